@@ -1,0 +1,33 @@
+#include "engine/Component.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+
+namespace engine {
+
+Transform& Component::transform() const { return gameObject_->transform(); }
+
+Engine& Component::engine() const { return gameObject_->engine(); }
+
+bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (!awoken_ || destroyed_ || !gameObject_->activeInHierarchy()) return;
+    if (enabled && !enableDelivered_) {
+        enableDelivered_ = true;
+        OnEnable();
+    } else if (!enabled && enableDelivered_) {
+        enableDelivered_ = false;
+        OnDisable();
+    }
+}
+
+RoutineId Component::StartCoroutine(Routine routine) { return engine().StartRoutine(*this, std::move(routine)); }
+
+void Component::StopCoroutine(RoutineId routine) { engine().StopRoutine(routine); }
+
+void Component::StopAllCoroutines() { engine().StopRoutinesOf(*this); }
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#pragma once
+// Base of every behaviour. The hooks fire in this order:
+//   Awake       once, when the object is first active in the hierarchy
+//   OnEnable    after Awake, and at every later activation while the component is enabled
+//   Start       once, just before the first Update (a component made during a frame starts in
+//               the next frame's update pass)
+//   Update      every frame while the object is active and the component enabled
+//   LateUpdate  every frame, after the routines have been resumed
+//   OnDisable   at deactivation of the object or disabling of the component
+//   OnDestroy   at destruction (deferred to the end of the frame)
+// and the application events reach every component: pause, focus, quit.
+
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+
+#include <string_view>
+
+namespace engine {
+
+class Engine;
+class GameObject;
+class Transform;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    Engine& engine() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    template <typename T>
+    T* GetComponent() const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+
+    // The operations that layouts and animation clip events may call by name. Returns false
+    // when the component has no such operation.
+    virtual bool Invoke(std::string_view /*operation*/) { return false; }
+
+    // Routines belong to their component: they stop when the object is deactivated or destroyed
+    // (not when only the component is disabled).
+    RoutineId StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineId routine);
+    void StopAllCoroutines();
+
+private:
+    friend class GameObject;
+    friend class Engine;
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableDelivered_ = false;  // OnEnable ran and OnDisable has not yet
+    bool updates_ = false;
+    bool lateUpdates_ = false;
+    bool destroyed_ = false;
+    int routineCount_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,122 @@
+#include "engine/Dropdown.h"
+
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Text.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Dropdown::SetValue(int index) {
+    const int clamped = Clamp(index);
+    if (clamped == value_) return;
+    value_ = clamped;
+    RefreshShownValue();
+    onValueChanged.Invoke(value_);
+}
+
+void Dropdown::SetValueWithoutNotify(int index) {
+    value_ = Clamp(index);
+    RefreshShownValue();
+}
+
+void Dropdown::AddOptions(const std::vector<std::string>& entries) {
+    options.insert(options.end(), entries.begin(), entries.end());
+    RefreshShownValue();
+}
+
+void Dropdown::ClearOptions() {
+    options.clear();
+    value_ = -1;
+    RefreshShownValue();
+}
+
+void Dropdown::RefreshShownValue() {
+    value_ = Clamp(value_);
+    if (captionText) captionText->text = value_ >= 0 ? options[std::size_t(value_)] : std::string();
+}
+
+int Dropdown::Clamp(int index) const { return std::clamp(index, -1, int(options.size()) - 1); }
+
+void Dropdown::OnPointerClick(PointerEventData&) {
+    if (!IsInteractable()) return;
+    if (expanded())
+        Hide();
+    else
+        Show();
+}
+
+void Dropdown::Awake() { RefreshShownValue(); }
+
+void Dropdown::OnDisable() { Hide(); }
+
+void Dropdown::Show() {
+    if (expanded() || !IsInteractable() || options.empty()) return;
+    auto* canvas = gameObject().GetComponentInParent<Canvas>();
+    if (!canvas) {
+        LogWarning("Dropdown {} is on no canvas; its list cannot open", gameObject().Path());
+        return;
+    }
+    GameObject& root = canvas->rootCanvas().gameObject();
+    // A transparent backdrop over the whole screen closes the list when pressed beside it.
+    GameObject& backdrop = engine().CreateObject("Dropdown Backdrop", &root);
+    backdrop.transform().size = root.transform().size;
+    backdrop.AddComponent<Image>().color = {0, 0, 0, 0};
+    backdrop.AddComponent<Button>().onClick.AddListener([this] { Hide(); }, this);
+    backdrop_ = &backdrop;
+    list_ = &BuildList(root);
+}
+
+GameObject& Dropdown::BuildList(GameObject& canvasRoot) {
+    GameObject& list = engine().CreateObject("Dropdown List", &canvasRoot);
+    const auto& own = transform();
+    const Vec2 scale = own.lossyScale();
+    const float width = own.size.x * scale.x;
+    const float height = itemHeight * float(options.size());
+    const Vec3 centre = own.position();
+    const float halfHeight = own.size.y * scale.y / 2;
+    // Below the drop-down, or above it when the list would run off the bottom of the screen.
+    float top = centre.y - halfHeight;
+    if (top - height < 0) top = centre.y + halfHeight + height;
+    list.transform().size = {width, height};
+    list.transform().SetPosition({centre.x, top - height / 2, 0});
+    list.AddComponent<Image>();
+
+    const Color selectedTint{0.85f, 0.9f, 1, 1}, plain{1, 1, 1, 1};
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        GameObject& item = engine().CreateObject(options[i], &list);
+        item.transform().size = {width, itemHeight};
+        item.transform().localPosition = {0, height / 2 - itemHeight * (float(i) + 0.5f), 0};
+        item.AddComponent<Image>().color = int(i) == value_ ? selectedTint : plain;
+        const int index = int(i);
+        item.AddComponent<Button>().onClick.AddListener([this, index] { Pick(index); }, this);
+        GameObject& label = engine().CreateObject("Label", &item);
+        label.transform().size = {width - 40, itemHeight};
+        auto& text = label.AddComponent<Text>();
+        text.text = options[i];
+        text.color = {0, 0, 0, 1};
+        text.fontSize = captionText ? captionText->fontSize : 40;
+        text.alignment = TextAlignment::MiddleLeft;
+        text.raycastTarget = false;
+    }
+    return list;
+}
+
+void Dropdown::Hide() {
+    if (list_) engine().Destroy(list_.get());
+    if (backdrop_) engine().Destroy(backdrop_.get());
+    list_.Reset();
+    backdrop_.Reset();
+}
+
+void Dropdown::Pick(int index) {
+    Hide();
+    SetValue(index);
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+// A drop-down: a list of entries, the selected one shown in the caption. A click opens the
+// list over the screen (one button per entry, with a backdrop that closes it); picking an
+// entry selects it. value is the selected index, -1 while nothing is selected (the caption
+// is then empty). Changing the value through SetValue or a pick runs onValueChanged with the
+// new index; picking the entry that is already selected changes nothing.
+//
+// Edit `options` freely, then call RefreshShownValue() to bring the caption and value in line.
+
+#include "engine/Event.h"
+#include "engine/PointerEvents.h"
+#include "engine/Ref.h"
+#include "engine/Selectable.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Text;
+
+class Dropdown : public Selectable, public IPointerClickHandler {
+public:
+    std::vector<std::string> options;
+    Ref<Text> captionText;
+    Event<int> onValueChanged;
+    float itemHeight = 90;
+
+    int value() const { return value_; }
+    void SetValue(int index);
+    void SetValueWithoutNotify(int index);
+    void AddOptions(const std::vector<std::string>& entries);
+    // Removes every entry; nothing is selected afterwards.
+    void ClearOptions();
+    // Keeps the value within the entries and shows the selected entry in the caption.
+    void RefreshShownValue();
+
+    bool expanded() const { return static_cast<bool>(list_); }
+    void Show();
+    void Hide();
+
+    void OnPointerClick(PointerEventData& eventData) override;
+    void Awake() override;
+    void OnDisable() override;
+
+private:
+    int Clamp(int index) const;
+    void Pick(int index);
+    GameObject& BuildList(GameObject& canvasRoot);
+
+    int value_ = 0;
+    Ref<GameObject> list_;
+    Ref<GameObject> backdrop_;
+};
+
+}  // namespace engine

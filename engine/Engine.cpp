@@ -1,0 +1,428 @@
+#include "engine/Engine.h"
+
+#include "engine/EventSystem.h"
+#include "engine/Localization.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/Resources.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+Engine* current = nullptr;
+// Time is summed frame by frame; a wait that ends exactly on a frame must not slip a frame
+// because of rounding.
+constexpr double kTimeEpsilon = 1e-9;
+
+}  // namespace
+
+Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config_.seed) {
+    if (current) LogWarning("A second engine was created while one exists; the newest is current");
+    current = this;
+    targetFrameRate = config_.targetFrameRate;
+    events_ = std::make_unique<EventSystem>(*this);
+    resources_ = std::make_unique<Resources>(config_.contentRoot);
+    preferences_ = std::make_unique<Preferences>(config_.dataDir / "prefs.json");
+    localization_ = std::make_unique<Localization>(config_.contentRoot / "loc", config_.language);
+}
+
+Engine::~Engine() {
+    for (std::size_t i = 0; i < roots_.size(); ++i) TearDown(*roots_[i]);
+    for (auto handle : routines_) handle.destroy();
+    routines_.clear();
+    CompactComponents();
+    roots_.clear();
+    if (current == this) current = nullptr;
+}
+
+Engine* Engine::Current() { return current; }
+
+// --- Frame
+
+void Engine::Step(double deltaTime) {
+    deltaTime_ = static_cast<float>(deltaTime);
+    time_ += deltaTime;
+    ++frameCount_;
+    events_->ProcessInput();
+    RunStarts();
+    RunUpdates(false);
+    ResumeRoutines(false);
+    RunUpdates(true);
+    if (draw_) draw_();
+    ResumeRoutines(true);
+    FlushDestroyed();
+    if (pendingScreen_) PerformScreenLoad();
+}
+
+void Engine::Advance(double seconds, double frameTime) {
+    const double end = time_ + seconds;
+    while (time_ + kTimeEpsilon < end && !quitting_) Step(frameTime);
+}
+
+void Engine::RunStarts() {
+    const std::size_t count = startQueue_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        auto* c = startQueue_[i];
+        if (c->started_ || c->destroyed_ || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        c->Start();
+    }
+    std::erase_if(startQueue_, [](const Component* c) { return c->started_ || c->destroyed_; });
+}
+
+void Engine::RunUpdates(bool late) {
+    auto& list = late ? lateUpdaters_ : updaters_;
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        auto* c = list[i];
+        if (!c->started_ || c->destroyed_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
+        if (late)
+            c->LateUpdate();
+        else
+            c->Update();
+    }
+}
+
+void Engine::Register(Component& component) {
+    everyone_.push_back(&component);
+    startQueue_.push_back(&component);
+    if (component.updates_) updaters_.push_back(&component);
+    if (component.lateUpdates_) lateUpdaters_.push_back(&component);
+}
+
+// --- Routines
+
+RoutineId Engine::StartRoutine(Component& owner, Routine routine) {
+    auto handle = routine.Release();
+    if (!handle) return {};
+    if (owner.destroyed_ || !owner.gameObject_->activeInHierarchy_) {
+        LogWarning("Routine not started: {} is inactive", owner.gameObject_->name());
+        handle.destroy();
+        return {};
+    }
+    auto& p = handle.promise();
+    p.owner = &owner;
+    p.id = nextRoutineId_++;
+    ++owner.routineCount_;
+    routines_.push_back(handle);
+    Resume(handle);
+    return RoutineId{p.id};
+}
+
+void Engine::Resume(Routine::Handle handle) {
+    auto& p = handle.promise();
+    const auto previous = running_;
+    running_ = handle;
+    p.running = true;
+    p.wait = WaitKind::None;
+    handle.resume();
+    p.running = false;
+    running_ = previous;
+}
+
+void Engine::StopRoutine(RoutineId id) {
+    if (!id) return;
+    for (auto handle : routines_)
+        if (handle.promise().id == id.value) handle.promise().cancelled = true;
+}
+
+void Engine::StopRoutinesOf(const Component& owner) {
+    if (owner.routineCount_ == 0) return;
+    for (auto handle : routines_)
+        if (handle.promise().owner == &owner) handle.promise().cancelled = true;
+}
+
+bool Engine::IsRunning(RoutineId id) const {
+    if (!id) return false;
+    for (auto handle : routines_) {
+        const auto& p = handle.promise();
+        if (p.id == id.value) return !p.finished && !p.cancelled;
+    }
+    return false;
+}
+
+std::size_t Engine::routineCount() const {
+    return std::size_t(std::count_if(routines_.begin(), routines_.end(), [](auto h) {
+        return !h.promise().finished && !h.promise().cancelled;
+    }));
+}
+
+void Engine::ResumeRoutines(bool endOfFrame) {
+    const std::size_t count = routines_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto handle = routines_[i];
+        auto& p = handle.promise();
+        if (p.finished || p.cancelled || p.running) continue;
+        const bool laterFrame = frameCount_ > p.waitFrame;
+        bool ready = false;
+        switch (p.wait) {
+            case WaitKind::EndOfFrame: ready = endOfFrame; break;
+            case WaitKind::NextFrame: ready = !endOfFrame && laterFrame; break;
+            case WaitKind::Seconds: ready = !endOfFrame && laterFrame && time_ + kTimeEpsilon >= p.resumeAt; break;
+            case WaitKind::Condition: ready = !endOfFrame && laterFrame && p.test(p.condition); break;
+            case WaitKind::Routine: ready = !endOfFrame && laterFrame && !IsRunning(RoutineId{p.awaited}); break;
+            case WaitKind::None: break;
+        }
+        if (ready) Resume(handle);
+    }
+}
+
+void Engine::SweepRoutines() {
+    std::erase_if(routines_, [](Routine::Handle handle) {
+        auto& p = handle.promise();
+        if (p.running || !(p.finished || p.cancelled)) return false;
+        --p.owner->routineCount_;
+        handle.destroy();
+        return true;
+    });
+}
+
+// --- Objects
+
+GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
+    if (parent) return parent->AddChild(std::move(name));
+    auto object = std::make_unique<GameObject>(*this, std::move(name));
+    object->activeInHierarchy_ = true;
+    auto& ref = *object;
+    roots_.push_back(std::move(object));
+    return ref;
+}
+
+GameObject* Engine::Instantiate(std::string_view path, GameObject* parent) {
+    const auto* builder = templates_.Find(path);
+    if (!builder) {
+        LogError("Template {} not found", path);
+        return nullptr;
+    }
+    return &Build(*builder, parent);
+}
+
+GameObject& Engine::Build(const TemplateBuilder& builder, GameObject* parent) {
+    BeginConstruction();
+    auto& root = builder(*this, parent);
+    EndConstruction(root);
+    return root;
+}
+
+void Engine::EndConstruction(GameObject& root) {
+    constructed_.emplace_back(&root);
+    if (--constructing_ > 0) return;
+    // Wake once every layout of this construction exists, so Awake can find its siblings.
+    auto pending = std::move(constructed_);
+    constructed_.clear();
+    for (auto& ref : pending)
+        if (auto* object = ref.get()) WakeTree(*object);
+}
+
+void Engine::WakeTree(GameObject& object) {
+    if (!object.activeInHierarchy_) return;
+    for (std::size_t i = 0; i < object.components_.size() && object.activeInHierarchy_; ++i)
+        object.WakeComponent(*object.components_[i]);
+    for (std::size_t i = 0; i < object.children_.size(); ++i) WakeTree(*object.children_[i]);
+}
+
+void Engine::Destroy(GameObject* object) {
+    if (!object || object->destroyPending_) return;
+    object->destroyPending_ = true;
+    destroyQueue_.emplace_back(object);
+}
+
+void Engine::Destroy(Component* component) {
+    if (!component || component->destroyed_) return;
+    destroyQueue_.emplace_back(component);
+}
+
+void Engine::DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    if (object->parent_) {
+        LogWarning("DontDestroyOnLoad only works for root objects: {}", object->name());
+        return;
+    }
+    object->survivesLoad_ = true;
+}
+
+void Engine::TearDown(GameObject& object) {
+    const bool wasActive = object.activeInHierarchy_;
+    object.activeInHierarchy_ = false;
+    object.destroyPending_ = true;
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        auto& c = *object.components_[i];
+        if (wasActive && c.enableDelivered_) {
+            c.enableDelivered_ = false;
+            c.OnDisable();
+        }
+        TearDown(c);
+    }
+    for (std::size_t i = 0; i < object.children_.size(); ++i) TearDown(*object.children_[i]);
+}
+
+void Engine::TearDown(Component& c) {
+    if (c.destroyed_) return;
+    if (c.enableDelivered_) {
+        c.enableDelivered_ = false;
+        c.OnDisable();
+    }
+    if (c.awoken_) c.OnDestroy();
+    StopRoutinesOf(c);
+    c.destroyed_ = true;
+    componentsRemoved_ = true;
+}
+
+void Engine::FlushDestroyed() {
+    if (destroyQueue_.empty()) {
+        SweepRoutines();
+        return;
+    }
+    // OnDestroy may destroy more; handle them in the same flush.
+    for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
+        auto* target = destroyQueue_[i].get();
+        if (!target) continue;
+        if (auto* object = dynamic_cast<GameObject*>(target))
+            TearDown(*object);
+        else if (auto* component = dynamic_cast<Component*>(target))
+            TearDown(*component);
+    }
+    SweepRoutines();
+    CompactComponents();
+    for (auto& ref : destroyQueue_) {
+        auto* target = ref.get();
+        if (!target) continue;
+        if (auto* object = dynamic_cast<GameObject*>(target)) {
+            if (auto* parent = object->parent_)
+                std::erase_if(parent->children_, [object](const auto& c) { return c.get() == object; });
+            else
+                std::erase_if(roots_, [object](const auto& c) { return c.get() == object; });
+        } else if (auto* component = dynamic_cast<Component*>(target)) {
+            std::erase_if(component->gameObject_->components_,
+                          [component](const auto& c) { return c.get() == component; });
+        }
+    }
+    destroyQueue_.clear();
+}
+
+void Engine::CompactComponents() {
+    if (!componentsRemoved_) return;
+    componentsRemoved_ = false;
+    const auto gone = [](const Component* c) { return c->destroyed_; };
+    std::erase_if(startQueue_, gone);
+    std::erase_if(updaters_, gone);
+    std::erase_if(lateUpdaters_, gone);
+    std::erase_if(everyone_, gone);
+}
+
+void Engine::Adopt(std::unique_ptr<GameObject> root) { roots_.push_back(std::move(root)); }
+
+std::unique_ptr<GameObject> Engine::Release(GameObject& root) {
+    const auto it = std::find_if(roots_.begin(), roots_.end(), [&](const auto& r) { return r.get() == &root; });
+    if (it == roots_.end()) return nullptr;
+    auto owned = std::move(*it);
+    roots_.erase(it);
+    return owned;
+}
+
+namespace {
+GameObject* FindActive(const GameObject& object, std::string_view name) {
+    for (const auto& child : object.children()) {
+        if (!child->activeInHierarchy()) continue;
+        if (child->name() == name) return child.get();
+        if (auto* found = FindActive(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+template <typename Visit>
+void VisitActive(const GameObject& object, Visit& visit) {
+    if (!object.activeInHierarchy()) return;
+    visit(object);
+    for (const auto& child : object.children()) VisitActive(*child, visit);
+}
+}  // namespace
+
+GameObject* Engine::Find(std::string_view name) const {
+    for (const auto& root : roots_) {
+        if (!root->activeInHierarchy_ || root->destroyPending_) continue;
+        if (root->name() == name) return root.get();
+        if (auto* found = FindActive(*root, name)) return found;
+    }
+    return nullptr;
+}
+
+GameObject* Engine::FindWithTag(std::string_view tag) const {
+    const auto all = FindAllWithTag(tag);
+    return all.empty() ? nullptr : all.front();
+}
+
+std::vector<GameObject*> Engine::FindAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> found;
+    auto collect = [&](const GameObject& o) {
+        if (o.tag() == tag) found.push_back(const_cast<GameObject*>(&o));
+    };
+    for (const auto& root : roots_) VisitActive(*root, collect);
+    return found;
+}
+
+// --- Screens
+
+void Engine::SetBuild(engine::Build build) { build_ = std::move(build); }
+
+void Engine::LoadScreen(int index) { pendingScreen_ = index; }
+
+void Engine::PerformScreenLoad() {
+    const int index = *pendingScreen_;
+    pendingScreen_.reset();
+    if (index < 0 || std::size_t(index) >= build_.screens.size()) {
+        LogError("Screen {} is not part of the build {}", index, build_.name);
+        return;
+    }
+    for (auto& root : roots_)
+        if (!root->survivesLoad_) TearDown(*root);
+    SweepRoutines();
+    CompactComponents();
+    std::erase_if(roots_, [](const auto& root) { return root->destroyPending_; });
+    currentScreen_ = index;
+    BeginConstruction();
+    const std::size_t firstNew = roots_.size();
+    build_.screens[std::size_t(index)](*this);
+    --constructing_;
+    for (std::size_t i = firstNew; i < roots_.size(); ++i) constructed_.emplace_back(roots_[i].get());
+    if (constructing_ == 0) {
+        auto pending = std::move(constructed_);
+        constructed_.clear();
+        for (auto& ref : pending)
+            if (auto* object = ref.get()) WakeTree(*object);
+    }
+    const auto listeners = screenLoaded_;
+    for (const auto& listener : listeners) listener(index);
+}
+
+// --- Application events
+
+void Engine::SendPause(bool paused) {
+    const std::size_t count = everyone_.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (!everyone_[i]->destroyed_) everyone_[i]->OnApplicationPause(paused);
+}
+
+void Engine::SendFocus(bool focused) {
+    const std::size_t count = everyone_.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (!everyone_[i]->destroyed_) everyone_[i]->OnApplicationFocus(focused);
+}
+
+void Engine::Quit() {
+    if (quitting_) return;
+    quitting_ = true;
+    const std::size_t count = everyone_.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (!everyone_[i]->destroyed_) everyone_[i]->OnApplicationQuit();
+    preferences_->Save();
+}
+
+void Engine::SetScreenSize(int width, int height) {
+    config_.screenWidth = width;
+    config_.screenHeight = height;
+}
+
+}  // namespace engine

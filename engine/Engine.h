@@ -1,0 +1,214 @@
+#pragma once
+// The engine: owns the screen's objects, runs the frame, keeps time and hands out the shared
+// services. One engine exists at a time; Engine::Current() names it for the singletons that the
+// games reach without an object at hand.
+//
+// Frame order (Step):
+//   input events (the event system) -> Start of components not yet started -> Update ->
+//   routines waiting for the next frame, for seconds or for a condition -> LateUpdate ->
+//   drawing -> routines waiting for the end of the frame -> deferred destruction ->
+//   deferred screen load
+
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Routine.h"
+#include "engine/Templates.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class EventSystem;
+class Resources;
+class Preferences;
+class Localization;
+
+struct EngineConfig {
+    std::filesystem::path contentRoot;  // the built content folder (clips, pictures, tables)
+    std::filesystem::path dataDir;      // the app's persistent data folder
+    std::uint64_t seed = 1;
+    int screenWidth = 1920;
+    int screenHeight = 1080;
+    std::string language = "EN";
+    std::string deviceId = "desktop";
+    int targetFrameRate = 60;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine* Current();
+
+    const EngineConfig& config() const { return config_; }
+
+    // --- Time
+    double time() const { return time_; }
+    float deltaTime() const { return deltaTime_; }
+    std::uint64_t frameCount() const { return frameCount_; }
+    void Step(double deltaTime);
+    // Steps fixed frames until the given seconds of engine time have passed.
+    void Advance(double seconds, double frameTime = 1.0 / 60.0);
+
+    // --- Objects
+    // A new active root object (or child of parent). Its components wake as they are added.
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    // Builds a registered template under the parent; its components wake after the whole
+    // layout exists. Logs and returns null when no template has that path.
+    GameObject* Instantiate(std::string_view path, GameObject* parent = nullptr);
+    // Builds with an arbitrary builder, waking the components once the layout is complete.
+    GameObject& Build(const TemplateBuilder& builder, GameObject* parent = nullptr);
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+    void DontDestroyOnLoad(GameObject* object);
+
+    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    // The first active object of that name, at any depth.
+    GameObject* Find(std::string_view name) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+    template <typename T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+    template <typename T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+
+    // --- Screens
+    void SetBuild(engine::Build build);
+    const engine::Build& build() const { return build_; }
+    // Deferred: the screen changes at the end of the current frame.
+    void LoadScreen(int index);
+    int currentScreen() const { return currentScreen_; }
+    // Runs after each screen load, once its objects exist.
+    void OnScreenLoaded(std::function<void(int)> listener) { screenLoaded_.push_back(std::move(listener)); }
+    Templates& templates() { return templates_; }
+
+    // --- Application events
+    void SendPause(bool paused);
+    void SendFocus(bool focused);
+    // Delivers OnApplicationQuit and marks the app as quitting; front ends stop after the frame.
+    void Quit();
+    bool quitting() const { return quitting_; }
+
+    // --- Services
+    Random& random() { return random_; }
+    EventSystem& events() { return *events_; }
+    Resources& resources() { return *resources_; }
+    Preferences& preferences() { return *preferences_; }
+    Localization& localization() { return *localization_; }
+    int screenWidth() const { return config_.screenWidth; }
+    int screenHeight() const { return config_.screenHeight; }
+    void SetScreenSize(int width, int height);
+    const std::string& deviceId() const { return config_.deviceId; }
+    int targetFrameRate = 60;
+    int sleepTimeout = 0;
+
+    // The front end's drawing, called at its place in the frame.
+    void SetDrawHook(std::function<void()> draw) { draw_ = std::move(draw); }
+
+    // --- Routines (used by Component)
+    RoutineId StartRoutine(Component& owner, Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopRoutinesOf(const Component& owner);
+    bool IsRunning(RoutineId id) const;
+    std::size_t routineCount() const;
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend struct Routine::Awaiter;
+    friend Engine& detail::EngineOf(Routine::Handle);
+    friend void detail::BeginWait(Routine::Handle, WaitKind);
+
+    void Register(Component& component);
+    void BeginConstruction() { ++constructing_; }
+    void EndConstruction(GameObject& root);
+    void WakeTree(GameObject& object);
+    bool constructing() const { return constructing_ > 0; }
+    void Adopt(std::unique_ptr<GameObject> root);
+    std::unique_ptr<GameObject> Release(GameObject& root);
+    void RunStarts();
+    void RunUpdates(bool late);
+    void ResumeRoutines(bool endOfFrame);
+    void Resume(Routine::Handle handle);
+    void SweepRoutines();
+    void FlushDestroyed();
+    void TearDown(GameObject& object);
+    void TearDown(Component& component);
+    void CompactComponents();
+    void PerformScreenLoad();
+    template <typename T, typename Visit>
+    void VisitAll(bool includeInactive, Visit& visit) const;
+
+    EngineConfig config_;
+    double time_ = 0;
+    float deltaTime_ = 0;
+    std::uint64_t frameCount_ = 0;
+    Random random_;
+
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<Component*> startQueue_;
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
+    std::vector<Component*> everyone_;  // every awoken component, for the application events
+    bool componentsRemoved_ = false;
+    std::vector<Ref<Object>> destroyQueue_;
+    int constructing_ = 0;
+    std::vector<Ref<GameObject>> constructed_;  // layouts built, waiting to wake
+
+    std::vector<Routine::Handle> routines_;
+    std::uint64_t nextRoutineId_ = 1;
+    Routine::Handle running_;
+
+    engine::Build build_;
+    Templates templates_;
+    std::optional<int> pendingScreen_;
+    int currentScreen_ = -1;
+    std::vector<std::function<void(int)>> screenLoaded_;
+    bool quitting_ = false;
+    std::function<void()> draw_;
+
+    std::unique_ptr<EventSystem> events_;
+    std::unique_ptr<Resources> resources_;
+    std::unique_ptr<Preferences> preferences_;
+    std::unique_ptr<Localization> localization_;
+};
+
+template <typename T, typename Visit>
+void Engine::VisitAll(bool includeInactive, Visit& visit) const {
+    for (const auto& root : roots_)
+        if (!root->VisitComponents<T>(includeInactive, visit)) return;
+}
+
+template <typename T>
+T* Engine::FindObjectOfType(bool includeInactive) const {
+    T* found = nullptr;
+    auto first = [&](T* c) {
+        found = c;
+        return false;
+    };
+    VisitAll<T>(includeInactive, first);
+    return found;
+}
+
+template <typename T>
+std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> found;
+    auto all = [&](T* c) {
+        found.push_back(c);
+        return true;
+    };
+    VisitAll<T>(includeInactive, all);
+    return found;
+}
+
+}  // namespace engine

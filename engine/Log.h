@@ -1,0 +1,65 @@
+#pragma once
+// The engine's log: one text line per message with its kind. Listeners (the remote log, the
+// automation driver, tests) subscribe and are cut when their subscription object goes.
+
+#include <fmt/format.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogKind { Message, Warning, Error, Assertion, Exception };
+
+std::string_view LogKindName(LogKind kind);
+
+class Log {
+public:
+    using Listener = std::function<void(LogKind, std::string_view)>;
+
+    // Holding a subscription keeps its listener connected; dropping it disconnects.
+    class Subscription {
+    public:
+        Subscription() = default;
+        Subscription(Subscription&&) noexcept;
+        Subscription& operator=(Subscription&&) noexcept;
+        Subscription(const Subscription&) = delete;
+        Subscription& operator=(const Subscription&) = delete;
+        ~Subscription();
+        void Reset();
+
+    private:
+        friend class Log;
+        explicit Subscription(std::uint64_t id) : id_(id) {}
+        std::uint64_t id_ = 0;
+    };
+
+    static void Write(LogKind kind, std::string_view text);
+    [[nodiscard]] static Subscription Listen(Listener listener);
+
+    // Lines also go to standard error unless silenced (the headless front end and tests may).
+    static void SetEcho(bool echo);
+};
+
+inline void LogMessage(std::string_view text) { Log::Write(LogKind::Message, text); }
+inline void LogWarning(std::string_view text) { Log::Write(LogKind::Warning, text); }
+inline void LogError(std::string_view text) { Log::Write(LogKind::Error, text); }
+
+template <typename... Args>
+void LogMessage(fmt::format_string<Args...> format, Args&&... args) {
+    Log::Write(LogKind::Message, fmt::format(format, std::forward<Args>(args)...));
+}
+template <typename... Args>
+void LogWarning(fmt::format_string<Args...> format, Args&&... args) {
+    Log::Write(LogKind::Warning, fmt::format(format, std::forward<Args>(args)...));
+}
+template <typename... Args>
+void LogError(fmt::format_string<Args...> format, Args&&... args) {
+    Log::Write(LogKind::Error, fmt::format(format, std::forward<Args>(args)...));
+}
+
+}  // namespace engine

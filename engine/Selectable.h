@@ -1,0 +1,17 @@
+#pragma once
+// Base of the controls a child works (button, drop-down, input field): the interactable flag.
+// A control that is not interactable, or lies under a canvas group that is not, ignores the
+// pointer's clicks; its graphic still catches the touch, so nothing below it reacts either.
+
+#include "engine/Component.h"
+
+namespace engine {
+
+class Selectable : public Component {
+public:
+    bool interactable = true;
+
+    bool IsInteractable() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#pragma once
+// An engine with the headless front end's settings: a temporary data folder, the built content
+// and a fixed seed. Tests step it frame by frame or by seconds of engine time.
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "tests/support/TempDir.h"
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+// Built content folder, handed to the tests by CTest.
+inline std::filesystem::path ContentRoot() {
+    const char* root = std::getenv("LEARNAPP_CONTENT");
+    return root ? std::filesystem::path(root) : std::filesystem::path();
+}
+
+// Every log line written while it lives.
+class LogCapture {
+public:
+    LogCapture()
+        : subscription_(engine::Log::Listen([this](engine::LogKind, std::string_view text) { lines.emplace_back(text); })) {}
+    bool Contains(std::string_view text) const {
+        for (const auto& line : lines)
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    }
+    std::size_t Count(std::string_view text) const {
+        std::size_t n = 0;
+        for (const auto& line : lines)
+            if (line.find(text) != std::string::npos) ++n;
+        return n;
+    }
+    std::vector<std::string> lines;
+
+private:
+    engine::Log::Subscription subscription_;
+};
+
+class TestWorld {
+public:
+    static constexpr double kFrame = 1.0 / 60.0;
+
+    explicit TestWorld(engine::EngineConfig config = {}) {
+        if (config.contentRoot.empty()) config.contentRoot = ContentRoot();
+        if (config.dataDir.empty()) config.dataDir = data_.path();
+        engine_ = std::make_unique<engine::Engine>(std::move(config));
+    }
+
+    engine::Engine& engine() { return *engine_; }
+    engine::Engine* operator->() { return engine_.get(); }
+    const std::filesystem::path& dataDir() const { return engine_->config().dataDir; }
+
+    void Frame() { engine_->Step(kFrame); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Frame();
+    }
+    void Seconds(double seconds) { engine_->Advance(seconds, kFrame); }
+
+    // Ends this engine and starts a new one on the same data folder, as a restart of the app.
+    void Restart() {
+        auto config = engine_->config();
+        engine_.reset();
+        engine_ = std::make_unique<engine::Engine>(std::move(config));
+    }
+
+private:
+    TempDir data_;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+}  // namespace testing_support
