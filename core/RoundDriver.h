@@ -21,6 +21,9 @@ public:
     virtual TobbuTrainHolder* trainHolder() = 0;
     // Distance in canvas pixels between two tasks along the track.
     virtual float taskDistance() const = 0;
+    // The shared game-screen controls: the repeat button and the pause menu's home button.
+    virtual void RepeatCurrentTaskDescriptionAudio() {}
+    virtual void RestartGame() {}
 
 protected:
     void MakeCurrent() { current_ = this; }

@@ -20,7 +20,9 @@ double AudioSource::Now() const { return engine().time(); }
 
 bool AudioSource::Sounding(const AudioClip* clip, double startTime, bool looping) const {
     if (!clip) return false;
-    if (looping) return true;
+    // A clip without samples has nothing to repeat: looping it ends like a single pass, so a
+    // wait for the player to fall silent cannot hang on it.
+    if (looping && clip->length > 0) return true;
     return Now() < startTime + clip->length - kTimeEpsilon;
 }
 

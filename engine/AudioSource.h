@@ -32,18 +32,21 @@ public:
     // Turning looping off lets the current pass of the clip finish.
     void SetLoop(bool loop);
 
-    // Starts the clip from its beginning. A null clip plays nothing; an inactive or disabled
-    // player logs a warning and plays nothing.
+    // Starts the clip from its beginning. A null clip plays nothing (silently: the lookup that
+    // found no clip has logged it); an inactive or disabled player logs a warning and plays
+    // nothing.
     void Play();
     // Starts the clip after the delay; the player counts as playing during the delay.
     void PlayDelayed(double seconds);
-    // Plays the clip once over whatever plays; the player's own clip stays as it was.
+    // Plays the clip once over whatever plays; the player's own clip stays as it was. A null
+    // clip plays nothing.
     void PlayOneShot(const AudioClip* clip, float volumeScale = 1);
     // Stops the clip and every one-shot.
     void Stop();
 
-    // True during a delay, while the clip has not reached its end, always while looping, and
-    // while any one-shot plays.
+    // True during a delay, while the clip has not reached its end (false from the frame whose
+    // time is at or past it), always while looping a clip that has samples, and while any
+    // one-shot plays. Muting changes none of it.
     bool isPlaying() const;
     // Seconds into the clip's current pass; 0 when it is not sounding.
     double time() const;

@@ -41,14 +41,13 @@ bool Canvas::isRootCanvas() const {
 void Canvas::Awake() { PlaceOnScreen(); }
 
 void Canvas::Update() {
-    if (placedWidth_ != engine().screenWidth() || placedHeight_ != engine().screenHeight()) PlaceOnScreen();
+    if (canvasSize() != placedSize_) PlaceOnScreen();
 }
 
 void Canvas::PlaceOnScreen() {
-    placedWidth_ = engine().screenWidth();
-    placedHeight_ = engine().screenHeight();
-    if (!isRootCanvas()) return;
     const Vec2 size = canvasSize();
+    placedSize_ = size;
+    if (!isRootCanvas()) return;
     auto& t = transform();
     t.size = size;
     t.localScale = {1, 1};

@@ -5,8 +5,8 @@
 // the screen: the canvas object stands at the screen's centre and its rectangle covers the
 // screen, so a child at local (0, 0) is in the middle of the screen.
 //
-// A canvas on a root object places itself (when it wakes and whenever the screen size
-// changes); a canvas nested under another one is drawn and hit as part of its parent's tree.
+// A canvas on a root object places itself (when it wakes, and in its update whenever the
+// screen size or the scaling settings change); a canvas nested under another one is drawn and hit as part of its parent's tree.
 // Among root canvases a higher sortingOrder draws on top; equal orders draw in root order.
 
 #include "engine/Component.h"
@@ -38,8 +38,7 @@ public:
 private:
     void PlaceOnScreen();
 
-    int placedWidth_ = 0;
-    int placedHeight_ = 0;
+    Vec2 placedSize_;  // canvasSize() when last placed
 };
 
 }  // namespace engine

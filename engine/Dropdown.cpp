@@ -14,7 +14,7 @@ namespace engine {
 
 void Dropdown::SetValue(int index) {
     const int clamped = Clamp(index);
-    if (clamped == value_) return;
+    if (clamped == value()) return;
     value_ = clamped;
     RefreshShownValue();
     onValueChanged.Invoke(value_);
@@ -37,11 +37,12 @@ void Dropdown::ClearOptions() {
 }
 
 void Dropdown::RefreshShownValue() {
-    value_ = Clamp(value_);
-    if (captionText) captionText->text = value_ >= 0 ? options[std::size_t(value_)] : std::string();
+    // Without entries the value waits (a layout may add them after the drop-down woke).
+    if (!options.empty()) value_ = Clamp(value_);
+    if (captionText) captionText->text = value() >= 0 ? options[std::size_t(value_)] : std::string();
 }
 
-int Dropdown::Clamp(int index) const { return std::clamp(index, -1, int(options.size()) - 1); }
+int Dropdown::Clamp(int index) const { return options.empty() ? -1 : std::clamp(index, -1, int(options.size()) - 1); }
 
 void Dropdown::OnPointerClick(PointerEventData&) {
     if (!IsInteractable()) return;

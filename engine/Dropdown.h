@@ -2,7 +2,8 @@
 // A drop-down: a list of entries, the selected one shown in the caption. A click opens the
 // list over the screen (one button per entry, with a backdrop that closes it); picking an
 // entry selects it. value is the selected index, -1 while nothing is selected (the caption
-// is then empty). Changing the value through SetValue or a pick runs onValueChanged with the
+// is then empty): a new drop-down selects its first entry as soon as it has entries, one
+// cleared with ClearOptions selects nothing until told. Changing the value through SetValue or a pick runs onValueChanged with the
 // new index; picking the entry that is already selected changes nothing.
 //
 // Edit `options` freely, then call RefreshShownValue() to bring the caption and value in line.
@@ -26,7 +27,7 @@ public:
     Event<int> onValueChanged;
     float itemHeight = 90;
 
-    int value() const { return value_; }
+    int value() const { return options.empty() ? -1 : value_; }
     void SetValue(int index);
     void SetValueWithoutNotify(int index);
     void AddOptions(const std::vector<std::string>& entries);

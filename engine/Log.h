@@ -1,6 +1,13 @@
 #pragma once
 // The engine's log: one text line per message with its kind. Listeners (the remote log, the
-// automation driver, tests) subscribe and are cut when their subscription object goes.
+// automation driver, tests) subscribe and are cut when their subscription object goes; one cut
+// while a line is being delivered is not called for it. Any thread may write; the listeners run
+// on the writing thread, in the order they subscribed. A listener that logs is heard, but a
+// chain of listeners logging from listeners stops after a few levels.
+//
+//   auto subscription = Log::Listen([](LogKind kind, std::string_view line) { ... });
+//   LogError("Sound clip {} not found", name);    // fmt-style; "[error] ..." on standard error
+//   subscription.Reset();                          // or let it go out of scope
 
 #include <fmt/format.h>
 
@@ -41,7 +48,8 @@ public:
     static void Write(LogKind kind, std::string_view text);
     [[nodiscard]] static Subscription Listen(Listener listener);
 
-    // Lines also go to standard error unless silenced (the headless front end and tests may).
+    // Lines also go to standard error as "[kind] text" unless silenced (on by default; the
+    // headless front end, benchmarks and tests may turn it off).
     static void SetEcho(bool echo);
 };
 

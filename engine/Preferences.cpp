@@ -12,15 +12,31 @@ namespace engine {
 
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) { Load(); }
 
+std::filesystem::path Preferences::damagedCopy() const {
+    auto copy = file_;
+    copy += ".bad";
+    return copy;
+}
+
+// The damaged file's text goes aside before anything can overwrite it, and the store is marked
+// changed so that the next save replaces the damaged file with a sound one.
+void Preferences::KeepAside(const std::string& text) {
+    WriteFileAtomically(damagedCopy(), text);
+    changed_ = true;
+}
+
 void Preferences::Load() {
     const auto text = ReadFile(file_);
     if (!text) return;
     const auto json = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
     if (!json.is_object()) {
-        LogError("Preferences file {} is damaged ({}); starting with empty preferences", file_.string(),
-                 json.is_discarded() ? "not valid JSON" : "not a JSON object");
+        LogError("Preferences file {} is damaged ({}); starting with empty preferences, the damaged file is kept as {}",
+                 file_.string(), json.is_discarded() ? "not valid JSON" : "not a JSON object",
+                 damagedCopy().filename().string());
+        KeepAside(*text);
         return;
     }
+    bool dropped = false;
     for (const auto& [key, value] : json.items()) {
         if (value.is_string()) {
             values_.emplace(key, value.get<std::string>());
@@ -30,10 +46,13 @@ void Preferences::Load() {
         } else if (value.is_number_float()) {
             values_.emplace(key, value.get<float>());
         } else {
-            LogError("Preferences file {}: key \"{}\" holds {}, which is not a string, integer or real; it is dropped",
-                     file_.string(), key, value.dump());
+            LogError("Preferences file {}: key \"{}\" holds {}, which is not a string, integer or real; it is dropped "
+                     "(the file is kept as {})",
+                     file_.string(), key, value.dump(), damagedCopy().filename().string());
+            dropped = true;
         }
     }
+    if (dropped) KeepAside(*text);
 }
 
 bool Preferences::Save() {

@@ -71,6 +71,9 @@ const AudioClip* Resources::ReadClip(std::string key, const std::filesystem::pat
         LogError("Sound clip {} {}; it is skipped", file.string(), problem);
         return nullptr;
     }
+    if (header->cutOff())
+        LogWarning("Sound clip {} is cut off ({} of {} bytes of samples); it plays what is there", file.string(),
+                   header->dataBytes, header->declaredDataBytes);
     AudioClip clip{file.stem().string(), header->length(), file};
     return &clips_.emplace(std::move(key), std::move(clip)).first->second;
 }
@@ -104,7 +107,8 @@ std::vector<const AudioClip*> Resources::LoadAllClips(std::string_view folder) {
 
     std::vector<const AudioClip*> clips;
     for (const auto& file : files)
-        if (const auto* clip = ReadClip(prefix + "/" + file.stem().string(), file)) clips.push_back(clip);
+        if (const auto* clip = ReadClip(prefix.empty() ? file.stem().string() : prefix + "/" + file.stem().string(), file))
+            clips.push_back(clip);
     return clips;
 }
 
@@ -125,7 +129,8 @@ const SpriteAtlas& Resources::RegisterAtlas(std::string_view name, const std::ve
 const SpriteAtlas* Resources::Atlas(std::string_view name) const {
     const auto it = atlases_.find(name);
     if (it != atlases_.end()) return &it->second;
-    LogError("Sprite atlas {} not found", name);
+    // Asked for again and again (every sprite of a screen); once is enough to point at it.
+    if (unknownAtlases_.emplace(name).second) LogError("Sprite atlas {} not found", name);
     return nullptr;
 }
 

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,7 +38,7 @@ public:
     // that file exists; without one it is drawn as its placeholder.
     const SpriteAtlas& RegisterAtlas(std::string_view name, const std::vector<std::string>& spriteNames,
                                      Vec2 naturalSize);
-    // The registered atlas; logs one line and returns null for an unknown name.
+    // The registered atlas; null for an unknown name, which is logged the first time only.
     const SpriteAtlas* Atlas(std::string_view name) const;
 
     // A sprite by path: "<atlas>/<sprite>" of a registered atlas, or else the picture file
@@ -51,6 +52,7 @@ private:
     std::map<std::string, AudioClip, std::less<>> clips_;  // by path without ".wav"
     std::map<std::string, SpriteAtlas, std::less<>> atlases_;
     std::map<std::string, Sprite, std::less<>> pictures_;  // loose sprites by path
+    mutable std::set<std::string, std::less<>> unknownAtlases_;  // already logged
 };
 
 }  // namespace engine

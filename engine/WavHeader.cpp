@@ -10,6 +10,9 @@ namespace {
 constexpr int kPcm = 1;
 constexpr int kFloat = 3;
 constexpr int kExtensible = 0xFFFE;
+// Streaming writers, not knowing the length yet, put a huge data size in (espeak-ng's standard
+// output 0x7FFFF000, others 0x7FFFFFFF or 0xFFFFFFFF); no clip of ours comes near it.
+constexpr std::uint64_t kUntilTheEnd = 0x7FFFF000;
 
 std::uint32_t Little32(const unsigned char* bytes) {
     return std::uint32_t(bytes[0]) | std::uint32_t(bytes[1]) << 8 | std::uint32_t(bytes[2]) << 16 |
@@ -72,6 +75,7 @@ std::optional<WavHeader> ReadWavHeader(const std::filesystem::path& file, std::s
         } else if (Is(&chunk[0], "data")) {
             header.dataOffset = start;
             header.dataBytes = std::min(size, fileSize - start);
+            header.declaredDataBytes = size >= kUntilTheEnd ? header.dataBytes : size;
             haveData = true;
         }
         // Chunks are padded to an even size.

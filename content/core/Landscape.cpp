@@ -1,0 +1,66 @@
+#include "content/core/Landscape.h"
+
+#include "content/core/SceneSprites.h"
+#include "core/BackgroundMover.h"
+#include "engine/Image.h"
+
+#include <fmt/format.h>
+
+#include <array>
+
+namespace content {
+namespace {
+
+constexpr float kTileWidth = 1920;
+
+struct Layer {
+    const char* name;
+    const char* sprite;
+    float y;
+    float height;
+};
+constexpr std::array<Layer, 3> kLayers{{
+    {"Far", "Sky", 200, 680},
+    {"Middle", "Hills", -60, 420},
+    {"Near", "Meadow", -300, 300},
+}};
+
+// Three tints, so the backgrounds the numbers game cycles through look apart.
+constexpr std::array<engine::Color, kBackgroundCount> kTints{{{1, 1, 1, 1}, {1, 0.9f, 0.75f, 1}, {0.8f, 0.9f, 1, 1}}};
+
+// A row of tiles from the screen's left edge to kLandscapeScreens screens to the right.
+void AddTiles(engine::Engine& engine, engine::GameObject& row, const char* sprite, float height, engine::Color tint) {
+    for (int i = 0; i < kLandscapeScreens; ++i) {
+        auto& tile = engine.CreateObject(fmt::format("Tile{}", i), &row);
+        tile.transform().localPosition = {kTileWidth * static_cast<float>(i), 0, 0};
+        tile.transform().size = {kTileWidth + 2, height};  // overlap a little: no seams between tiles
+        auto& image = tile.AddComponent<engine::Image>();
+        image.sprite = SceneSprite(engine, sprite);
+        image.color = tint;
+        image.raycastTarget = false;
+    }
+}
+
+}  // namespace
+
+engine::GameObject& BuildLandscape(engine::Engine& engine, engine::GameObject* parent) {
+    auto& landscape = engine.CreateObject("Landscape", parent);
+    for (int b = 0; b < kBackgroundCount; ++b) {
+        auto& background = engine.CreateObject(fmt::format("Background{}", b + 1), &landscape);
+        for (const auto& layer : kLayers) {
+            auto& row = engine.CreateObject(layer.name, &background);
+            row.transform().localPosition = {0, layer.y, 0};
+            AddTiles(engine, row, layer.sprite, layer.height, kTints[static_cast<std::size_t>(b)]);
+        }
+    }
+
+    auto& track = engine.CreateObject("Track", parent);
+    track.transform().localPosition = {0, -420, 0};
+    AddTiles(engine, track, "Track", 80, {1, 1, 1, 1});
+
+    auto& mover = landscape.AddComponent<core::BackgroundMover>();
+    mover.trackHolder = &track;
+    return landscape;
+}
+
+}  // namespace content

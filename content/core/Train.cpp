@@ -1,0 +1,147 @@
+#include "content/core/Train.h"
+
+#include "content/core/SceneSprites.h"
+#include "core/Enums.h"
+#include "core/TobbuTrainHolder.h"
+#include "engine/AnimatorController.h"
+#include "engine/AudioSource.h"
+#include "engine/Image.h"
+#include "ui/UIParticleSystemUnedited.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+
+namespace content {
+namespace {
+
+using engine::AnimatedProperty;
+using engine::AnimationClip;
+using engine::AnimatorController;
+using engine::ConditionMode;
+using engine::ParameterType;
+
+AnimationClip Clip(std::string name, float length, bool loop, std::vector<engine::PropertyTrack> tracks) {
+    return AnimationClip{std::move(name), length, loop, std::move(tracks), {}};
+}
+
+engine::PropertyTrack Track(AnimatedProperty property, std::vector<engine::Keyframe> keys) {
+    return engine::PropertyTrack{property, std::move(keys)};
+}
+
+// Idle, and one reaction per trigger that returns to idle at its end.
+std::shared_ptr<const AnimatorController> TobbuController() {
+    using quarn::enums::TobbuAnimationTriggers;
+    auto controller = std::make_shared<AnimatorController>();
+    controller->name = "Tobbu";
+    controller->defaultState = "Idle";
+    controller->states.push_back({"Idle", Clip("Idle", 2, true, {Track(AnimatedProperty::ScaleY, {{0, 1}, {1, 1.03f}, {2, 1}})}), 1});
+    struct Reaction {
+        TobbuAnimationTriggers trigger;
+        const char* state;
+        AnimationClip clip;
+    };
+    const Reaction reactions[] = {
+        {TobbuAnimationTriggers::HappyTrigger, "Happy",
+         Clip("Happy", 0.8f, false, {Track(AnimatedProperty::Scale, {{0, 1}, {0.3f, 1.2f}, {0.8f, 1}})})},
+        {TobbuAnimationTriggers::PartyTrigger, "Party",
+         Clip("Party", 1.0f, false,
+              {Track(AnimatedProperty::Rotation, {{0, 0}, {0.25f, 15}, {0.5f, -15}, {0.75f, 15}, {1, 0}})})},
+        {TobbuAnimationTriggers::CheerTrigger, "Cheer",
+         Clip("Cheer", 0.9f, false, {Track(AnimatedProperty::OffsetY, {{0, 0}, {0.3f, 80}, {0.6f, 0}, {0.75f, 30}, {0.9f, 0}})})},
+        {TobbuAnimationTriggers::FailTrigger, "Fail",
+         Clip("Fail", 1.0f, false,
+              {Track(AnimatedProperty::ScaleY, {{0, 1}, {0.3f, 0.85f}, {0.8f, 0.85f}, {1, 1}}),
+               Track(AnimatedProperty::Rotation, {{0, 0}, {0.3f, -8}, {0.8f, -8}, {1, 0}})})},
+    };
+    for (const auto& reaction : reactions) {
+        const auto trigger = quarn::enums::ToString(reaction.trigger);
+        controller->parameters.push_back({trigger, ParameterType::Trigger, 0});
+        controller->states.push_back({reaction.state, reaction.clip, 1});
+        controller->transitions.push_back({"", reaction.state, {{trigger, ConditionMode::If, 0}}, false, true});
+        controller->transitions.push_back({reaction.state, "Idle", {}, true, false});
+    }
+    return controller;
+}
+
+// Two states switched by one bool: standing, and a looping motion while it is true.
+std::shared_ptr<const AnimatorController> SwitchController(std::string name, std::string parameter,
+                                                           AnimationClip moving) {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->name = std::move(name);
+    controller->parameters.push_back({parameter, ParameterType::Bool, 0});
+    controller->defaultState = "Stand";
+    controller->states.push_back({"Stand", Clip("Stand", 1, true, {}), 1});
+    controller->states.push_back({moving.name, moving, 1});
+    controller->transitions.push_back({"Stand", moving.name, {{parameter, ConditionMode::If, 0}}, false, false});
+    controller->transitions.push_back({moving.name, "Stand", {{parameter, ConditionMode::IfNot, 0}}, false, false});
+    return controller;
+}
+
+engine::Image& Picture(engine::Engine& engine, engine::GameObject& parent, std::string name, std::string_view sprite,
+                       engine::Vec2 position, engine::Vec2 size) {
+    auto& object = engine.CreateObject(std::move(name), &parent);
+    object.transform().localPosition = {position.x, position.y, 0};
+    object.transform().size = size;
+    auto& image = object.AddComponent<engine::Image>();
+    image.sprite = SceneSprite(engine, sprite);
+    image.raycastTarget = false;
+    return image;
+}
+
+void AddSmoke(engine::GameObject& chimney) {
+    auto& smoke = chimney.AddChild("ChimneySmoke");
+    smoke.transform().localPosition = {0, 50, 0};
+    auto& emitter = smoke.AddComponent<ui::UIParticleSystemUnedited>();
+    emitter.Particle = SceneSprite(chimney.engine(), "Smoke");
+    emitter.Lifetime = 1.5f;
+    emitter.EmissionsPerSecond = 4;
+    emitter.Speed = 1.5f;
+    emitter.Gravity = 0.02f;  // smoke rises slowly
+    emitter.EmissionAngle = 30;
+    emitter.SizeOverLifetime.keys = {{0, 0.15f}, {1, 0.45f}};
+    emitter.ColorOverLifetime.keys = {{0, {0.85f, 0.85f, 0.85f, 0.8f}}, {1, {0.95f, 0.95f, 0.95f, 0}}};
+}
+
+}  // namespace
+
+engine::GameObject& BuildTrain(engine::Engine& engine, engine::GameObject* parent) {
+    auto& root = engine.CreateObject("Train", parent);
+    root.transform().localPosition = {-520, -330, 0};
+    root.transform().size = {760, 300};
+
+    auto& wagon = Picture(engine, root, "Wagon", "Wagon", {120, -20}, {480, 180});
+    for (int seat = 0; seat < kGiftSeatCount; ++seat) {
+        auto& object = engine.CreateObject(fmt::format("GiftSeat{}", seat + 1), &wagon.gameObject());
+        object.transform().localPosition = {-200 + 80.0f * static_cast<float>(seat), 110, 0};
+        object.transform().size = {76, 76};
+        // An invisible picture, so a gift dropped over the seat lands on it.
+        object.AddComponent<engine::Image>().color = {1, 1, 1, 0};
+    }
+
+    auto& engineBody = Picture(engine, root, "Locomotive", "Train", {-220, 0}, {300, 220});
+    auto& train = engineBody.gameObject().AddComponent<engine::Animator>();
+    train.SetController(SwitchController(
+        "Train", "MoveTrain", Clip("Drive", 0.4f, true, {Track(AnimatedProperty::OffsetY, {{0, 0}, {0.2f, 6}, {0.4f, 0}})})));
+
+    auto& chimneyImage = Picture(engine, engineBody.gameObject(), "Chimney", "Chimney", {-80, 140}, {60, 80});
+    auto& chimney = chimneyImage.gameObject().AddComponent<engine::Animator>();
+    chimney.SetController(SwitchController(
+        "Chimney", "Move", Clip("Puff", 0.5f, true, {Track(AnimatedProperty::ScaleY, {{0, 1}, {0.25f, 1.12f}, {0.5f, 1}})})));
+    AddSmoke(chimneyImage.gameObject());
+
+    auto& tobbuImage = Picture(engine, engineBody.gameObject(), "Tobbu", "Tobbu", {40, 150}, {160, 200});
+    auto& tobbu = tobbuImage.gameObject().AddComponent<engine::Animator>();
+    tobbu.SetController(TobbuController());
+
+    auto& cheers = root.AddComponent<engine::AudioSource>();
+    cheers.playOnAwake = false;
+    auto& holder = root.AddComponent<core::TobbuTrainHolder>();
+    holder.tobbuAnimator = &tobbu;
+    holder.trainAnimator = &train;
+    holder.chimneyAnimator = &chimney;
+    holder.audioSource = &cheers;
+    return root;
+}
+
+}  // namespace content

@@ -1,0 +1,110 @@
+// tools/clips.sh, the build step that makes one script's clips: it remakes only the clips of
+// changed lines, removes those of deleted lines, and fails naming the script line at fault.
+
+#include "engine/WavHeader.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kTool = LEARNAPP_CLIPS_TOOL;
+
+void Write(const fs::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+std::string Read(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class ClipGenerator : public ::testing::Test {
+protected:
+    // Runs the tool on the script; returns its exit status, its error output in errors_.
+    int Run(const std::string& kind, const std::string& language = "") {
+        const auto command = "bash '" + kTool.string() + "' " + kind + " '" + script_.string() + "' '" +
+                             out_.string() + "' '" + (dir_ / "state").string() + "' " + language + " >/dev/null 2>'" +
+                             (dir_ / "errors").string() + "'";
+        const int status = std::system(command.c_str());
+        errors_ = Read(dir_ / "errors");
+        return status;
+    }
+
+    bool IsClip(const fs::path& file) {
+        std::string problem;
+        const auto header = engine::ReadWavHeader(file, problem);
+        return header && header->length() > 0 && header->channels == 1 && header->bitsPerSample == 16;
+    }
+
+    testing_support::TempDir dir_;
+    fs::path script_ = dir_ / "EN.tsv";
+    fs::path out_ = dir_ / "EN";
+    fs::path stamp_ = dir_ / "state.stamp";
+    std::string errors_;
+};
+
+TEST_F(ClipGenerator, RemakesOnlyChangedLinesAndRemovesDeletedOnes) {
+    Write(script_, "# greetings\nhello\tHello!\n\nbye\tGood bye.\r\nsoon\tSee you soon.\n");
+    ASSERT_EQ(Run("voice", "EN"), 0) << errors_;
+    for (const char* clip : {"hello_EN.wav", "bye_EN.wav", "soon_EN.wav"}) EXPECT_TRUE(IsClip(out_ / clip)) << clip;
+    EXPECT_TRUE(fs::exists(stamp_));
+
+    // Marked clips that come back unmarked were made again.
+    for (const char* clip : {"hello_EN.wav", "bye_EN.wav", "soon_EN.wav"}) Write(out_ / clip, "kept");
+    Write(script_, "# greetings\nhello\tHello!\n\nbye\tBye bye.\r\nnew\tA new line.\n");
+    ASSERT_EQ(Run("voice", "EN"), 0) << errors_;
+    EXPECT_EQ(Read(out_ / "hello_EN.wav"), "kept");
+    EXPECT_TRUE(IsClip(out_ / "bye_EN.wav"));
+    EXPECT_TRUE(IsClip(out_ / "new_EN.wav"));
+    EXPECT_FALSE(fs::exists(out_ / "soon_EN.wav"));
+
+    // A clip file that went is made again though its line did not change.
+    fs::remove(out_ / "hello_EN.wav");
+    ASSERT_EQ(Run("voice", "EN"), 0) << errors_;
+    EXPECT_TRUE(IsClip(out_ / "hello_EN.wav"));
+}
+
+TEST_F(ClipGenerator, SoundLinesAreSynthesisedAndABadOneFailsNamingItsLine) {
+    script_ = dir_ / "SFX.tsv";
+    Write(script_, "right\tsynth 0.3 sine 660:990 fade 0 0.3 0.1\nwrong\tsynth 0.2 nosuchwave 200\n");
+    EXPECT_NE(Run("sound"), 0);
+    EXPECT_NE(errors_.find(script_.string() + ":2: clip 'wrong'"), std::string::npos) << errors_;
+    EXPECT_TRUE(IsClip(out_ / "right.wav"));
+    EXPECT_FALSE(fs::exists(out_ / "wrong.wav"));
+    EXPECT_FALSE(fs::exists(stamp_)) << "a failed run must leave the build to run it again";
+
+    Write(script_, "right\tsynth 0.3 sine 660:990 fade 0 0.3 0.1\nwrong\tsynth 0.2 square 200\n");
+    ASSERT_EQ(Run("sound"), 0) << errors_;
+    EXPECT_TRUE(IsClip(out_ / "wrong.wav"));
+    EXPECT_TRUE(fs::exists(stamp_));
+}
+
+TEST_F(ClipGenerator, ScriptMistakesFailNamingFileAndLine) {
+    struct Case {
+        std::string script, language, expected;
+    } cases[] = {
+        {"hello\tHello!\nno tab here\n", "EN", ":2: expected 'name<TAB>...'"},
+        {"hello\tHello!\n\nempty\t  \n", "EN", ":3: clip 'empty' has nothing after its tab"},
+        {"a/b\tSlash.\n", "EN", ":1: 'a/b' cannot be a file name"},
+        {"hello\tHello!\n", "XX", "espeak-ng has no voice 'xx' for language XX"},
+        {"# 日本 in a comment\nkana\tにほん\nkanji\t日本\n", "JA", ":3: the text has kanji"},
+    };
+    for (const auto& test : cases) {
+        Write(script_, test.script);
+        EXPECT_NE(Run("voice", test.language), 0) << test.script;
+        EXPECT_NE(errors_.find(test.expected), std::string::npos) << "expected '" << test.expected << "' in: " << errors_;
+    }
+}
+
+}  // namespace

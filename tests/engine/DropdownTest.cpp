@@ -1,0 +1,139 @@
+#include "engine/Dropdown.h"
+#include "engine/Text.h"
+#include "tests/engine/UiScene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using engine::Dropdown;
+using engine::GameObject;
+using engine::Vec2;
+using testing_support::TestWorld;
+
+namespace {
+
+struct DropdownScene {
+    DropdownScene(TestWorld& w, float y = 0) : world(w), canvas(ui_scene::MakeCanvas(w, "canvas")) {
+        auto& object = ui_scene::MakeBox(canvas.gameObject(), "groups", {0, y}, {400, 90});
+        auto& captionObject = object.AddChild("caption");
+        auto& caption = captionObject.AddComponent<engine::Text>();
+        caption.raycastTarget = false;
+        dropdown = &object.AddComponent<Dropdown>();
+        dropdown->captionText = &caption;
+        dropdown->options = {"ADD_GROUP", "Bears", "Owls"};
+        dropdown->RefreshShownValue();
+        dropdown->onValueChanged.AddListener([this](int index) { changes.push_back(index); });
+        world.Frame();
+    }
+    // Taps the topmost object of that name, where it is on the screen.
+    void TapOn(const std::string& name) {
+        auto* target = canvas.gameObject().FindDeep(name);
+        ASSERT_NE(target, nullptr) << name;
+        ui_scene::Tap(world, canvas.WorldToScreen(target->transform().position().xy()));
+    }
+    std::string caption() const { return dropdown->captionText->text; }
+
+    TestWorld& world;
+    engine::Canvas& canvas;
+    Dropdown* dropdown = nullptr;
+    std::vector<int> changes;
+};
+
+TEST(Dropdown, ShowsTheSelectedEntryInTheCaption) {
+    TestWorld world;
+    DropdownScene scene(world);
+    EXPECT_EQ(scene.dropdown->value(), 0);
+    EXPECT_EQ(scene.caption(), "ADD_GROUP");
+    scene.dropdown->SetValue(2);
+    EXPECT_EQ(scene.caption(), "Owls");
+    scene.dropdown->SetValue(9);  // past the end: the last entry
+    EXPECT_EQ(scene.dropdown->value(), 2);
+    scene.dropdown->SetValueWithoutNotify(1);
+    EXPECT_EQ(scene.caption(), "Bears");
+    EXPECT_EQ(scene.changes, (std::vector<int>{2}));
+}
+
+TEST(Dropdown, PickingAnEntryOfTheOpenedListSelectsItAndRunsTheHandlerOnce) {
+    TestWorld world;
+    DropdownScene scene(world);
+    scene.TapOn("groups");
+    ASSERT_TRUE(scene.dropdown->expanded());
+    scene.TapOn("Owls");
+    EXPECT_FALSE(scene.dropdown->expanded());
+    EXPECT_EQ(scene.dropdown->value(), 2);
+    EXPECT_EQ(scene.caption(), "Owls");
+    EXPECT_EQ(scene.changes, (std::vector<int>{2}));
+    EXPECT_EQ(scene.canvas.gameObject().FindDeep("Dropdown List"), nullptr);  // gone at the end of that frame
+
+    // The entry already selected changes nothing.
+    scene.TapOn("groups");
+    scene.TapOn("Owls");
+    EXPECT_EQ(scene.changes, (std::vector<int>{2}));
+}
+
+TEST(Dropdown, PressBesideTheOpenListClosesIt) {
+    TestWorld world;
+    DropdownScene scene(world);
+    scene.TapOn("groups");
+    ASSERT_TRUE(scene.dropdown->expanded());
+    ui_scene::Tap(world, {100, 1000});
+    EXPECT_FALSE(scene.dropdown->expanded());
+    EXPECT_TRUE(scene.changes.empty());
+}
+
+TEST(Dropdown, ListNearTheBottomOpensAboveAndStaysOnTheScreen) {
+    TestWorld world;
+    DropdownScene scene(world, -480);  // 60 canvas pixels above the bottom edge
+    scene.TapOn("groups");
+    auto* list = scene.canvas.gameObject().FindDeep("Dropdown List");
+    ASSERT_NE(list, nullptr);
+    const float bottom = list->transform().position().y - list->transform().size.y / 2;
+    EXPECT_GT(bottom, 60.f);
+    scene.TapOn("ADD_GROUP");
+    EXPECT_EQ(scene.dropdown->value(), 0);
+}
+
+TEST(Dropdown, ClearedDropdownSelectsNothingUntilTold) {
+    TestWorld world;
+    DropdownScene scene(world);
+    scene.dropdown->ClearOptions();
+    EXPECT_EQ(scene.dropdown->value(), -1);
+    EXPECT_EQ(scene.caption(), "");
+    scene.dropdown->AddOptions({"ADD_GROUP", "Bears"});
+    EXPECT_EQ(scene.dropdown->value(), -1);
+    scene.dropdown->SetValue(1);
+    EXPECT_EQ(scene.caption(), "Bears");
+    // Removing the selected (last) entry keeps the value within the entries.
+    scene.dropdown->options.pop_back();
+    scene.dropdown->RefreshShownValue();
+    EXPECT_EQ(scene.dropdown->value(), 0);
+    EXPECT_EQ(scene.caption(), "ADD_GROUP");
+}
+
+TEST(Dropdown, NonInteractableDropdownDoesNotOpen) {
+    TestWorld world;
+    DropdownScene scene(world);
+    scene.dropdown->interactable = false;
+    scene.TapOn("groups");
+    EXPECT_FALSE(scene.dropdown->expanded());
+}
+
+TEST(Dropdown, HandlerMayRebuildTheEntries) {
+    TestWorld world;
+    DropdownScene scene(world);
+    scene.dropdown->onValueChanged.AddListener([&](int index) {
+        if (index != 0) return;
+        scene.dropdown->options.push_back("Foxes");
+        scene.dropdown->SetValue(int(scene.dropdown->options.size()) - 1);
+    });
+    scene.dropdown->SetValueWithoutNotify(1);
+    scene.TapOn("groups");
+    scene.TapOn("ADD_GROUP");
+    EXPECT_EQ(scene.changes, (std::vector<int>{0, 3}));
+    EXPECT_EQ(scene.caption(), "Foxes");
+    world.Frames(2);
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+// The log: kinds, listeners and their subscriptions, the standard-error echo.
+
+#include "engine/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+using engine::Log;
+using engine::LogKind;
+
+namespace {
+
+struct Heard {
+    LogKind kind;
+    std::string text;
+    bool operator==(const Heard&) const = default;
+};
+
+Log::Subscription Record(std::vector<Heard>& into) {
+    return Log::Listen([&into](LogKind kind, std::string_view text) { into.push_back({kind, std::string(text)}); });
+}
+
+TEST(Log, ListenersHearEveryLineWithItsKind) {
+    std::vector<Heard> heard;
+    const auto subscription = Record(heard);
+    engine::LogMessage("plain");
+    engine::LogWarning("Sound folder {} not found", "Audio/X");
+    engine::LogError("ERROR: SFX pop not found!");
+    Log::Write(LogKind::Assertion, "assert");
+    Log::Write(LogKind::Exception, "thrown");
+    EXPECT_EQ(heard, (std::vector<Heard>{{LogKind::Message, "plain"},
+                                          {LogKind::Warning, "Sound folder Audio/X not found"},
+                                          {LogKind::Error, "ERROR: SFX pop not found!"},
+                                          {LogKind::Assertion, "assert"},
+                                          {LogKind::Exception, "thrown"}}));
+    const std::pair<LogKind, const char*> names[] = {{LogKind::Message, "message"},
+                                                     {LogKind::Warning, "warning"},
+                                                     {LogKind::Error, "error"},
+                                                     {LogKind::Assertion, "assertion"},
+                                                     {LogKind::Exception, "exception"}};
+    for (const auto& [kind, name] : names) EXPECT_EQ(engine::LogKindName(kind), name);
+}
+
+TEST(Log, ASubscriptionCutsItsListenerWhenItGoes) {
+    std::vector<Heard> kept, dropped, moved;
+    const auto keep = Record(kept);
+    {
+        const auto scoped = Record(dropped);
+        engine::LogMessage("one");
+    }
+    auto original = Record(moved);
+    Log::Subscription holder = std::move(original);
+    original.Reset();  // the moved-from one no longer holds the listener
+    engine::LogMessage("two");
+    holder.Reset();
+    engine::LogMessage("three");
+
+    EXPECT_EQ(kept.size(), 3u);
+    EXPECT_EQ(dropped, (std::vector<Heard>{{LogKind::Message, "one"}}));
+    EXPECT_EQ(moved, (std::vector<Heard>{{LogKind::Message, "two"}}));
+}
+
+TEST(Log, AListenerCutWhileALineIsDeliveredIsNotCalledForIt) {
+    struct Owner {
+        std::vector<std::string> lines;
+        Log::Subscription subscription;
+    };
+    auto owner = std::make_unique<Owner>();
+    const auto first = Log::Listen([&owner](LogKind, std::string_view) { owner.reset(); });
+    owner->subscription = Log::Listen([&owner](LogKind, std::string_view text) { owner->lines.emplace_back(text); });
+    engine::LogMessage("the first listener destroys the second's owner");
+    EXPECT_EQ(owner, nullptr);  // and the sanitizer sees no call into it
+}
+
+TEST(Log, AListenerThatLogsDoesNotRecurseForever) {
+    int calls = 0;
+    const auto echo = Log::Listen([&calls](LogKind, std::string_view text) {
+        ++calls;
+        engine::LogMessage("{}!", text);
+    });
+    engine::LogMessage("hey");
+    EXPECT_GT(calls, 1) << "lines written from a listener are heard too";
+    EXPECT_LT(calls, 10);
+}
+
+TEST(Log, LinesFromAnotherThreadReachTheListeners) {
+    std::vector<Heard> heard;
+    const auto subscription = Record(heard);
+    std::thread worker([] { engine::LogMessage("Firebase: dependencies checked"); });
+    worker.join();
+    EXPECT_EQ(heard, (std::vector<Heard>{{LogKind::Message, "Firebase: dependencies checked"}}));
+}
+
+TEST(Log, TheEchoToStandardErrorCanBeTurnedOff) {
+    testing::internal::CaptureStderr();
+    Log::SetEcho(true);
+    engine::LogWarning("loud");
+    Log::SetEcho(false);
+    engine::LogWarning("quiet");
+    Log::SetEcho(true);
+    const auto echoed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(echoed, "[warning] loud\n");
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# shellcheck disable=SC2016  # the clip worker is quoted whole; its arguments expand when it runs
+# Makes the sound clips of one script of content/Audio (run by the build, one call per script):
+#   tools/clips.sh voice SCRIPT OUT_DIR STATE LANG   espeak-ng speaks each line: OUT_DIR/<clip>_<LANG>.wav
+#   tools/clips.sh sound SCRIPT OUT_DIR STATE        sox synthesises each line: OUT_DIR/<name>.wav
+# A script line is `name<TAB>text` (voice) or `name<TAB>sox arguments` (sound); blank lines and
+# lines whose first non-blank character is '#' are skipped.
+#
+# STATE.manifest remembers what every clip was made from, so only clips whose line changed (or
+# whose file is missing) are made again, and the clips of deleted lines are removed. STATE.stamp
+# is what the build tracks: it is written only on success and dated at the start of the run, so
+# a line appended to the script while this runs makes the next build run it again.
+set -euo pipefail
+
+usage() { echo "usage: $0 voice SCRIPT OUT_DIR STATE LANG | sound SCRIPT OUT_DIR STATE" >&2; exit 2; }
+(($# >= 4)) || usage
+kind=$1 script=$2 out_dir=$3 state=$4
+manifest=$state.manifest stamp=$state.stamp
+# Bumped whenever the way clips are made changes, so every clip is made again.
+format="clips-1"
+
+# Files are dated by a clock that may lag the one `date` reads by a tick; the margin keeps a
+# change made just after this point newer than the stamp.
+started=$(date +%s.%N)
+started=$(awk -v t="$started" 'BEGIN { printf "%.3f", t - 0.02 }')
+
+fail() { echo "clips: $*" >&2; exit 1; }
+
+case $kind in
+  voice)
+    (($# == 5)) || usage
+    lang=$5
+    # The espeak-ng voice of a language code: EN speaks American English, SV_FI Swedish.
+    voice=${lang%%_*}
+    voice=${voice,,}
+    [[ $voice == en ]] && voice=en-us
+    if ! espeak-ng --voices | awk 'NR > 1 { print $2 }' | grep -qx -- "$voice"; then
+      fail "$script: espeak-ng has no voice '$voice' for language $lang (see espeak-ng --voices); install one or remove the script"
+    fi
+    settings="$format espeak-ng $voice"
+    suffix="_$lang.wav"
+    ;;
+  sound)
+    (($# == 4)) || usage
+    settings="$format sox -r 22050 -c 1 -b 16"
+    suffix=".wav"
+    ;;
+  *) usage ;;
+esac
+
+[[ -r $script ]] || fail "$script cannot be read"
+# espeak-ng's Japanese voice speaks kana only: it says "Chinese letter" for every kanji.
+if [[ $kind == voice && $voice == ja ]] &&
+  kanji=$(LC_ALL=C.utf8 grep -m1 -nP '^\s*[^#\s][^\t]*\t.*[\x{4E00}-\x{9FFF}]' "$script"); then
+  fail "$script:${kanji%%:*}: the text has kanji, which espeak-ng cannot read; write it in kana"
+fi
+mkdir -p "$out_dir" "$(dirname "$state")"
+rm -f "$stamp" "$out_dir"/*.part "$out_dir"/*.log  # the leftovers of an interrupted run
+
+# What the previous run made: name -> settings and text.
+declare -A made=()
+if [[ -r $manifest ]]; then
+  while IFS=$'\t' read -r name recipe; do
+    [[ -n $name ]] && made[$name]=$recipe
+  done <"$manifest"
+fi
+
+# Sets trimmed to the text without its leading and trailing blanks (no subshell: scripts are long).
+trim() {
+  trimmed=${1#"${1%%[![:space:]]*}"}
+  trimmed=${trimmed%"${trimmed##*[![:space:]]}"}
+}
+
+# Read the script once; a helper appending to it meanwhile is picked up by the next build.
+declare -A wanted=() where=()
+names=()
+jobs=()
+number=0
+while IFS= read -r line || [[ -n $line ]]; do
+  number=$((number + 1))
+  line=${line%$'\r'}
+  trim "$line"
+  [[ -z $trimmed || $trimmed == \#* ]] && continue
+  [[ $line == *$'\t'* ]] || fail "$script:$number: expected 'name<TAB>...', found no tab in: $line"
+  trim "${line%%$'\t'*}"
+  name=$trimmed
+  trim "${line#*$'\t'}"
+  text=$trimmed
+  [[ -n $name ]] || fail "$script:$number: the line has no name"
+  [[ $name != */* && $name != .* ]] || fail "$script:$number: '$name' cannot be a file name"
+  [[ -n $text ]] || fail "$script:$number: clip '$name' has nothing after its tab"
+  if [[ -n ${wanted[$name]+set} ]]; then
+    echo "clips: $script:$number: '$name' is also on line ${where[$name]}; the later line is used" >&2
+  else
+    names+=("$name")
+  fi
+  wanted[$name]="$settings"$'\t'"$text"
+  where[$name]=$number
+done <"$script"
+
+# Clips whose line is gone.
+for name in "${!made[@]}"; do
+  [[ -n ${wanted[$name]+set} ]] || rm -f "$out_dir/$name$suffix"
+done
+
+# Clips to make: a changed line or a missing file. Each job is file, text, where it comes from.
+kept=()
+for name in "${names[@]}"; do
+  file="$out_dir/$name$suffix"
+  if [[ ${made[$name]-} == "${wanted[$name]}" && -s $file ]]; then
+    kept+=("$name")
+  else
+    jobs+=("$file" "${wanted[$name]#*$'\t'}" "$script:${where[$name]}: clip '$name'")
+  fi
+done
+
+write_manifest() {
+  local name
+  for name in "$@"; do printf '%s\t%s\n' "$name" "${wanted[$name]}"; done >"$manifest.part"
+  mv -f "$manifest.part" "$manifest"
+}
+
+if ((${#jobs[@]})); then
+  export voice
+  # One worker per clip: the file is written under a temporary name and moved into place whole.
+  case $kind in
+    voice) worker='printf "%s" "$2" | espeak-ng -v "$voice" -w "$1.part" 2>"$1.log" && [[ -s $1.part ]]' ;;
+    sound) worker='set -f; sox -n -r 22050 -c 1 -b 16 -t wav "$1.part" $2 2>"$1.log" && [[ -s $1.part ]]' ;;
+  esac
+  worker+=' && mv -f "$1.part" "$1" && rm -f "$1.log" ||
+    { echo "clips: $3 (${2}) was not made: $(cat "$1.log" 2>/dev/null)" >&2; rm -f "$1.part" "$1.log"; exit 1; }'
+  if ! printf '%s\0' "${jobs[@]}" | xargs -0 -n 3 -P "$(nproc)" bash -c "$worker" clip; then
+    # Keep what is known to be good, so the next run retries only the failed and changed clips.
+    write_manifest "${kept[@]}"
+    exit 1
+  fi
+  echo "clips: $script: made $((${#jobs[@]} / 3)) of ${#names[@]} clips"
+fi
+
+write_manifest "${names[@]}"
+touch -d "@$started" "$stamp"
