@@ -40,7 +40,9 @@ bool Canvas::isRootCanvas() const {
 
 void Canvas::Awake() { PlaceOnScreen(); }
 
-void Canvas::Update() {
+void Canvas::Update() { Refresh(); }
+
+void Canvas::Refresh() {
     if (canvasSize() != placedSize_) PlaceOnScreen();
 }
 

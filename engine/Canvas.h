@@ -6,7 +6,8 @@
 // screen, so a child at local (0, 0) is in the middle of the screen.
 //
 // A canvas on a root object places itself (when it wakes, and in its update whenever the
-// screen size or the scaling settings change); a canvas nested under another one is drawn and hit as part of its parent's tree.
+// screen size or the scaling settings change); a canvas nested under another one is drawn
+// and hit as part of its parent's tree.
 // Among root canvases a higher sortingOrder draws on top; equal orders draw in root order.
 
 #include "engine/Component.h"
@@ -31,6 +32,10 @@ public:
     // The canvas that a root canvas belongs to: itself, or the outermost canvas above it.
     Canvas& rootCanvas();
     bool isRootCanvas() const;
+
+    // Places the canvas over the screen again if the screen size or the scaling settings
+    // changed. The canvas's update does this every frame, the event system before hit tests.
+    void Refresh();
 
     void Awake() override;
     void Update() override;

@@ -3,8 +3,9 @@
 // list over the screen (one button per entry, with a backdrop that closes it); picking an
 // entry selects it. value is the selected index, -1 while nothing is selected (the caption
 // is then empty): a new drop-down selects its first entry as soon as it has entries, one
-// cleared with ClearOptions selects nothing until told. Changing the value through SetValue or a pick runs onValueChanged with the
-// new index; picking the entry that is already selected changes nothing.
+// cleared with ClearOptions selects nothing until told. Changing the value through SetValue
+// or a pick runs onValueChanged with the new index; picking the entry that is already
+// selected changes nothing.
 //
 // Edit `options` freely, then call RefreshShownValue() to bring the caption and value in line.
 

@@ -154,7 +154,10 @@ std::vector<Canvas*> EventSystem::CanvasesTopFirst() const {
 
 std::vector<GameObject*> EventSystem::RaycastAll(Vec2 screenPosition) const {
     std::vector<GameObject*> hits;
-    for (auto* canvas : CanvasesTopFirst()) CollectHits(canvas->gameObject(), canvas->ScreenToWorld(screenPosition), hits);
+    for (auto* canvas : CanvasesTopFirst()) {
+        canvas->Refresh();  // input comes before the canvases' update in a frame that resized the screen
+        CollectHits(canvas->gameObject(), canvas->ScreenToWorld(screenPosition), hits);
+    }
     return hits;
 }
 

@@ -71,13 +71,17 @@ TEST(Canvas, FollowsAChangeOfScreenSize) {
     auto& canvas = ui_scene::MakeCanvas(world, "canvas");
     auto& box = ui_scene::MakeBox(canvas.gameObject(), "box", {0, 0}, {100, 100});
     world.Frame();
+    world->SetScreenSize(1280, 1080);  // wider: the canvas grows to 1280 x 1080 canvas pixels
+    const auto hits = world->events().RaycastAll({640, 540});  // before any update has run
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits.front(), &box);
     world->SetScreenSize(960, 540);
     world.Frame();
     EXPECT_FLOAT_EQ(canvas.scaleFactor(), 0.5f);
     EXPECT_EQ(canvas.transform().position().xy(), (Vec2{960, 540}));
-    const auto hits = world->events().RaycastAll({480, 270});
-    ASSERT_EQ(hits.size(), 1u);
-    EXPECT_EQ(hits.front(), &box);
+    const auto small = world->events().RaycastAll({480, 270});
+    ASSERT_EQ(small.size(), 1u);
+    EXPECT_EQ(small.front(), &box);
 }
 
 TEST(Image, FillAmountIsClampedToZeroToOne) {
