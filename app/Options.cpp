@@ -10,7 +10,7 @@ template <typename T>
 bool ParseNumber(const std::string& text, T& value) {
     const auto* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end;
+    return !text.empty() && ec == std::errc() && ptr == end;
 }
 
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -23,51 +23,88 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 }  // namespace
 
 std::string Usage() {
-    return "usage: learnapp [BUILD] [--headless] [--frames N] [--seed N] [--data-dir DIR] [--lang CODE] "
-           "[--size WxH]";
+    return fmt::format(
+        "usage: learnapp [BUILD] [OPTIONS]\n"
+        "  BUILD              letters (default) or demo\n"
+        "  --headless         no window: fixed frame time, as fast as the machine allows\n"
+        "  --fullscreen       the desktop window covers the screen\n"
+        "  --frames N         stop after N frames (with --script: N more frames after it)\n"
+        "  --seed N           seed of every random generator (default 1)\n"
+        "  --data-dir DIR     the persistent data folder (default: the XDG data folder)\n"
+        "  --lang CODE        the language: EN, FI, RU, JA, ... (default EN)\n"
+        "  --size WxH         the screen size the layouts see (default 1920x1080)\n"
+        "  --script FILE      run the steps of an automation script, exit non-zero at the first failing one\n"
+        "  --dump-tree        print the object tree as JSON at the end of the run\n"
+        "  --screenshot FILE  save a PNG of the window at the end of the run (desktop only)\n"
+        "  --log FILE         write every log line, with its kind, to FILE\n"
+        "  --settings FILE    settings (outside addresses, ...) from a JSON object or key=value lines\n"
+        "  --device-id ID     the device identifier the app reports\n"
+        "  --autoplay         let the app play the game by itself\n"
+        "  --mistakes P       share of wrong answers when autoplaying, 0 to 1 (default 0)\n"
+        "  --help             this text\n"
+        "Headless without --frames or --script: with --autoplay the app runs until it quits by itself;\n"
+        "without, nothing drives it (the demo, for one), so it stops after {} frames.",
+        kIdleHeadlessFrames);
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, std::string& error) {
     Options options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        auto value = [&](std::string& out) {
+        std::string text;
+        // The option's value; a missing one is the error.
+        auto value = [&]() {
             if (i + 1 >= arguments.size()) {
                 error = fmt::format("{} needs a value", argument);
                 return false;
             }
-            out = arguments[++i];
+            text = arguments[++i];
             return true;
         };
-        std::string text;
-        if (argument == "--headless") {
+        auto bad = [&](std::string_view wants) {
+            if (error.empty()) error = fmt::format("{} wants {}, not '{}'", argument, wants, text);
+            return std::nullopt;
+        };
+        if (argument == "--help" || argument == "-h") {
+            options.help = true;
+        } else if (argument == "--headless") {
             options.headless = true;
+        } else if (argument == "--fullscreen") {
+            options.fullscreen = true;
+        } else if (argument == "--dump-tree") {
+            options.dumpTree = true;
+        } else if (argument == "--autoplay") {
+            options.autoplay = true;
         } else if (argument == "--frames") {
             long frames = 0;
-            if (!value(text) || !ParseNumber(text, frames) || frames < 0) {
-                if (error.empty()) error = fmt::format("--frames wants a count, not '{}'", text);
-                return std::nullopt;
-            }
+            if (!value() || !ParseNumber(text, frames) || frames < 0) return bad("a count of frames");
             options.frames = frames;
         } else if (argument == "--seed") {
-            if (!value(text) || !ParseNumber(text, options.seed)) {
-                if (error.empty()) error = fmt::format("--seed wants a number, not '{}'", text);
-                return std::nullopt;
-            }
-        } else if (argument == "--data-dir") {
-            if (!value(text)) return std::nullopt;
-            options.dataDir = text;
-        } else if (argument == "--lang") {
-            if (!value(options.language)) return std::nullopt;
+            if (!value() || !ParseNumber(text, options.seed)) return bad("a whole number");
         } else if (argument == "--size") {
-            if (!value(text) || !ParseSize(text, options.width, options.height)) {
-                if (error.empty()) error = fmt::format("--size wants WIDTHxHEIGHT, not '{}'", text);
-                return std::nullopt;
-            }
+            if (!value() || !ParseSize(text, options.width, options.height)) return bad("WIDTHxHEIGHT");
+        } else if (argument == "--mistakes") {
+            if (!value() || !ParseNumber(text, options.mistakes) || options.mistakes < 0 || options.mistakes > 1)
+                return bad("a share from 0 to 1");
+        } else if (argument == "--lang") {
+            if (!value() || text.empty()) return bad("a language code");
+            options.language = text;
+        } else if (argument == "--device-id") {
+            if (!value() || text.empty()) return bad("an identifier");
+            options.deviceId = text;
+        } else if (argument == "--data-dir" || argument == "--script" || argument == "--screenshot" ||
+                   argument == "--log" || argument == "--settings") {
+            if (!value() || text.empty()) return bad("a file name");
+            if (argument == "--data-dir") options.dataDir = text;
+            if (argument == "--script") options.script = text;
+            if (argument == "--screenshot") options.screenshot = text;
+            if (argument == "--log") options.logFile = text;
+            if (argument == "--settings") options.settingsFile = text;
         } else if (!argument.starts_with("-") && i == 0) {
             options.build = argument;
         } else {
-            error = fmt::format("unknown option '{}'", argument);
+            error = argument.starts_with("-") ? fmt::format("unknown option '{}'", argument)
+                                              : fmt::format("unexpected word '{}' (the build comes first)", argument);
             return std::nullopt;
         }
     }

@@ -1,5 +1,5 @@
 #pragma once
-// The app's command line.
+// The app's command line. ParseOptions only reads the words; App acts on them.
 
 #include <cstdint>
 #include <filesystem>
@@ -11,16 +11,31 @@ namespace app {
 
 struct Options {
     std::string build = "letters";
+    bool help = false;
     bool headless = false;
-    std::optional<long> frames;  // stop after this many frames
+    bool fullscreen = false;  // the desktop front end's window
+    std::optional<long> frames;  // stop after this many frames (after the script, if there is one)
     std::uint64_t seed = 1;
     std::filesystem::path dataDir;
     std::string language = "EN";
-    int width = 1920;
+    int width = 1920;   // the screen size the layouts see
     int height = 1080;
+    std::filesystem::path script;
+    bool dumpTree = false;
+    std::filesystem::path screenshot;
+    std::filesystem::path logFile;
+    std::filesystem::path settingsFile;
+    std::string deviceId;  // empty: the engine's default
+    bool autoplay = false;
+    double mistakes = 0;  // share of wrong answers the autoplayer gives, 0..1
 };
 
-// Parses argv; on a bad option returns nothing and fills the error text.
+// Frames a headless run lasts when nothing says how long and nothing drives the app (no
+// --frames, --script or --autoplay): without input it could never end otherwise.
+inline constexpr long kIdleHeadlessFrames = 600;
+
+// Parses the words after the program name. On a bad option returns nothing and fills the error
+// text (the caller prints it with the usage and exits with 2).
 std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, std::string& error);
 std::string Usage();
 

@@ -1,18 +1,17 @@
-// learnapp: starts a build's screen 0 with a front end.
+// learnapp: parses the options, sets up the app and runs it with the front end they ask for.
 
-#include "app/HeadlessFrontEnd.h"
+#include "app/App.h"
+#include "app/FrontEnd.h"
 #include "app/Options.h"
-#include "content/Registry.h"
-#include "engine/DataFolder.h"
-#include "engine/Engine.h"
 #include "engine/Log.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <fmt/format.h>
+#include <iostream>
 
 namespace {
 
+// The built content folder: $LEARNAPP_CONTENT, else <build>/content beside <build>/app/learnapp.
 std::filesystem::path ContentRoot(const char* argv0) {
     if (const char* root = std::getenv("LEARNAPP_CONTENT")) return root;
     std::error_code error;
@@ -24,34 +23,19 @@ std::filesystem::path ContentRoot(const char* argv0) {
 
 int main(int argc, char** argv) {
     std::string error;
-    const auto options = app::ParseOptions({argv + 1, argv + argc}, error);
+    auto options = app::ParseOptions({argv + 1, argv + argc}, error);
     if (!options) {
         fmt::print(stderr, "learnapp: {}\n{}\n", error, app::Usage());
         return 2;
     }
+    if (options->help) {
+        fmt::print("{}\n", app::Usage());
+        return 0;
+    }
     engine::Log::SetEcho(true);
 
-    engine::EngineConfig config;
-    config.contentRoot = ContentRoot(argv[0]);
-    config.dataDir = engine::DataFolder(options->dataDir);
-    config.seed = options->seed;
-    config.screenWidth = options->width;
-    config.screenHeight = options->height;
-    config.language = options->language;
-    engine::Engine engine(config);
-
-    const auto builds = content::Builds();
-    std::string build = options->build;
-    if (std::find(builds.begin(), builds.end(), build) == builds.end()) {
-        engine::LogWarning("The {} build has no screens yet; starting the demo", build);
-        build = "demo";
-    }
-    if (!content::Install(engine, build)) return 1;
-    engine.LoadScreen(0);
-
-    app::HeadlessFrontEnd frontEnd(engine);
-    for (long frame = 0; !options->frames || frame < *options->frames; ++frame)
-        if (!frontEnd.Frame()) break;
-    engine.Quit();
-    return 0;
+    app::App app(std::move(*options), ContentRoot(argv[0]));
+    if (!app.Start()) return 1;
+    const auto frontEnd = app::MakeFrontEnd(app.options(), app.engine());
+    return app.Run(*frontEnd, std::cout);
 }

@@ -1,0 +1,99 @@
+#include "app/App.h"
+
+#include "app/FrontEnd.h"
+#include "app/ScriptRunner.h"
+#include "app/Seeding.h"
+#include "app/TreeDump.h"
+#include "content/Registry.h"
+#include "engine/DataFolder.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+#include <algorithm>
+#include <ostream>
+
+namespace app {
+namespace {
+
+engine::EngineConfig ConfigFrom(const Options& options, std::filesystem::path contentRoot) {
+    engine::EngineConfig config;
+    config.contentRoot = std::move(contentRoot);
+    config.dataDir = engine::DataFolder(options.dataDir);
+    config.seed = options.seed;
+    config.screenWidth = options.width;
+    config.screenHeight = options.height;
+    config.language = options.language;
+    if (!options.deviceId.empty()) config.deviceId = options.deviceId;
+    return config;
+}
+
+}  // namespace
+
+App::App(Options options, std::filesystem::path contentRoot)
+    : options_(std::move(options)),
+      log_(options_.logFile),
+      settings_(options_.settingsFile.empty() ? Settings() : Settings::Load(options_.settingsFile)),
+      engine_(std::make_unique<engine::Engine>(ConfigFrom(options_, std::move(contentRoot)))) {}
+
+App::~App() = default;
+
+bool App::Start() {
+    const auto builds = content::Builds();
+    build_ = options_.build;
+    if (std::find(builds.begin(), builds.end(), build_) == builds.end()) {
+        engine::LogWarning("The {} build has no screens yet; starting the demo", build_);
+        build_ = "demo";
+    }
+    if (!content::Install(*engine_, build_)) return false;
+    ReseedAll(*engine_, options_.seed);
+    engine_->LoadScreen(0);
+    return true;
+}
+
+int App::Run(FrontEnd& frontEnd, std::ostream& out) {
+    int code = 0;
+    if (!options_.script.empty()) {
+        code = RunScript(frontEnd, out);
+        if (code == 0 && options_.frames) StepFrames(frontEnd, *options_.frames);
+    } else if (options_.frames) {
+        StepFrames(frontEnd, *options_.frames);
+    } else if (frontEnd.headless() && !options_.autoplay) {
+        StepFrames(frontEnd, kIdleHeadlessFrames);
+    } else {
+        while (frontEnd.Frame()) {}
+    }
+    if (options_.dumpTree) out << DumpTree(*engine_).dump(2) << '\n';
+    if (!options_.screenshot.empty() && !frontEnd.Screenshot(options_.screenshot))
+        engine::LogWarning("No screenshot {}: the {} front end has nothing to save", options_.screenshot.string(),
+                           frontEnd.headless() ? "headless" : "desktop");
+    engine_->Quit();
+    return code;
+}
+
+int App::RunScript(FrontEnd& frontEnd, std::ostream& out) {
+    ScriptFailure failure;
+    const auto script = Script::Load(options_.script, failure);
+    if (!script) {
+        engine::LogError("{}", failure.Message());
+        return 1;
+    }
+    // Screen 0 is built at the end of the first frame; the script starts on it.
+    if (engine_->currentScreen() < 0 && !frontEnd.Frame()) {
+        engine::LogError("script: the app quit before its first screen was shown");
+        return 1;
+    }
+    ScriptRunner runner(*engine_, frontEnd, log_, out);
+    if (const auto failed = runner.Run(*script)) {
+        engine::LogError("{}", failed->Message());
+        return 1;
+    }
+    engine::LogMessage("script {} passed ({} steps)", options_.script.string(), script->steps().size());
+    return 0;
+}
+
+void App::StepFrames(FrontEnd& frontEnd, long count) {
+    for (long frame = 0; frame < count; ++frame)
+        if (!frontEnd.Frame()) return;
+}
+
+}  // namespace app

@@ -1,0 +1,58 @@
+#pragma once
+// One run of the app, shared by the program and the tests:
+//   App app(options, contentRoot)   log record (--log), settings (--settings), engine (data folder,
+//                                   seed, size, language, device id)
+//   app.Start()                     installs the build's layouts and asks for screen 0
+//   app.Run(frontEnd, out)          script (--script), then frames (--frames), or until the app
+//                                   quits (headless and not autoplaying: kIdleHeadlessFrames);
+//                                   then --dump-tree, --screenshot; last, the quit event.
+//                                   Returns the exit code.
+
+#include "app/LogRecord.h"
+#include "app/Options.h"
+#include "app/Settings.h"
+
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+class FrontEnd;
+
+class App {
+public:
+    App(Options options, std::filesystem::path contentRoot);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    engine::Engine& engine() { return *engine_; }
+    const Options& options() const { return options_; }
+    const Settings& settings() const { return settings_; }
+    const LogRecord& log() const { return log_; }
+    // The build started: the one asked for, or the demo while that one has no screens yet.
+    const std::string& build() const { return build_; }
+
+    // False (logged) when not even the demo can be installed.
+    bool Start();
+    // 0 when the run went as asked, 1 when the script failed. Dumps go to `out`.
+    int Run(FrontEnd& frontEnd, std::ostream& out);
+
+private:
+    int RunScript(FrontEnd& frontEnd, std::ostream& out);
+    void StepFrames(FrontEnd& frontEnd, long count);
+
+    Options options_;
+    LogRecord log_;  // first, so it hears everything the rest logs
+    Settings settings_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::string build_;
+};
+
+}  // namespace app

@@ -1,0 +1,199 @@
+#include "app/Script.h"
+
+#include <charconv>
+#include <cmath>
+#include <fmt/format.h>
+#include <fstream>
+#include <sstream>
+
+namespace app {
+namespace {
+
+using Kind = ScriptStep::Kind;
+
+// The words of a line; false with the reason for an unclosed quote.
+bool SplitWords(std::string_view line, std::vector<std::string>& words, std::string& source, std::string& error) {
+    std::size_t i = 0;
+    std::size_t end = 0;  // end of the last word, for the source without its comment
+    while (true) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        if (i >= line.size() || line[i] == '#') break;
+        std::string word;
+        if (line[i] == '"') {
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                const char c = line[i++];
+                if (c == '"') {
+                    closed = true;
+                    break;
+                }
+                if (c == '\\' && i < line.size()) {
+                    const char next = line[i++];
+                    word += next == 'n' ? '\n' : next;
+                } else {
+                    word += c;
+                }
+            }
+            if (!closed) {
+                error = "the quote is not closed";
+                return false;
+            }
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') word += line[i++];
+        }
+        words.push_back(std::move(word));
+        end = i;
+    }
+    const auto first = line.find_first_not_of(" \t");
+    source = first == std::string_view::npos || end <= first ? std::string() : std::string(line.substr(first, end - first));
+    return true;
+}
+
+bool ParseReal(const std::string& text, double& value) {
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && ec == std::errc() && ptr == text.data() + text.size() && std::isfinite(value) && value >= 0;
+}
+
+bool ParseWhole(const std::string& text, double& value) {
+    std::uint64_t whole = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), whole);
+    if (text.empty() || ec != std::errc() || ptr != text.data() + text.size()) return false;
+    value = static_cast<double>(whole);
+    return true;
+}
+
+// Fills the step from its words, or says what is wrong with them.
+std::string Read(const std::vector<std::string>& words, ScriptStep& step) {
+    const std::string& verb = words[0];
+    auto& args = step.arguments;
+    args.assign(words.begin() + 1, words.end());
+    auto wants = [&](std::size_t count, std::string_view form) -> std::string {
+        return args.size() == count ? std::string() : fmt::format("wants '{}'", form);
+    };
+    if (verb == "seed") {
+        step.kind = Kind::Seed;
+        if (auto e = wants(1, "seed N"); !e.empty()) return e;
+        if (!ParseWhole(args[0], step.number)) return fmt::format("'{}' is not a whole number", args[0]);
+        return {};
+    }
+    if (verb == "lang") {
+        step.kind = Kind::Lang;
+        return wants(1, "lang CODE");
+    }
+    if (verb == "frames") {
+        step.kind = Kind::Frames;
+        if (auto e = wants(1, "frames N"); !e.empty()) return e;
+        if (!ParseWhole(args[0], step.number)) return fmt::format("'{}' is not a count of frames", args[0]);
+        return {};
+    }
+    if (verb == "wait") {
+        step.kind = Kind::Wait;
+        if (auto e = wants(1, "wait SECONDS"); !e.empty()) return e;
+        if (!ParseReal(args[0], step.number)) return fmt::format("'{}' is not a number of seconds", args[0]);
+        return {};
+    }
+    if (verb == "wait-until") {
+        if (auto e = wants(3, "wait-until shown PATH SECONDS"); !e.empty()) return e;
+        if (args[0] != "shown" && args[0] != "hidden") return fmt::format("waits until shown or hidden, not '{}'", args[0]);
+        step.kind = args[0] == "shown" ? Kind::WaitUntilShown : Kind::WaitUntilHidden;
+        if (!ParseReal(args[2], step.number)) return fmt::format("'{}' is not a number of seconds", args[2]);
+        args.erase(args.begin());
+        args.pop_back();
+        return {};
+    }
+    if (verb == "tap") {
+        step.kind = Kind::Tap;
+        return wants(1, "tap PATH");
+    }
+    if (verb == "drag") {
+        step.kind = Kind::Drag;
+        return wants(2, "drag PATH PATH");
+    }
+    if (verb == "key") {
+        step.kind = Kind::KeyEscape;
+        if (auto e = wants(1, "key escape"); !e.empty()) return e;
+        return args[0] == "escape" ? std::string() : fmt::format("no key '{}' (there is escape)", args[0]);
+    }
+    if (verb == "app") {
+        if (auto e = wants(1, "app pause|resume|focus-lost|focus|quit"); !e.empty()) return e;
+        static const std::pair<std::string_view, Kind> events[] = {{"pause", Kind::AppPause},
+                                                                   {"resume", Kind::AppResume},
+                                                                   {"focus-lost", Kind::AppFocusLost},
+                                                                   {"focus", Kind::AppFocus},
+                                                                   {"quit", Kind::AppQuit}};
+        for (const auto& [word, kind] : events)
+            if (args[0] == word) {
+                step.kind = kind;
+                return {};
+            }
+        return fmt::format("no app event '{}' (there are pause, resume, focus-lost, focus, quit)", args[0]);
+    }
+    if (verb == "expect") {
+        if (args.empty()) return "wants 'expect shown|hidden|text|log|no-log ...'";
+        const std::string what = args[0];
+        args.erase(args.begin());
+        if (what == "shown" || what == "hidden") {
+            step.kind = what == "shown" ? Kind::ExpectShown : Kind::ExpectHidden;
+            return wants(1, fmt::format("expect {} PATH", what));
+        }
+        if (what == "text") {
+            step.kind = Kind::ExpectText;
+            return wants(2, "expect text PATH \"TEXT\"");
+        }
+        if (what == "log" || what == "no-log") {
+            step.kind = what == "log" ? Kind::ExpectLog : Kind::ExpectNoLog;
+            return wants(1, fmt::format("expect {} \"TEXT\"", what));
+        }
+        return fmt::format("expects shown, hidden, text, log or no-log, not '{}'", what);
+    }
+    if (verb == "dump") {
+        step.kind = Kind::Dump;
+        return args.size() <= 1 ? std::string() : "wants 'dump [PATH]'";
+    }
+    if (verb == "screenshot") {
+        step.kind = Kind::Screenshot;
+        return wants(1, "screenshot FILE");
+    }
+    return fmt::format("unknown step '{}'", verb);
+}
+
+}  // namespace
+
+std::string ScriptFailure::Message() const {
+    return line > 0 ? fmt::format("script:{}: {}: {}", line, step, saw) : fmt::format("script: {}: {}", step, saw);
+}
+
+std::optional<Script> Script::Parse(std::string_view text, ScriptFailure& failure) {
+    Script script;
+    std::istringstream lines{std::string(text)};
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        ScriptStep step{};
+        step.line = number;
+        std::vector<std::string> words;
+        std::string error;
+        if (!SplitWords(line, words, step.source, error) || (!words.empty() && !(error = Read(words, step)).empty())) {
+            const auto first = line.find_first_not_of(" \t");
+            failure = {number, first == std::string::npos ? std::string() : line.substr(first), error};
+            while (!failure.step.empty() && (failure.step.back() == '\r' || failure.step.back() == ' '))
+                failure.step.pop_back();
+            return std::nullopt;
+        }
+        if (!words.empty()) script.steps_.push_back(std::move(step));
+    }
+    return script;
+}
+
+std::optional<Script> Script::Load(const std::filesystem::path& file, ScriptFailure& failure) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        failure = {0, file.string(), "the script cannot be read"};
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), failure);
+}
+
+}  // namespace app

@@ -1,0 +1,79 @@
+#include "app/Settings.h"
+
+#include "engine/Log.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace app {
+namespace {
+
+std::string_view Trim(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+bool ReadJson(const std::string& text, Settings& settings, std::string& error) {
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        error = "not a JSON object";
+        return false;
+    }
+    for (const auto& [key, value] : json.items()) {
+        if (value.is_string()) settings.Set(key, value.get<std::string>());
+        else if (value.is_number() || value.is_boolean()) settings.Set(key, value.dump());
+        else {
+            error = "the value of \"" + key + "\" is not a string, number or boolean";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ReadLines(const std::string& text, Settings& settings, std::string& error) {
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        const auto trimmed = Trim(line);
+        if (trimmed.empty() || trimmed.front() == '#') continue;
+        const auto equals = trimmed.find('=');
+        if (equals == std::string_view::npos || Trim(trimmed.substr(0, equals)).empty()) {
+            error = "line " + std::to_string(number) + " is not key=value";
+            return false;
+        }
+        settings.Set(std::string(Trim(trimmed.substr(0, equals))), std::string(Trim(trimmed.substr(equals + 1))));
+    }
+    return true;
+}
+
+}  // namespace
+
+Settings Settings::Load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        engine::LogError("Settings file {} cannot be read; using no settings", file.string());
+        return {};
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    const std::string text = buffer.str();
+    Settings settings;
+    std::string error;
+    const bool json = Trim(text).starts_with("{");
+    if (!(json ? ReadJson(text, settings, error) : ReadLines(text, settings, error))) {
+        engine::LogError("Settings file {} is damaged ({}); using no settings", file.string(), error);
+        return {};
+    }
+    return settings;
+}
+
+const std::string& Settings::Get(std::string_view key) const {
+    static const std::string empty;
+    const auto found = values_.find(key);
+    return found == values_.end() ? empty : found->second;
+}
+
+}  // namespace app

@@ -1,0 +1,255 @@
+#include "app/desktop/DesktopFrontEnd.h"
+
+#include "app/desktop/Letterbox.h"
+#include "app/desktop/SdlHandles.h"
+#include "app/desktop/SoundMirror.h"
+#include "app/desktop/TreeRenderer.h"
+#include "engine/Engine.h"
+#include "engine/EventSystem.h"
+#include "engine/GameObject.h"
+#include "engine/InputField.h"
+#include "engine/Log.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <thread>
+
+namespace app {
+namespace {
+
+enum PointerKind { kDown, kMove, kUp };
+
+}  // namespace
+
+std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::Open(engine::Engine& engine, const DesktopOptions& options) {
+    std::unique_ptr<DesktopFrontEnd> frontEnd(new DesktopFrontEnd(engine, options));
+    if (!frontEnd->OpenWindow(options)) return nullptr;
+    return frontEnd;
+}
+
+DesktopFrontEnd::DesktopFrontEnd(engine::Engine& engine, const DesktopOptions& options)
+    : engine_(engine), fixedFrameTime_(options.fixedFrameTime) {}
+
+bool DesktopFrontEnd::OpenWindow(const DesktopOptions& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        engine::LogError("Cannot open a window: {}", SDL_GetError());
+        return false;
+    }
+    if (TTF_Init() != 0) engine::LogError("Cannot start the font library: {}", TTF_GetError());
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) engine::LogError("Cannot read PNG pictures: {}", IMG_GetError());
+
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               std::max(1, options.width), std::max(1, options.height), flags);
+    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) {
+        engine::LogError("Cannot open a window: {}", SDL_GetError());
+        return false;  // the destructor closes what was opened
+    }
+    SDL_SetWindowMinimumSize(window_, 160, 90);
+    SDL_StopTextInput();  // SDL starts with typing on; only a focused field wants it
+
+    tree_ = std::make_unique<desktop::TreeRenderer>(engine_, *renderer_);
+    sound_ = std::make_unique<desktop::SoundMirror>(engine_);
+    engine_.SetDrawHook([this] { Draw(); });
+    return true;
+}
+
+DesktopFrontEnd::~DesktopFrontEnd() {
+    engine_.SetDrawHook(nullptr);
+    if (typing_) SDL_StopTextInput();
+    sound_.reset();
+    tree_.reset();  // its textures go before the renderer
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    IMG_Quit();
+    if (TTF_WasInit()) TTF_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
+
+bool DesktopFrontEnd::hasSound() const { return sound_ && sound_->hasDevice(); }
+
+bool DesktopFrontEnd::Frame() {
+    if (engine_.quitting()) return false;
+    HandleEvents();
+    if (engine_.quitting()) return false;
+    engine_.Step(NextDelta());
+    FollowTextFocus();
+    return !engine_.quitting();
+}
+
+desktop::Letterbox DesktopFrontEnd::Box() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    return desktop::Letterbox::Fit(engine_.screenWidth(), engine_.screenHeight(), width, height);
+}
+
+void DesktopFrontEnd::Draw() {
+    tree_->Draw(Box());
+    SDL_RenderPresent(renderer_);
+    sound_->Sync();
+}
+
+double DesktopFrontEnd::NextDelta() {
+    if (fixedFrameTime_) return *fixedFrameTime_;
+    using Clock = std::chrono::steady_clock;
+    const double frame = 1.0 / (engine_.targetFrameRate > 0 ? engine_.targetFrameRate : 60);
+    auto now = Clock::now();
+    if (!lastFrame_) {
+        lastFrame_ = now;
+        return frame;
+    }
+    const auto due = *lastFrame_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frame));
+    if (now < due) {
+        std::this_thread::sleep_until(due);
+        now = Clock::now();
+    }
+    const double delta = std::chrono::duration<double>(now - *lastFrame_).count();
+    lastFrame_ = now;
+    return std::min(delta, kMaxDelta);
+}
+
+// --- Input
+
+void DesktopFrontEnd::HandleEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Handle(event);
+}
+
+void DesktopFrontEnd::Handle(const SDL_Event& event) {
+    auto& events = engine_.events();
+    switch (event.type) {
+        case SDL_QUIT: engine_.Quit(); break;
+        case SDL_WINDOWEVENT: HandleWindowEvent(event); break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            if (!paused_) engine_.SendPause(paused_ = true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            if (paused_) engine_.SendPause(paused_ = false);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) Pointer(kDown, event.button.x, event.button.y);
+            break;
+        case SDL_MOUSEMOTION:
+            if (pressed_) Pointer(kMove, event.motion.x, event.motion.y);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) Pointer(kUp, event.button.x, event.button.y);
+            break;
+        case SDL_KEYDOWN:
+            switch (event.key.keysym.sym) {
+                case SDLK_ESCAPE:
+                case SDLK_AC_BACK:
+                    if (!event.key.repeat) events.BackKey();
+                    break;
+                case SDLK_BACKSPACE:
+                    if (typing_) events.Backspace();
+                    break;
+                case SDLK_RETURN:
+                case SDLK_KP_ENTER:
+                    if (typing_) events.Submit();
+                    break;
+                default: break;
+            }
+            break;
+        case SDL_TEXTINPUT:
+            if (typing_) events.TypeText(event.text.text);
+            break;
+        default: break;
+    }
+}
+
+void DesktopFrontEnd::HandleWindowEvent(const SDL_Event& event) {
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: engine_.Quit(); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (!focused_) engine_.SendFocus(focused_ = true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            // A press whose release went to another window would hold the pointer for ever.
+            if (pressed_) {
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                Pointer(kUp, x, y);
+            }
+            if (focused_) engine_.SendFocus(focused_ = false);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            if (!paused_) engine_.SendPause(paused_ = true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            if (paused_) engine_.SendPause(paused_ = false);
+            break;
+        default: break;
+    }
+}
+
+// Window points -> drawable pixels -> the engine's screen through the letterbox.
+void DesktopFrontEnd::Pointer(int kind, int x, int y) {
+    int windowWidth = 1, windowHeight = 1;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    int outputWidth = 1, outputHeight = 1;
+    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    const engine::Vec2 pixel{(float(x) + 0.5f) * float(outputWidth) / float(std::max(1, windowWidth)),
+                             (float(y) + 0.5f) * float(outputHeight) / float(std::max(1, windowHeight))};
+    const engine::Vec2 screen = Box().ToScreen(pixel);
+    auto& events = engine_.events();
+    switch (kind) {
+        case kDown:
+            if (pressed_) return;
+            pressed_ = true;
+            events.PointerDown(screen);
+            break;
+        case kMove: events.PointerMove(screen); break;
+        case kUp:
+            if (!pressed_) return;
+            pressed_ = false;
+            events.PointerUp(screen);
+            break;
+        default: break;
+    }
+}
+
+void DesktopFrontEnd::FollowTextFocus() {
+    const auto* selected = engine_.events().selectedObject();
+    const auto* field = selected ? selected->GetComponent<engine::InputField>() : nullptr;
+    const bool wanted = field && field->isFocused();
+    if (wanted == typing_) return;
+    typing_ = wanted;
+    if (typing_)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
+// --- Screenshot
+
+bool DesktopFrontEnd::Screenshot(const std::filesystem::path& file) {
+    // What was presented is gone from the back buffer; draw the same frame again and read it.
+    const auto box = Box();
+    tree_->Draw(box);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    desktop::SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)};
+    if (!surface || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) != 0) {
+        engine::LogError("Could not take a screenshot: {}", SDL_GetError());
+        return false;
+    }
+    std::error_code error;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
+    if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+        engine::LogError("Could not write the screenshot {}: {}", file.string(), IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<FrontEnd> MakeDesktopFrontEnd(engine::Engine& engine, const DesktopOptions& options) {
+    return DesktopFrontEnd::Open(engine, options);
+}
+
+}  // namespace app

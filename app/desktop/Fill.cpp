@@ -1,0 +1,96 @@
+#include "app/desktop/Fill.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace app::desktop {
+namespace {
+
+using engine::FillMethod;
+using engine::Vec2;
+
+struct Rect {
+    float left, bottom, right, top;
+};
+
+FillVertex At(Vec2 size, Vec2 p) {
+    return {p, {size.x > 0 ? p.x / size.x + 0.5f : 0, size.y > 0 ? 0.5f - p.y / size.y : 0}};
+}
+
+void AddQuad(std::vector<FillVertex>& out, Vec2 size, Rect r) {
+    const FillVertex a = At(size, {r.left, r.bottom}), b = At(size, {r.right, r.bottom});
+    const FillVertex c = At(size, {r.right, r.top}), d = At(size, {r.left, r.top});
+    out.insert(out.end(), {a, b, c, a, c, d});
+}
+
+// Where a ray from the centre at the angle (radians, counter-clockwise from +x) leaves the rectangle.
+Vec2 BorderPoint(Vec2 half, double angle) {
+    const double cs = std::cos(angle), sn = std::sin(angle);
+    double t = 1e30;
+    if (std::abs(cs) > 1e-9) t = std::min(t, half.x / std::abs(cs));
+    if (std::abs(sn) > 1e-9) t = std::min(t, half.y / std::abs(sn));
+    return {float(cs * t), float(sn * t)};
+}
+
+void AddRadial(std::vector<FillVertex>& out, Vec2 size, float amount, int origin, bool clockwise) {
+    constexpr double pi = std::numbers::pi;
+    const Vec2 half{size.x / 2, size.y / 2};
+    // fillOrigin 0 bottom, 1 right, 2 top, 3 left.
+    const double start = -pi / 2 + (origin % 4) * pi / 2;
+    const double direction = clockwise ? -1 : 1;
+    const double sweep = double(amount) * 2 * pi;
+
+    // The sweep's own ends and every corner it passes, in sweep order.
+    std::vector<double> offsets{0, sweep};
+    for (const Vec2 corner : {Vec2{half.x, half.y}, Vec2{-half.x, half.y}, Vec2{-half.x, -half.y}, Vec2{half.x, -half.y}}) {
+        double offset = std::fmod((std::atan2(corner.y, corner.x) - start) * direction, 2 * pi);
+        if (offset < 0) offset += 2 * pi;
+        if (offset > 0 && offset < sweep) offsets.push_back(offset);
+    }
+    std::sort(offsets.begin(), offsets.end());
+
+    const FillVertex centre = At(size, {0, 0});
+    for (std::size_t i = 0; i + 1 < offsets.size(); ++i) {
+        const Vec2 a = BorderPoint(half, start + direction * offsets[i]);
+        const Vec2 b = BorderPoint(half, start + direction * offsets[i + 1]);
+        out.insert(out.end(), {centre, At(size, a), At(size, b)});
+    }
+}
+
+}  // namespace
+
+std::vector<FillVertex> FillTriangles(Vec2 size, FillMethod method, float amount, int origin, bool clockwise) {
+    std::vector<FillVertex> out;
+    if (size.x <= 0 || size.y <= 0) return out;
+    if (method == FillMethod::None) amount = 1;
+    amount = std::clamp(amount, 0.f, 1.f);
+    if (amount <= 0) return out;
+    const Rect whole{-size.x / 2, -size.y / 2, size.x / 2, size.y / 2};
+    if (amount >= 1) {
+        AddQuad(out, size, whole);
+        return out;
+    }
+    Rect part = whole;
+    switch (method) {
+        case FillMethod::None: break;
+        case FillMethod::Horizontal:
+            if (origin == 1)
+                part.left = whole.right - size.x * amount;
+            else
+                part.right = whole.left + size.x * amount;
+            AddQuad(out, size, part);
+            break;
+        case FillMethod::Vertical:
+            if (origin == 1)
+                part.bottom = whole.top - size.y * amount;
+            else
+                part.top = whole.bottom + size.y * amount;
+            AddQuad(out, size, part);
+            break;
+        case FillMethod::Radial360: AddRadial(out, size, amount, origin, clockwise); break;
+    }
+    return out;
+}
+
+}  // namespace app::desktop

@@ -1,0 +1,22 @@
+#pragma once
+// The part of an image's rectangle that its fill shows, as triangles in the rectangle's local
+// space (centre at the origin, y up) with texture coordinates (0..1, v down). The sweep of a
+// radial fill is by angle, as a clock hand moves; its edge follows the rectangle's border.
+
+#include "engine/Image.h"
+#include "engine/Math.h"
+
+#include <vector>
+
+namespace app::desktop {
+
+struct FillVertex {
+    engine::Vec2 position;
+    engine::Vec2 uv;
+};
+
+// Three vertices per triangle; empty when nothing shows.
+std::vector<FillVertex> FillTriangles(engine::Vec2 size, engine::FillMethod method, float amount, int origin,
+                                      bool clockwise);
+
+}  // namespace app::desktop

@@ -1,0 +1,18 @@
+#pragma once
+// The picture of a sprite that has no picture file: its name (a letter, a number or a word)
+// written in white on a rounded card whose colour comes from a hash of the name, so the same
+// sprite always looks the same and neighbours differ.
+
+#include "app/desktop/Fonts.h"
+#include "app/desktop/SdlHandles.h"
+
+#include <string_view>
+
+namespace app::desktop {
+
+SDL_Color PlaceholderColor(std::string_view name);
+
+// A card of width x height pixels; null (logged) when SDL cannot make the surface.
+SurfacePtr MakePlaceholder(std::string_view name, int width, int height, Fonts& fonts);
+
+}  // namespace app::desktop

@@ -1,0 +1,65 @@
+#include "app/desktop/SpriteTextures.h"
+
+#include "app/desktop/Placeholder.h"
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+
+namespace app::desktop {
+namespace {
+
+// Placeholders are drawn at this many pixels along their longer side and scaled like pictures.
+constexpr float kPlaceholderPixels = 256;
+
+}  // namespace
+
+SpriteTextures::Entry SpriteTextures::Upload(SDL_Surface& surface) {
+    Entry entry;
+    entry.texture.reset(SDL_CreateTextureFromSurface(&renderer_, &surface));
+    if (!entry.texture) {
+        engine::LogError("Could not make a texture: {}", SDL_GetError());
+        return entry;
+    }
+    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+    entry.width = surface.w;
+    entry.height = surface.h;
+    return entry;
+}
+
+TextureView SpriteTextures::Get(const engine::Sprite& sprite, engine::Vec2 shape) {
+    if (sprite.picture.empty()) return Placeholder(sprite, shape);
+    auto it = pictures_.find(sprite.picture);
+    if (it == pictures_.end()) {
+        Entry entry;
+        if (SurfacePtr surface{IMG_Load(sprite.picture.c_str())})
+            entry = Upload(*surface);
+        else
+            engine::LogError("Could not read the picture {}: {}; drawing its placeholder", sprite.picture.string(),
+                             IMG_GetError());
+        it = pictures_.emplace(sprite.picture, std::move(entry)).first;
+    }
+    return it->second.texture ? it->second.view() : Placeholder(sprite, shape);
+}
+
+TextureView SpriteTextures::Placeholder(const engine::Sprite& sprite, engine::Vec2 shape) {
+    if (shape.x <= 0 || shape.y <= 0) shape = sprite.size;
+    const float longer = std::max({shape.x, shape.y, 1.f});
+    const int width = std::max(8, int(std::lround(shape.x / longer * kPlaceholderPixels)));
+    const int height = std::max(8, int(std::lround(shape.y / longer * kPlaceholderPixels)));
+    const std::string key = fmt::format("{}\n{}x{}", sprite.name, width, height);
+    auto it = placeholders_.find(key);
+    if (it == placeholders_.end()) {
+        Entry entry;
+        if (auto surface = MakePlaceholder(sprite.name, width, height, fonts_)) entry = Upload(*surface);
+        it = placeholders_.emplace(key, std::move(entry)).first;
+    }
+    return it->second.view();
+}
+
+}  // namespace app::desktop

@@ -1,0 +1,51 @@
+#pragma once
+// Textures of sprites, made on first use and kept for the window's life: the sprite's PNG file
+// read with SDL_image, or its generated placeholder when it has no file or the file is unreadable
+// (one log line per file).
+
+#include "app/desktop/Fonts.h"
+#include "app/desktop/SdlHandles.h"
+#include "engine/Math.h"
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace engine {
+struct Sprite;
+}
+
+namespace app::desktop {
+
+struct TextureView {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+class SpriteTextures {
+public:
+    SpriteTextures(SDL_Renderer& renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {}
+
+    // A placeholder takes the shape it is drawn in (so its name is not stretched); a picture
+    // is what its file holds.
+    TextureView Get(const engine::Sprite& sprite, engine::Vec2 shape);
+
+private:
+    struct Entry {
+        TexturePtr texture;
+        int width = 0;
+        int height = 0;
+        TextureView view() const { return {texture.get(), width, height}; }
+    };
+
+    Entry Upload(SDL_Surface& surface);
+    TextureView Placeholder(const engine::Sprite& sprite, engine::Vec2 shape);
+
+    SDL_Renderer& renderer_;
+    Fonts& fonts_;
+    std::map<std::filesystem::path, Entry> pictures_;  // an entry without texture: unreadable
+    std::map<std::string, Entry> placeholders_;        // by name and size
+};
+
+}  // namespace app::desktop

@@ -1,0 +1,54 @@
+#include "app/desktop/TextCache.h"
+
+#include "engine/Log.h"
+
+namespace app::desktop {
+namespace {
+
+constexpr std::uint64_t kKeepFrames = 60;
+
+int WrapAlign(LineAlign align) {
+    switch (align) {
+        case LineAlign::Left: return TTF_WRAPPED_ALIGN_LEFT;
+        case LineAlign::Center: return TTF_WRAPPED_ALIGN_CENTER;
+        case LineAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
+    }
+    return TTF_WRAPPED_ALIGN_CENTER;
+}
+
+}  // namespace
+
+TextureView TextCache::Get(const TextKey& key) {
+    if (key.text.empty() || key.pixelSize <= 0) return {};
+    auto it = entries_.find(key);
+    if (it == entries_.end()) {
+        Entry entry;
+        if (TTF_Font* font = fonts_.Get(key.face, key.pixelSize)) {
+            TTF_SetFontWrappedAlign(font, WrapAlign(key.align));
+            SurfacePtr surface{TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                              Uint32(std::max(0, key.wrapWidth)))};
+            if (surface) {
+                entry.texture.reset(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
+                entry.width = surface->w;
+                entry.height = surface->h;
+            }
+            if (entry.texture) {
+                SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+            } else {
+                engine::LogWarning("Could not draw the text \"{}\": {}", key.text, TTF_GetError());
+            }
+        }
+        it = entries_.emplace(key, std::move(entry)).first;
+    }
+    it->second.lastUsed = frame_;
+    return {it->second.texture.get(), it->second.width, it->second.height};
+}
+
+void TextCache::EndFrame() {
+    ++frame_;
+    if (frame_ % kKeepFrames != 0) return;
+    std::erase_if(entries_, [this](const auto& item) { return item.second.lastUsed + kKeepFrames < frame_; });
+}
+
+}  // namespace app::desktop

@@ -1,0 +1,165 @@
+#include "app/desktop/TreeRenderer.h"
+
+#include "app/desktop/Fill.h"
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Localization.h"
+#include "engine/Resources.h"
+#include "engine/Sprite.h"
+#include "engine/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace app::desktop {
+namespace {
+
+using engine::Affine;
+using engine::TextAlignment;
+using engine::Vec2;
+
+Uint8 Byte(float channel) { return Uint8(std::lround(std::clamp(channel, 0.f, 1.f) * 255)); }
+
+LineAlign LineAlignOf(TextAlignment alignment) {
+    switch (alignment) {
+        case TextAlignment::UpperLeft:
+        case TextAlignment::MiddleLeft:
+        case TextAlignment::LowerLeft: return LineAlign::Left;
+        case TextAlignment::UpperRight:
+        case TextAlignment::MiddleRight:
+        case TextAlignment::LowerRight: return LineAlign::Right;
+        default: return LineAlign::Center;
+    }
+}
+
+// -1 upper, 0 middle, 1 lower.
+int RowOf(TextAlignment alignment) {
+    switch (alignment) {
+        case TextAlignment::UpperLeft:
+        case TextAlignment::UpperCenter:
+        case TextAlignment::UpperRight: return -1;
+        case TextAlignment::LowerLeft:
+        case TextAlignment::LowerCenter:
+        case TextAlignment::LowerRight: return 1;
+        default: return 0;
+    }
+}
+
+// The largest rectangle of the sprite's aspect inside the object's rectangle.
+Vec2 FitAspect(Vec2 box, int width, int height) {
+    if (width <= 0 || height <= 0 || box.x <= 0 || box.y <= 0) return box;
+    const float aspect = float(width) / float(height);
+    return box.x / box.y > aspect ? Vec2{box.y * aspect, box.y} : Vec2{box.x, box.x / aspect};
+}
+
+}  // namespace
+
+TreeRenderer::TreeRenderer(engine::Engine& engine, SDL_Renderer& renderer)
+    : engine_(engine),
+      renderer_(renderer),
+      fonts_(engine.resources().contentRoot()),
+      sprites_(renderer, fonts_),
+      texts_(renderer, fonts_) {}
+
+void TreeRenderer::Draw(const Letterbox& box) {
+    SDL_RenderSetClipRect(&renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(&renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
+    SDL_RenderClear(&renderer_);
+    const SDL_Rect stage{int(std::lround(box.left)), int(std::lround(box.top)), int(std::lround(box.width())),
+                         int(std::lround(box.height()))};
+    SDL_RenderSetClipRect(&renderer_, &stage);
+    SDL_SetRenderDrawColor(&renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+    SDL_RenderFillRect(&renderer_, &stage);
+
+    auto canvases = engine_.FindObjectsOfType<engine::Canvas>();
+    std::erase_if(canvases, [](const engine::Canvas* c) {
+        return !c->enabled() || !c->isRootCanvas() || c->gameObject().destroyed();
+    });
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const engine::Canvas* a, const engine::Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+
+    for (const auto* canvas : canvases) {
+        // Canvas world units -> engine screen pixels -> window pixels (y flipped).
+        const float k = canvas->scaleFactor();
+        const Affine screenToWindow{box.scale, 0, 0, -box.scale, box.left, box.top + float(box.screenHeight) * box.scale};
+        const Affine worldToWindow = Affine::Compose(screenToWindow, Affine{k, 0, 0, k, 0, 0});
+        const auto& object = canvas->gameObject();
+        const auto* parent = object.parent();
+        const Affine parentWorld = parent ? parent->transform().WorldMatrix() : Affine{};
+        DrawObject(object, Affine::Compose(worldToWindow, parentWorld), box.scale * k);
+    }
+    SDL_RenderSetClipRect(&renderer_, nullptr);
+    texts_.EndFrame();
+}
+
+void TreeRenderer::DrawObject(const engine::GameObject& object, const Affine& parentToWindow, float pixelsPerUnit) {
+    if (!object.activeInHierarchy() || object.destroyed()) return;
+    const Affine toWindow = Affine::Compose(parentToWindow, object.transform().LocalMatrix());
+    for (const auto& component : object.components()) {
+        if (!component->enabled()) continue;
+        if (const auto* image = dynamic_cast<const engine::Image*>(component.get()))
+            DrawImage(*image, toWindow);
+        else if (const auto* text = dynamic_cast<const engine::Text*>(component.get()))
+            DrawText(*text, toWindow, pixelsPerUnit);
+    }
+    for (const auto& child : object.children()) DrawObject(*child, toWindow, pixelsPerUnit);
+}
+
+void TreeRenderer::DrawImage(const engine::Image& image, const Affine& toWindow) {
+    const engine::Color colour = image.drawColor();
+    if (colour.a <= 0) return;
+    TextureView view;
+    Vec2 size = image.transform().size;
+    if (image.sprite) view = sprites_.Get(*image.sprite, image.preserveAspect ? image.sprite->size : size);
+    if (image.preserveAspect && view.texture) size = FitAspect(size, view.width, view.height);
+    Submit(view.texture,
+           FillTriangles(size, image.fillMethod, image.fillAmount, image.fillOrigin, image.fillClockwise), toWindow,
+           colour);
+}
+
+void TreeRenderer::DrawText(const engine::Text& text, const Affine& toWindow, float pixelsPerUnit) {
+    const engine::Color colour = text.drawColor();
+    if (colour.a <= 0 || text.text.empty() || pixelsPerUnit <= 0) return;
+    const Vec2 box = text.transform().size;
+    TextKey key;
+    key.text = text.text;
+    key.face = Fonts::FaceFor(text.text, text.bold, engine_.localization().language());
+    key.pixelSize = int(std::lround(float(text.fontSize) * pixelsPerUnit));
+    key.wrapWidth = box.x > 0 ? int(std::lround(box.x * pixelsPerUnit)) : 0;
+    key.align = LineAlignOf(text.alignment);
+    if (key.pixelSize <= 0) return;
+    const TextureView view = texts_.Get(key);
+    if (!view.texture) return;
+
+    // The rendered block in canvas units, placed in the rectangle by the alignment.
+    const Vec2 block{float(view.width) / pixelsPerUnit, float(view.height) / pixelsPerUnit};
+    float left = -block.x / 2;
+    if (key.align == LineAlign::Left) left = -box.x / 2;
+    if (key.align == LineAlign::Right) left = box.x / 2 - block.x;
+    float top = block.y / 2;
+    if (RowOf(text.alignment) < 0) top = box.y / 2;
+    if (RowOf(text.alignment) > 0) top = -box.y / 2 + block.y;
+
+    // FillTriangles spans the centred block; shift it into place.
+    auto triangles = FillTriangles(block, engine::FillMethod::None, 1, 0, true);
+    const Vec2 shift{left + block.x / 2, top - block.y / 2};
+    for (auto& vertex : triangles) vertex.position = vertex.position + shift;
+    Submit(view.texture, triangles, toWindow, colour);
+}
+
+void TreeRenderer::Submit(SDL_Texture* texture, const std::vector<FillVertex>& triangles, const Affine& toWindow,
+                          engine::Color colour) {
+    if (triangles.empty()) return;
+    const SDL_Color tint{Byte(colour.r), Byte(colour.g), Byte(colour.b), Byte(colour.a)};
+    vertices_.clear();
+    for (const auto& vertex : triangles) {
+        const Vec2 p = toWindow.Apply(vertex.position);
+        vertices_.push_back({{p.x, p.y}, tint, {vertex.uv.x, vertex.uv.y}});
+    }
+    SDL_RenderGeometry(&renderer_, texture, vertices_.data(), int(vertices_.size()), nullptr, 0);
+}
+
+}  // namespace app::desktop

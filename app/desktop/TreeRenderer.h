@@ -1,0 +1,54 @@
+#pragma once
+// Draws the engine's object tree into the letterboxed screen of the window: the root canvases
+// by sortingOrder (equal orders in root order, as the event system hits them), in each the
+// objects depth first, a parent before its children and earlier siblings under later ones.
+// Inactive objects and disabled graphics draw nothing. Every graphic is a list of textured,
+// tinted triangles mapped through its world matrix, so rotation, scale and fills need nothing
+// special.
+
+#include "app/desktop/Fonts.h"
+#include "app/desktop/Letterbox.h"
+#include "app/desktop/SpriteTextures.h"
+#include "app/desktop/TextCache.h"
+
+#include "engine/Math.h"
+
+#include <vector>
+
+namespace engine {
+class Engine;
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace app::desktop {
+
+struct FillVertex;
+
+class TreeRenderer {
+public:
+    TreeRenderer(engine::Engine& engine, SDL_Renderer& renderer);
+
+    // Clears the window (black bars) and draws the screen; the caller presents it.
+    void Draw(const Letterbox& box);
+
+    static constexpr SDL_Color kBars{0, 0, 0, 255};
+    static constexpr SDL_Color kBackground{38, 44, 58, 255};
+
+private:
+    void DrawObject(const engine::GameObject& object, const engine::Affine& toWindow, float pixelsPerUnit);
+    void DrawImage(const engine::Image& image, const engine::Affine& toWindow);
+    void DrawText(const engine::Text& text, const engine::Affine& toWindow, float pixelsPerUnit);
+    void Submit(SDL_Texture* texture, const std::vector<FillVertex>& triangles, const engine::Affine& toWindow,
+                engine::Color colour);
+
+    engine::Engine& engine_;
+    SDL_Renderer& renderer_;
+    Fonts fonts_;
+    SpriteTextures sprites_;
+    TextCache texts_;
+    std::vector<SDL_Vertex> vertices_;
+};
+
+}  // namespace app::desktop

@@ -1,0 +1,218 @@
+// The window shows the object tree: read back from screenshots of small layouts.
+#if LEARNAPP_HAS_DESKTOP
+
+#include "app/desktop/Placeholder.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Localization.h"
+#include "engine/Resources.h"
+#include "engine/Text.h"
+#include "tests/app/DesktopWorld.h"
+#include "tests/support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+using engine::Color;
+using engine::FillMethod;
+using engine::Vec2;
+using testing_support::DesktopWorld;
+using testing_support::Near;
+using testing_support::Rgb;
+using testing_support::ToRgb;
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+constexpr Color kYellow{1, 1, 0, 1};
+
+struct Probe {
+    const char* what;
+    Vec2 canvas;  // point on the canvas, origin at its centre
+    Rgb expected;
+};
+
+class DesktopDrawing : public ::testing::Test {
+protected:
+    void ExpectProbes(const std::vector<Probe>& probes) {
+        const auto shot = world.Shot();
+        ASSERT_TRUE(shot && shot->ok());
+        ASSERT_EQ(shot->width(), 1280);
+        ASSERT_EQ(shot->height(), 720);
+        for (const auto& probe : probes) {
+            const Vec2 pixel = world.WindowPixel(probe.canvas);
+            const Rgb seen = shot->At(pixel.x, pixel.y);
+            EXPECT_TRUE(Near(seen, probe.expected)) << probe.what << ": saw " << seen << ", wanted " << probe.expected;
+        }
+    }
+
+    DesktopWorld world;
+};
+
+TEST_F(DesktopDrawing, ImagesShowTheirColourAtTheirPlaceAndInactiveOnesNothing) {
+    ASSERT_TRUE(world.frontEnd);
+    auto& canvas = world.AddCanvas();
+    world.AddImage(canvas, "Red", {-600, 300}, {200, 200}, kRed);
+    world.AddImage(canvas, "Hidden", {0, 0}, {300, 300}, kGreen).gameObject().SetActive(false);
+    auto& parent = world.AddImage(canvas, "Parent", {600, -300}, {200, 200}, kBlue).gameObject();
+    auto& hiddenParent = world.AddImage(canvas, "HiddenParent", {-600, -300}, {10, 10}, kBlue).gameObject();
+    world.AddImage(hiddenParent, "ChildOfHidden", {0, 0}, {200, 200}, kYellow);
+    hiddenParent.SetActive(false);
+    world.AddImage(canvas, "Disabled", {300, 300}, {200, 200}, kYellow).SetEnabled(false);
+    // A child is drawn over its parent, a later sibling over an earlier one.
+    world.AddImage(parent, "Child", {50, 0}, {100, 200}, kYellow);
+    world.AddImage(canvas, "Under", {0, 300}, {200, 200}, kRed);
+    world.AddImage(canvas, "Over", {100, 300}, {200, 200}, kGreen);
+    world.Frames(2);
+
+    ExpectProbes({
+        {"red image", {-600, 300}, {255, 0, 0}},
+        {"outside the red image", {-600, 420}, DesktopWorld::kBackground},
+        {"inactive image", {0, 0}, DesktopWorld::kBackground},
+        {"child of an inactive object", {-600, -300}, DesktopWorld::kBackground},
+        {"disabled image", {300, 300}, DesktopWorld::kBackground},
+        {"parent beside its child", {560, -300}, {0, 0, 255}},
+        {"child over its parent", {650, -300}, {255, 255, 0}},
+        {"earlier sibling", {-50, 300}, {255, 0, 0}},
+        {"later sibling over the earlier", {50, 300}, {0, 255, 0}},
+    });
+}
+
+TEST_F(DesktopDrawing, RotationScaleAndAlphaFollowTheTree) {
+    auto& canvas = world.AddCanvas();
+    // A long bar turned upright.
+    auto& bar = world.AddImage(canvas, "Bar", {-500, 0}, {400, 40}, kRed).gameObject();
+    bar.transform().localRotation = 90;
+    // A parent scaled twice: its child's 100-pixel square covers 200 canvas pixels.
+    auto& scaled = world.CreateObjectAt(canvas, "Scaled", {400, 0});
+    scaled.transform().localScale = {2, 2};
+    world.AddImage(scaled, "Square", {0, 0}, {100, 100}, kGreen);
+    // Half alpha from the image, half again from a group above it: white at a quarter.
+    auto& group = world.CreateObjectAt(canvas, "Group", {0, -300});
+    group.AddComponent<engine::CanvasGroup>().alpha = 0.5f;
+    world.AddImage(group, "Faint", {0, 0}, {200, 200}, {1, 1, 1, 0.5f});
+    world.Frames(1);
+
+    const Rgb bg = DesktopWorld::kBackground;
+    const Rgb quarter{bg.r + (255 - bg.r) / 4, bg.g + (255 - bg.g) / 4, bg.b + (255 - bg.b) / 4};
+    ExpectProbes({
+        {"upright bar, above its centre", {-500, 150}, {255, 0, 0}},
+        {"upright bar, beside its centre", {-400, 0}, bg},
+        {"scaled child, near its scaled edge", {490, 90}, {0, 255, 0}},
+        {"scaled child, past its scaled edge", {510, 0}, bg},
+        {"alpha times the group's alpha", {0, -300}, quarter},
+    });
+}
+
+TEST_F(DesktopDrawing, FillsShowTheirShare) {
+    auto& canvas = world.AddCanvas();
+    auto& horizontal = world.AddImage(canvas, "Horizontal", {-600, 200}, {200, 200}, kRed);
+    horizontal.fillMethod = FillMethod::Horizontal;
+    horizontal.fillAmount = 0.5f;
+    auto& vertical = world.AddImage(canvas, "Vertical", {-200, 200}, {200, 200}, kRed);
+    vertical.fillMethod = FillMethod::Vertical;
+    vertical.fillAmount = 0.25f;
+    vertical.fillOrigin = 1;  // from the top
+    // A quarter turn clockwise from the bottom: the bottom-left quarter.
+    auto& radial = world.AddImage(canvas, "Radial", {200, 200}, {200, 200}, kRed);
+    radial.fillMethod = FillMethod::Radial360;
+    radial.fillAmount = 0.25f;
+    auto& empty = world.AddImage(canvas, "Empty", {600, 200}, {200, 200}, kRed);
+    empty.fillMethod = FillMethod::Radial360;
+    empty.fillAmount = 0;
+    world.Frames(1);
+
+    const Rgb red{255, 0, 0}, bg = DesktopWorld::kBackground;
+    ExpectProbes({
+        {"horizontal: left half", {-650, 200}, red},
+        {"horizontal: right half", {-550, 200}, bg},
+        {"vertical from the top: top quarter", {-200, 280}, red},
+        {"vertical from the top: below it", {-200, 230}, bg},
+        {"radial: bottom-left", {150, 150}, red},
+        {"radial: bottom-right", {250, 150}, bg},
+        {"radial: top-left", {150, 250}, bg},
+        {"radial 0: nothing", {600, 200}, bg},
+    });
+}
+
+TEST_F(DesktopDrawing, SpritesShowTheirPictureOrTheirPlaceholder) {
+    // A magenta picture file for one sprite of the atlas; the other has none.
+    std::filesystem::create_directories(world.content / "pictures/Things");
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(picture, nullptr, SDL_MapRGBA(picture->format, 255, 0, 255, 255));
+    ASSERT_EQ(IMG_SavePNG(picture, (world.content / "pictures/Things/pic.png").c_str()), 0);
+    SDL_FreeSurface(picture);
+    std::ofstream(world.content / "pictures/Things/bad.png") << "not a picture";
+    const auto& atlas = world->resources().RegisterAtlas("Things", {"pic", "K", "bad"}, {200, 200});
+    testing_support::LogCapture log;
+
+    auto& canvas = world.AddCanvas();
+    world.AddImage(canvas, "Picture", {-400, 0}, {200, 200}, {1, 1, 1, 1}).sprite = atlas.GetSprite("pic");
+    world.AddImage(canvas, "Card", {400, 0}, {200, 200}, {1, 1, 1, 1}).sprite = atlas.GetSprite("K");
+    // Tinted: white times the picture's colour.
+    world.AddImage(canvas, "Tinted", {0, 300}, {200, 200}, {0, 1, 1, 1}).sprite = atlas.GetSprite("pic");
+    // An unreadable file: its placeholder, and one log line however often it is drawn.
+    world.AddImage(canvas, "Broken", {0, -300}, {200, 200}, {1, 1, 1, 1}).sprite = atlas.GetSprite("bad");
+    world.Frames(3);
+
+    const SDL_Color card = app::desktop::PlaceholderColor("K");
+    const SDL_Color broken = app::desktop::PlaceholderColor("bad");
+    const auto shot = world.Shot();
+    ASSERT_TRUE(shot && shot->ok());
+    auto at = [&](Vec2 canvasPoint) {
+        const Vec2 p = world.WindowPixel(canvasPoint);
+        return shot->At(p.x, p.y);
+    };
+    EXPECT_TRUE(Near(at({-400, 0}), {255, 0, 255})) << at({-400, 0});
+    EXPECT_TRUE(Near(at({0, 300}), {0, 0, 255})) << at({0, 300});
+    // The card's colour near its left edge, its white letter in the middle.
+    EXPECT_TRUE(Near(at({320, 0}), {card.r, card.g, card.b})) << at({320, 0});
+    int white = 0;
+    for (float x = 340; x <= 460; x += 2)
+        for (float y = -60; y <= 60; y += 2) white += Near(at({x, y}), {255, 255, 255}, 30) ? 1 : 0;
+    EXPECT_GT(white, 20) << "no letter on the placeholder";
+    EXPECT_TRUE(Near(at({-80, -300}), {broken.r, broken.g, broken.b})) << at({-80, -300});
+    EXPECT_EQ(log.Count("Could not read the picture"), 1u);
+    EXPECT_NE(app::desktop::PlaceholderColor("K").r + 256 * app::desktop::PlaceholderColor("K").g,
+              app::desktop::PlaceholderColor("L").r + 256 * app::desktop::PlaceholderColor("L").g);
+}
+
+TEST_F(DesktopDrawing, TextsAreDrawnInTheirColourInsideTheirRectangle) {
+    auto& canvas = world.AddCanvas();
+    auto addLabel = [&](std::string name, std::string text, Vec2 position, engine::TextAlignment alignment) {
+        auto& object = world.CreateObjectAt(canvas, std::move(name), position);
+        object.transform().size = {600, 200};
+        auto& label = object.AddComponent<engine::Text>();
+        label.text = std::move(text);
+        label.fontSize = 120;
+        label.color = kYellow;
+        label.alignment = alignment;
+    };
+    addLabel("Left", "HI", {-500, 250}, engine::TextAlignment::MiddleLeft);
+    addLabel("Japanese", "あい", {400, -250}, engine::TextAlignment::MiddleCenter);
+    world.Frames(1);
+
+    const auto shot = world.Shot();
+    ASSERT_TRUE(shot && shot->ok());
+    // Counts yellow pixels in a canvas rectangle (left, bottom, right, top).
+    auto yellowIn = [&](float left, float bottom, float right, float top) {
+        int count = 0;
+        for (float x = left; x < right; x += 3)
+            for (float y = bottom; y < top; y += 3) {
+                const Vec2 p = world.WindowPixel({x, y});
+                count += Near(shot->At(p.x, p.y), {255, 255, 0}, 40) ? 1 : 0;
+            }
+        return count;
+    };
+    // Left aligned: the ink sits in the left part of the rectangle, none in the right part.
+    EXPECT_GT(yellowIn(-800, 150, -600, 350), 50);
+    EXPECT_EQ(yellowIn(-450, 150, -200, 350), 0);
+    EXPECT_GT(yellowIn(250, -350, 550, -150), 50) << "the Japanese label is not drawn";
+    EXPECT_EQ(yellowIn(-200, -100, 200, 100), 0);
+}
+
+}  // namespace
+
+#endif

@@ -1,0 +1,123 @@
+// The window's arithmetic without a window: the letterbox and the shapes of image fills.
+#if LEARNAPP_HAS_DESKTOP
+
+#include "app/desktop/Fill.h"
+#include "app/desktop/Fonts.h"
+#include "app/desktop/Letterbox.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using app::desktop::FillTriangles;
+using app::desktop::FillVertex;
+using app::desktop::Letterbox;
+using engine::FillMethod;
+using engine::Vec2;
+
+TEST(DesktopLetterbox, FitsTheScreenCentredWithBarsOnTheSpareSides) {
+    const struct {
+        int width, height;
+        float scale, left, top;
+    } cases[] = {
+        {1920, 1080, 1, 0, 0},
+        {1280, 720, 2.f / 3, 0, 0},
+        {1000, 1000, 1000.f / 1920, 0, (1000 - 562.5f) / 2},  // bars above and below
+        {2000, 540, 0.5f, 520, 0},                           // bars left and right
+    };
+    for (const auto& c : cases) {
+        const auto box = Letterbox::Fit(1920, 1080, c.width, c.height);
+        EXPECT_FLOAT_EQ(box.scale, c.scale) << c.width << "x" << c.height;
+        EXPECT_NEAR(box.left, c.left, 1e-3) << c.width << "x" << c.height;
+        EXPECT_NEAR(box.top, c.top, 1e-3) << c.width << "x" << c.height;
+        // The screen's bottom-left corner is the picture's bottom-left, y flipped.
+        const Vec2 corner = box.ToWindow({0, 0});
+        EXPECT_NEAR(corner.x, c.left, 1e-3);
+        EXPECT_NEAR(corner.y, c.top + 1080 * c.scale, 1e-2);
+        for (const Vec2 p : {Vec2{0, 0}, Vec2{1919, 1}, Vec2{960, 540}, Vec2{17, 1070}}) {
+            const Vec2 back = box.ToScreen(box.ToWindow(p));
+            EXPECT_NEAR(back.x, p.x, 1e-2);
+            EXPECT_NEAR(back.y, p.y, 1e-2);
+        }
+    }
+}
+
+float Area(const std::vector<FillVertex>& triangles) {
+    float area = 0;
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const Vec2 a = triangles[i].position, b = triangles[i + 1].position, c = triangles[i + 2].position;
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    return area;
+}
+
+bool Covers(const std::vector<FillVertex>& triangles, Vec2 p) {
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const Vec2 a = triangles[i].position, b = triangles[i + 1].position, c = triangles[i + 2].position;
+        auto side = [&](Vec2 u, Vec2 v) { return (v.x - u.x) * (p.y - u.y) - (v.y - u.y) * (p.x - u.x); };
+        const float s1 = side(a, b), s2 = side(b, c), s3 = side(c, a);
+        if ((s1 >= 0 && s2 >= 0 && s3 >= 0) || (s1 <= 0 && s2 <= 0 && s3 <= 0)) return true;
+    }
+    return false;
+}
+
+TEST(DesktopFill, EachFillShowsItsShareFromItsOrigin) {
+    const Vec2 square{200, 200};
+    const struct {
+        FillMethod method;
+        float amount;
+        int origin;
+        bool clockwise;
+        float share;   // of the rectangle's area
+        Vec2 inside;   // a point it shows
+        Vec2 outside;  // and one it does not
+    } cases[] = {
+        {FillMethod::Horizontal, 0.3f, 0, true, 0.3f, {-90, 0}, {0, 0}},
+        {FillMethod::Horizontal, 0.3f, 1, true, 0.3f, {90, 0}, {0, 0}},
+        {FillMethod::Vertical, 0.5f, 0, true, 0.5f, {0, -50}, {0, 50}},
+        {FillMethod::Vertical, 0.5f, 1, true, 0.5f, {0, 50}, {0, -50}},
+        {FillMethod::Radial360, 0.25f, 0, true, 0.25f, {-50, -50}, {50, -50}},
+        {FillMethod::Radial360, 0.25f, 0, false, 0.25f, {50, -50}, {-50, -50}},
+        {FillMethod::Radial360, 0.25f, 2, true, 0.25f, {50, 50}, {-50, 50}},
+        {FillMethod::Radial360, 0.5f, 1, true, 0.5f, {0, -50}, {0, 50}},
+        {FillMethod::Radial360, 0.125f, 3, false, 0.125f, {-90, -20}, {-90, 20}},
+        {FillMethod::Radial360, 0.75f, 0, true, 0.75f, {50, 50}, {50, -50}},
+        {FillMethod::Radial360, 1, 0, true, 1, {99, -99}, {101, 0}},
+        {FillMethod::None, 0.2f, 0, true, 1, {99, 99}, {0, 101}},
+    };
+    for (const auto& c : cases) {
+        const auto triangles = FillTriangles(square, c.method, c.amount, c.origin, c.clockwise);
+        SCOPED_TRACE(::testing::Message() << "method " << int(c.method) << " amount " << c.amount << " origin "
+                                          << c.origin << (c.clockwise ? " cw" : " ccw"));
+        EXPECT_NEAR(Area(triangles), c.share * 200 * 200, 1);
+        EXPECT_TRUE(Covers(triangles, c.inside));
+        EXPECT_FALSE(Covers(triangles, c.outside));
+    }
+    EXPECT_TRUE(FillTriangles(square, FillMethod::Radial360, 0, 0, true).empty());
+    EXPECT_TRUE(FillTriangles(square, FillMethod::Horizontal, -1, 0, true).empty());
+    EXPECT_TRUE(FillTriangles({0, 100}, FillMethod::None, 1, 0, true).empty());
+}
+
+TEST(DesktopFill, TextureFollowsThePositionsWithVDown) {
+    for (const auto& v : FillTriangles({200, 100}, FillMethod::Radial360, 0.6f, 1, false)) {
+        EXPECT_NEAR(v.uv.x, v.position.x / 200 + 0.5f, 1e-5);
+        EXPECT_NEAR(v.uv.y, 0.5f - v.position.y / 100, 1e-5);
+    }
+}
+
+TEST(DesktopFonts, JapaneseTextAndTheJapaneseLanguageUseTheJapaneseFace) {
+    using app::desktop::Face;
+    using app::desktop::Fonts;
+    EXPECT_EQ(Fonts::FaceFor("A", false, "EN"), Face::Regular);
+    EXPECT_EQ(Fonts::FaceFor("A", true, "FI"), Face::Bold);
+    EXPECT_EQ(Fonts::FaceFor("Привет", false, "RU"), Face::Regular);
+    EXPECT_EQ(Fonts::FaceFor("あ", false, "EN"), Face::Japanese);
+    EXPECT_EQ(Fonts::FaceFor("漢字", true, "EN"), Face::Japanese);
+    EXPECT_EQ(Fonts::FaceFor("A", false, "JA"), Face::Japanese);
+}
+
+}  // namespace
+
+#endif

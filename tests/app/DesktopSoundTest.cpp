@@ -1,0 +1,151 @@
+// The sound players are mirrored onto SDL2_mixer's channels (SDL's dummy sound driver under
+// CTest), and a machine without a sound device runs the window silently.
+#if LEARNAPP_HAS_DESKTOP
+
+#include "engine/AudioSource.h"
+#include "engine/Resources.h"
+#include "tests/app/DesktopWorld.h"
+#include "tests/support/TestWorld.h"
+
+#include <SDL_mixer.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <numbers>
+
+namespace {
+
+using testing_support::DesktopWorld;
+
+// A mono 16-bit tone of the given length.
+void WriteTone(const std::filesystem::path& file, double seconds) {
+    constexpr int rate = 22050;
+    const auto frames = std::uint32_t(seconds * rate);
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4);
+    u32(36 + frames * 2);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    out.write("data", 4);
+    u32(frames * 2);
+    for (std::uint32_t i = 0; i < frames; ++i)
+        u16(std::uint16_t(std::int16_t(8000 * std::sin(2 * std::numbers::pi * 440 * i / rate))));
+}
+
+// The mixer's channels that are sounding, with their volumes.
+std::vector<int> SoundingVolumes() {
+    std::vector<int> volumes;
+    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel)
+        if (Mix_Playing(channel)) volumes.push_back(Mix_Volume(channel, -1));
+    return volumes;
+}
+
+class DesktopSound : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WriteTone(world.content / "Audio/Test/long.wav", 2.0);
+        WriteTone(world.content / "Audio/Test/short.wav", 0.5);
+        ASSERT_TRUE(world.frontEnd);
+        ASSERT_TRUE(world.frontEnd->hasSound()) << "the dummy sound driver should open";
+        longClip = world->resources().LoadClip("Audio/Test/long");
+        shortClip = world->resources().LoadClip("Audio/Test/short");
+        ASSERT_TRUE(longClip && shortClip);
+        source = &world->CreateObject("Player").AddComponent<engine::AudioSource>();
+        source->SetClip(longClip);
+    }
+
+    DesktopWorld world;
+    const engine::AudioClip* longClip = nullptr;
+    const engine::AudioClip* shortClip = nullptr;
+    engine::AudioSource* source = nullptr;
+};
+
+TEST_F(DesktopSound, APlayedClipSoundsOnAChannelUntilItIsStopped) {
+    world.Frames(1);
+    EXPECT_TRUE(SoundingVolumes().empty());
+    source->Play();
+    world.Frames(1);
+    EXPECT_EQ(SoundingVolumes(), std::vector<int>{MIX_MAX_VOLUME});
+
+    // A one-shot plays over the clip on a channel of its own, at its volume scale.
+    source->PlayOneShot(shortClip, 0.5f);
+    world.Frames(1);
+    auto volumes = SoundingVolumes();
+    std::sort(volumes.begin(), volumes.end());
+    EXPECT_EQ(volumes, (std::vector<int>{MIX_MAX_VOLUME / 2, MIX_MAX_VOLUME}));
+
+    // Muted: the channels go on, silently.
+    source->mute = true;
+    world.Frames(1);
+    EXPECT_EQ(SoundingVolumes(), (std::vector<int>{0, 0}));
+    source->mute = false;
+
+    source->Stop();
+    world.Frames(1);
+    EXPECT_TRUE(SoundingVolumes().empty());
+}
+
+TEST_F(DesktopSound, PlayRestartsDelaysWaitAndEndedOrDestroyedPlayersFallSilent) {
+    source->PlayDelayed(0.1);
+    world.Frames(3);
+    EXPECT_TRUE(SoundingVolumes().empty()) << "still in the delay";
+    world.Frames(5);
+    EXPECT_EQ(SoundingVolumes().size(), 1u);
+
+    // The engine's clock says the short clip is over: its channel goes with it.
+    source->SetClip(shortClip);
+    source->Play();
+    world.Frames(1);
+    EXPECT_EQ(SoundingVolumes().size(), 1u);
+    world->Advance(0.6);
+    world.Frames(1);
+    EXPECT_TRUE(SoundingVolumes().empty());
+
+    source->SetLoop(true);
+    source->Play();
+    world.Frames(1);
+    EXPECT_EQ(SoundingVolumes().size(), 1u);
+    world->Destroy(&source->gameObject());
+    world.Frames(2);
+    EXPECT_TRUE(SoundingVolumes().empty());
+}
+
+TEST(DesktopSoundDevice, NoSoundDeviceRunsTheWindowSilently) {
+    const char* previous = std::getenv("SDL_AUDIODRIVER");
+    const std::string saved = previous ? previous : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    testing_support::LogCapture log;
+    {
+        DesktopWorld world;
+        ASSERT_TRUE(world.frontEnd);
+        EXPECT_FALSE(world.frontEnd->hasSound());
+        EXPECT_EQ(log.Count("No sound device"), 1u);
+        WriteTone(world.content / "Audio/Test/tone.wav", 0.5);
+        auto& player = world->CreateObject("Player").AddComponent<engine::AudioSource>();
+        player.SetClip(world->resources().LoadClip("Audio/Test/tone"));
+        player.Play();
+        EXPECT_TRUE(world.Frames(3));
+        EXPECT_TRUE(player.isPlaying());
+    }
+    if (previous)
+        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
+}
+
+}  // namespace
+
+#endif

@@ -1,0 +1,47 @@
+#include "app/Settings.h"
+#include "tests/support/TestWorld.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::LogCapture;
+using testing_support::TempDir;
+
+void Write(const std::filesystem::path& file, const std::string& text) { std::ofstream(file) << text; }
+
+TEST(Settings, AreEmptyUnlessAFileNamesThem) {
+    const app::Settings settings;
+    EXPECT_EQ(settings.Get("analyticsUrl"), "");
+    EXPECT_FALSE(settings.Has("analyticsUrl"));
+}
+
+TEST(Settings, ReadAJsonObjectOrKeyValueLines) {
+    TempDir dir;
+    Write(dir / "s.json", R"({"analyticsUrl": "http://127.0.0.1:9/a", "timeout": 5, "enabled": true})");
+    Write(dir / "s.txt", "# outside addresses\n\nanalyticsUrl = http://127.0.0.1:9/a\ntimeout=5\r\nempty=\n");
+    for (const char* name : {"s.json", "s.txt"}) {
+        const auto settings = app::Settings::Load(dir / name);
+        EXPECT_EQ(settings.Get("analyticsUrl"), "http://127.0.0.1:9/a") << name;
+        EXPECT_EQ(settings.Get("timeout"), "5") << name;
+    }
+    EXPECT_EQ(app::Settings::Load(dir / "s.json").Get("enabled"), "true");
+    EXPECT_TRUE(app::Settings::Load(dir / "s.txt").Has("empty"));
+}
+
+TEST(Settings, AMissingOrDamagedFileLogsOneLineAndGivesNone) {
+    TempDir dir;
+    Write(dir / "broken.json", R"({"analyticsUrl": )");
+    Write(dir / "nested.json", R"({"server": {"url": "x"}})");
+    Write(dir / "broken.txt", "analyticsUrl http://x\n");
+    for (const char* name : {"missing.json", "broken.json", "nested.json", "broken.txt"}) {
+        LogCapture log;
+        const auto settings = app::Settings::Load(dir / name);
+        EXPECT_TRUE(settings.values().empty()) << name;
+        ASSERT_EQ(log.lines.size(), 1u) << name;
+        EXPECT_NE(log.lines[0].find(name), std::string::npos) << log.lines[0];
+    }
+}
+
+}  // namespace
