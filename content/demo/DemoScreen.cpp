@@ -1,11 +1,13 @@
-// The demo build: one screen with a title and a button that counts its taps, enough to see
-// the window, the input path and the text drawing work.
+// The demo build: one screen with a title, a picture and a button that counts its taps, enough
+// to see the window, the input path, the drawing of texts and placeholders and the voice work.
 
 #include "content/Registry.h"
+#include "engine/AudioSource.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/Text.h"
 
 #include <fmt/format.h>
@@ -30,6 +32,20 @@ void BuildDemoScreen(engine::Engine& engine) {
     auto& title = AddLabel(engine, canvasObject, "Title", "Hello!", 96);
     title.gameObject().transform().localPosition = {0, 250, 0};
 
+    // A sprite without a picture file: drawn as its placeholder card.
+    const auto& atlas = engine.resources().RegisterAtlas("Demo", {"A"}, {220, 220});
+    auto& picture = engine.CreateObject("Picture", &canvasObject);
+    picture.transform().size = {220, 220};
+    picture.transform().localPosition = {-550, 0, 0};
+    picture.AddComponent<engine::Image>().sprite = atlas.GetSprite("A");
+
+    auto& voice = canvasObject.AddComponent<engine::AudioSource>();
+    voice.playOnAwake = false;
+    voice.SetClip(engine.resources().LoadClip("Audio/Demo/EN/hello_EN"));
+    voice.Play();
+    const engine::AudioClip* tapVoice = engine.resources().LoadClip("Audio/Demo/EN/tap_EN");
+    const engine::AudioClip* tapSound = engine.resources().LoadClip("Audio/Demo/SFX/tap");
+
     auto& buttonObject = engine.CreateObject("TapButton", &canvasObject);
     buttonObject.transform().size = {500, 180};
     buttonObject.AddComponent<engine::Image>().color = {0.25f, 0.55f, 0.95f, 1};
@@ -40,8 +56,13 @@ void BuildDemoScreen(engine::Engine& engine) {
 
     auto& counter = AddLabel(engine, canvasObject, "Taps", "0", 72);
     counter.gameObject().transform().localPosition = {0, -250, 0};
-    button.onClick.AddListener([taps = 0, label = engine::Ref<engine::Text>(&counter)]() mutable {
+    button.onClick.AddListener([taps = 0, label = engine::Ref<engine::Text>(&counter),
+                                player = engine::Ref<engine::AudioSource>(&voice), tapVoice, tapSound]() mutable {
         ++taps;
+        if (player) {
+            player->PlayOneShot(tapSound);
+            player->PlayOneShot(tapVoice);
+        }
         if (label) label->text = fmt::format("{}", taps);
         engine::LogMessage("Demo button tapped {} times", taps);
     });

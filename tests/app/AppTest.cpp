@@ -6,6 +6,7 @@
 #include "engine/Localization.h"
 #include "tests/support/TestWorld.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -62,7 +63,10 @@ TEST_F(AppRun, AFailingScriptEndsTheRunWithOneAndTheLogFileSaysWhere) {
     EXPECT_NE(log.find("[error] script:2: expect text Taps \"2\": saw \"1\"\n"), std::string::npos) << log;
     // The tree is dumped all the same, to see what the script met.
     const auto tree = nlohmann::json::parse(out.str());
-    EXPECT_EQ(tree["objects"][0]["children"][2]["text"], "1");
+    const auto& children = tree["objects"][0]["children"];
+    const auto taps = std::find_if(children.begin(), children.end(), [](const auto& c) { return c["name"] == "Taps"; });
+    ASSERT_NE(taps, children.end());
+    EXPECT_EQ((*taps)["text"], "1");
 }
 
 TEST_F(AppRun, APassingScriptStartsOnScreenZeroAndFramesFollowIt) {

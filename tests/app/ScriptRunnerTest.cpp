@@ -206,9 +206,10 @@ TEST(ScriptRunner, DumpPrintsTheTreeWithShownStateTextsAndSprites) {
     EXPECT_EQ(root["name"], "Canvas");
     std::map<std::string, nlohmann::json> children;
     for (const auto& child : root["children"]) children[child["name"]] = child;
-    EXPECT_EQ(children.size(), 5u);
+    EXPECT_EQ(children.size(), 6u);
     EXPECT_EQ(children["Title"]["text"], "Hello!");
     EXPECT_EQ(children["Taps"]["text"], "0");
+    EXPECT_EQ(children["Picture"]["sprite"], "A");
     EXPECT_EQ(children["TapButton"]["children"][0]["text"], "Tap me");
     EXPECT_EQ(children["Card"]["sprite"], "Letter_A");
     EXPECT_EQ(children["Card"]["shown"], true);
