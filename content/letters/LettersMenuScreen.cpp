@@ -1,0 +1,179 @@
+// Screen 0 of the letters build: the title, one button per difficulty (each starts a game
+// through GameManager.StartGame), a row of language buttons and the music switch.
+//
+//   language button -> Localization::SetLanguage(code) -> onLanguageChanged -> MenuScreen:
+//                      the driver's AudioManager::ChangeLanguage (voice), every menu text
+//                      again, the chosen button marked
+//   music button    -> AudioManager::MuteBGM(!muted); the button shows MusicOn or MusicOff
+// The menu music plays while the screen is shown. A language switched by other means (the
+// automation's `lang`) reaches the menu the same way.
+
+#include "content/Registry.h"
+#include "content/letters/LettersUiSprites.h"
+#include "core/AudioManager.h"
+#include "core/Enums.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/Image.h"
+#include "engine/Localization.h"
+#include "engine/Text.h"
+#include "letters/GameManager.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace {
+
+using quarn::enums::GameDifficulty;
+
+struct MenuLanguage {
+    const char* code;
+    const char* name;  // in the language itself, so a child's parent finds their own
+};
+constexpr std::array<MenuLanguage, 4> kLanguages{{{"EN", "English"}, {"FI", "Suomi"}, {"RU", "Русский"}, {"JA", "日本語"}}};
+
+constexpr engine::Color kLanguageIdle{0.85f, 0.85f, 0.85f, 1};
+constexpr engine::Color kLanguageChosen{1.0f, 0.8f, 0.2f, 1};
+constexpr engine::Color kLanguageText{0.15f, 0.15f, 0.25f, 1};
+
+core::AudioManager* DriverAudio() {
+    auto* driver = letters::GameManager::Instance();
+    return driver ? driver->audioManager() : nullptr;
+}
+
+// Keeps the menu in step with the language and the music: texts by key, the chosen language
+// marked, the music button's picture.
+class MenuScreen : public engine::Component {
+public:
+    struct LocalizedLabel {
+        engine::Ref<engine::Text> label;
+        std::string key;
+    };
+    struct LanguageButton {
+        engine::Ref<engine::Image> image;
+        std::string code;
+    };
+
+    std::vector<LocalizedLabel> labels;
+    std::vector<LanguageButton> languageButtons;
+    engine::Ref<engine::Image> musicButtonImage;
+    const engine::Sprite* musicOnSprite = nullptr;
+    const engine::Sprite* musicOffSprite = nullptr;
+
+    // A label that follows the language; it shows its text at once.
+    void AddLabel(engine::Text& label, std::string key) {
+        label.text = engine().localization().Get(key, "Letterloop");
+        labels.push_back({&label, std::move(key)});
+    }
+
+    void Awake() override {
+        engine().localization().onLanguageChanged.AddListener([this](const std::string&) { OnLanguageChanged(); }, this);
+    }
+
+    void Start() override {
+        if (auto* audio = DriverAudio()) audio->ChangeBGM("bgmusic", true);
+        ShowMusicState();
+    }
+
+    void ToggleMusic() {
+        auto* audio = DriverAudio();
+        if (!audio) return;
+        audio->MuteBGM(!audio->BGMMuted());
+        ShowMusicState();
+    }
+
+private:
+    void OnLanguageChanged() {
+        if (auto* audio = DriverAudio()) audio->ChangeLanguage();
+        ShowTexts();
+    }
+
+    void ShowTexts() {
+        const auto& localization = engine().localization();
+        for (auto& entry : labels)
+            if (entry.label) entry.label->text = localization.Get(entry.key, "Letterloop");
+        for (auto& button : languageButtons)
+            if (button.image) button.image->color = button.code == localization.language() ? kLanguageChosen : kLanguageIdle;
+    }
+
+    void ShowMusicState() {
+        auto* audio = DriverAudio();
+        if (musicButtonImage) musicButtonImage->sprite = audio && audio->BGMMuted() ? musicOffSprite : musicOnSprite;
+    }
+};
+
+engine::GameObject& Place(engine::Engine& engine, engine::GameObject& parent, std::string name, engine::Vec2 position,
+                          engine::Vec2 size) {
+    auto& object = engine.CreateObject(std::move(name), &parent);
+    object.transform().localPosition = {position.x, position.y, 0};
+    object.transform().size = size;
+    return object;
+}
+
+engine::Text& Label(engine::Engine& engine, engine::GameObject& parent, engine::Vec2 position, engine::Vec2 size,
+                    int fontSize) {
+    auto& label = Place(engine, parent, "Label", position, size).AddComponent<engine::Text>();
+    label.fontSize = fontSize;
+    label.raycastTarget = false;
+    return label;
+}
+
+void DifficultyButton(engine::Engine& engine, MenuScreen& menu, GameDifficulty difficulty, float x) {
+    const auto name = quarn::enums::ToString(difficulty);
+    auto& object = Place(engine, menu.gameObject(), name + "Button", {x, -20}, {420, 300});
+    object.AddComponent<engine::Image>().sprite = content::LettersUiSprite(engine, name);
+    object.AddComponent<engine::Button>().onClick.AddPersistentListener([difficulty] {
+        if (auto* driver = letters::GameManager::Instance()) driver->StartGame(difficulty);
+    });
+    menu.AddLabel(Label(engine, object, {0, -190}, {420, 80}, 56), "DIFFICULTY_" + name);
+}
+
+void LanguageButton(engine::Engine& engine, MenuScreen& menu, const MenuLanguage& language, float x) {
+    auto& object = Place(engine, menu.gameObject(), std::string("Language") + language.code, {x, -380}, {300, 110});
+    auto& image = object.AddComponent<engine::Image>();
+    object.AddComponent<engine::Button>().onClick.AddPersistentListener(
+        [&engine, code = std::string(language.code)] { engine.localization().SetLanguage(code); });
+    auto& name = Label(engine, object, {0, 0}, {290, 100}, 38);
+    name.text = language.name;
+    name.color = kLanguageText;
+    image.color = language.code == engine.localization().language() ? kLanguageChosen : kLanguageIdle;
+    menu.languageButtons.push_back({&image, language.code});
+}
+
+void BuildLettersMenuScreen(engine::Engine& engine) {
+    auto& canvas = engine.CreateObject("Canvas");
+    canvas.SetTag("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    auto& menu = canvas.AddComponent<MenuScreen>();
+
+    auto& title = Place(engine, canvas, "Title", {0, 360}, {1400, 200}).AddComponent<engine::Text>();
+    title.fontSize = 120;
+    title.bold = true;
+    title.raycastTarget = false;
+    menu.AddLabel(title, "LETTERLOOP_TITLE");
+
+    DifficultyButton(engine, menu, GameDifficulty::Easy, -520);
+    DifficultyButton(engine, menu, GameDifficulty::Medium, 0);
+    DifficultyButton(engine, menu, GameDifficulty::Hard, 520);
+
+    auto& languageTitle = Place(engine, canvas, "LanguageTitle", {-260, -280}, {800, 70}).AddComponent<engine::Text>();
+    languageTitle.fontSize = 44;
+    languageTitle.raycastTarget = false;
+    menu.AddLabel(languageTitle, "MENU_LANGUAGE");
+    for (std::size_t i = 0; i < kLanguages.size(); ++i)
+        LanguageButton(engine, menu, kLanguages[i], -740.0f + 320.0f * static_cast<float>(i));
+
+    auto& music = Place(engine, canvas, "MusicButton", {720, -360}, {160, 160});
+    menu.musicButtonImage = &music.AddComponent<engine::Image>();
+    music.AddComponent<engine::Button>().onClick.AddPersistentListener(
+        [m = engine::Ref(menu)] { if (m) m->ToggleMusic(); }, &menu);
+    menu.musicOnSprite = content::LettersUiSprite(engine, "MusicOn");
+    menu.musicOffSprite = content::LettersUiSprite(engine, "MusicOff");
+    menu.musicButtonImage->sprite = menu.musicOnSprite;
+    menu.AddLabel(Label(engine, music, {0, -110}, {300, 60}, 36), "MENU_MUSIC");
+}
+
+const content::ScreenRegistration registration("letters", 0, BuildLettersMenuScreen);
+
+}  // namespace

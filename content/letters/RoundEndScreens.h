@@ -1,0 +1,30 @@
+#pragma once
+// The letters game screen's parts that close a round and a game, built by the game screen's
+// layout (LettersGameScreen.cpp) under its canvas:
+//   AddGiftHolders       a GiftHolder on each gift seat of the train, listed in its holder
+//   BuildScoreScreen     "ScoreScreen": percentage, praise, three medals, the character's
+//                        thumbs-up ("ThumbsUpTrigger"), the continue button
+//   BuildSuccessScreen   "SuccessScreen": trophy view with money and time, then the character
+//                        and the giraffe ("PresentAnimation") handing over the six gifts, the
+//                        replay button
+// Both screens' content starts hidden; the round driver shows it.
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+
+namespace core {
+class TobbuTrainHolder;
+}
+
+namespace letters {
+class ScoreScreen;
+class SuccessScreen;
+}  // namespace letters
+
+namespace content {
+
+void AddGiftHolders(core::TobbuTrainHolder& train);
+letters::ScoreScreen& BuildScoreScreen(engine::Engine& engine, engine::GameObject& canvas);
+letters::SuccessScreen& BuildSuccessScreen(engine::Engine& engine, engine::GameObject& canvas);
+
+}  // namespace content

@@ -1,0 +1,118 @@
+// The success screen of the letters game (see RoundEndScreens.h). Its content holds, in this
+// order, the trophy view (trophy, money earned, time played), the gift-giving scene (the
+// character with the giraffe and the six gift pictures) and the replay button.
+
+#include "content/core/SceneSprites.h"
+#include "content/core/Train.h"
+#include "content/letters/RoundEndScreens.h"
+#include "content/letters/RoundEndSprites.h"
+#include "engine/Animator.h"
+#include "engine/AnimatorController.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "letters/SuccessScreen.h"
+
+#include <fmt/format.h>
+#include <memory>
+
+namespace content {
+namespace {
+
+using engine::AnimatedProperty;
+using engine::ConditionMode;
+using engine::ParameterType;
+using engine::Vec2;
+
+engine::GameObject& Place(engine::Engine& engine, engine::GameObject& parent, std::string name, Vec2 position, Vec2 size) {
+    auto& object = engine.CreateObject(std::move(name), &parent);
+    object.transform().localPosition = {position.x, position.y, 0};
+    object.transform().size = size;
+    return object;
+}
+
+engine::Image& Picture(engine::Engine& engine, engine::GameObject& parent, std::string name, Vec2 position, Vec2 size,
+                       const engine::Sprite* sprite) {
+    auto& image = Place(engine, parent, std::move(name), position, size).AddComponent<engine::Image>();
+    image.sprite = sprite;
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    return image;
+}
+
+engine::Text& Label(engine::Engine& engine, engine::GameObject& parent, std::string name, Vec2 position, int fontSize) {
+    auto& text = Place(engine, parent, std::move(name), position, {400, 120}).AddComponent<engine::Text>();
+    text.fontSize = fontSize;
+    text.bold = true;
+    text.color = {1, 1, 1, 1};
+    text.alignment = engine::TextAlignment::MiddleLeft;
+    text.raycastTarget = false;
+    return text;
+}
+
+constexpr float kPresentLength = 1.6f;
+
+// "GivePresentTrigger": the character leans over to the giraffe with a gift and back.
+std::shared_ptr<const engine::AnimatorController> PresentController() {
+    static const auto controller = [] {
+        auto c = std::make_shared<engine::AnimatorController>();
+        c->name = "TobbuGiraffe";
+        c->parameters = {{"GivePresentTrigger", ParameterType::Trigger, 0}};
+        c->states = {
+            {"Idle", {"TobbuGiraffeIdle", 2, true, {{AnimatedProperty::ScaleY, {{0, 1}, {1, 1.02f}, {2, 1}}}}, {}}, 1},
+            {"Present",
+             {"PresentAnimation", kPresentLength, false,
+              {{AnimatedProperty::OffsetX, {{0, 0}, {0.6f, 120}, {1.0f, 120}, {kPresentLength, 0}}},
+               {AnimatedProperty::Rotation, {{0, 0}, {0.6f, -12}, {1.0f, -12}, {kPresentLength, 0}}}},
+              {}},
+             1},
+        };
+        c->transitions = {{"", "Present", {{"GivePresentTrigger", ConditionMode::If, 0}}, false, true},
+                          {"Present", "Idle", {}, true, false}};
+        return c;
+    }();
+    return controller;
+}
+
+}  // namespace
+
+letters::SuccessScreen& BuildSuccessScreen(engine::Engine& engine, engine::GameObject& canvas) {
+    auto& root = Place(engine, canvas, "SuccessScreen", {0, 0}, {1920, 1080});
+    auto& screen = root.AddComponent<letters::SuccessScreen>();
+    auto& objects = Place(engine, root, "Objects", {0, 0}, {1920, 1080});
+    objects.AddComponent<engine::Image>().color = {0.1f, 0.15f, 0.35f, 0.92f};  // swallows touches
+    screen.objects = &objects;
+
+    auto& trophyView = Place(engine, objects, "Trophy", {0, 0}, {1920, 1080});
+    Picture(engine, trophyView, "TrophyPicture", {0, 120}, {520, 560}, RoundEndSprite(engine, "Trophy"));
+    Picture(engine, trophyView, "CoinIcon", {-330, -280}, {110, 110}, RoundEndSprite(engine, "Coin"));
+    screen.moneyLabel = &Label(engine, trophyView, "MoneyLabel", {-50, -280}, 80);
+    Picture(engine, trophyView, "ClockIcon", {170, -280}, {110, 110}, RoundEndSprite(engine, "Clock"));
+    screen.timeLabel = &Label(engine, trophyView, "TimeLabel", {450, -280}, 80);
+    screen.trophy = &trophyView;
+
+    auto& win = Place(engine, objects, "WinScreen", {0, 0}, {1920, 1080});
+    Picture(engine, win, "Giraffe", {350, 20}, {420, 640}, RoundEndSprite(engine, "Giraffe"));
+    auto& tobbu = Picture(engine, win, "Tobbu", {-250, -60}, {300, 380}, SceneSprite(engine, "Tobbu"));
+    auto& animator = tobbu.gameObject().AddComponent<engine::Animator>();
+    animator.SetController(PresentController());
+    screen.tobbuGiraffeAnimator = &animator;
+    for (int i = 0; i < kGiftSeatCount; ++i) {
+        auto& gift = Picture(engine, win, fmt::format("Gift{}", i + 1), {-625.0f + 250.0f * static_cast<float>(i), 330},
+                             {200, 200}, nullptr);
+        gift.gameObject().SetActive(false);
+        screen.gifts.emplace_back(&gift);
+    }
+    screen.winScreen = &win;
+
+    auto& replay = Place(engine, objects, "ReplayButton", {780, -420}, {220, 180});
+    replay.AddComponent<engine::Image>().sprite = RoundEndSprite(engine, "Replay");
+    replay.AddComponent<engine::Button>().onClick.AddPersistentListener(
+        [s = engine::Ref(screen)] {
+            if (s) s->ReplayButtonBehavior();
+        },
+        &screen);
+    return screen;
+}
+
+}  // namespace content

@@ -1,0 +1,486 @@
+#include "letters/GameManager.h"
+
+#include "core/AudioManager.h"
+#include "core/BackgroundMover.h"
+#include "core/ParticleEffectActivator.h"
+#include "core/TobbuTrainHolder.h"
+#include "engine/Canvas.h"
+#include "engine/DataFolder.h"
+#include "engine/Engine.h"
+#include "engine/Localization.h"
+#include "engine/Log.h"
+#include "letters/LetterloopBaseTask.h"
+#include "letters/MoneyHolder.h"
+#include "letters/OptionList.h"
+#include "letters/ProgressFile.h"
+#include "letters/ReferenceHolder.h"
+#include "letters/RoundTable.h"
+#include "letters/RepeatButtonBehavior.h"
+#include "letters/ScoreScreen.h"
+#include "letters/SuccessScreen.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace letters {
+namespace {
+
+using quarn::enums::GameDifficulty;
+using quarn::enums::LetterloopTaskType;
+using T = LetterloopTaskType;
+
+bool TakesNoOptions(LetterloopTaskType type) {
+    return type == T::MemoryTask || type == T::DragLettersTask || type == T::Shop;
+}
+
+GameDifficulty Harder(GameDifficulty d) { return d == GameDifficulty::Easy ? GameDifficulty::Medium : GameDifficulty::Hard; }
+GameDifficulty Easier(GameDifficulty d) { return d == GameDifficulty::Hard ? GameDifficulty::Medium : GameDifficulty::Easy; }
+
+}  // namespace
+
+GameManager* GameManager::Existing() { return instance_.get(); }
+
+GameManager* GameManager::Instance() {
+    if (instance_) return instance_.get();
+    auto* engine = engine::Engine::Current();
+    if (!engine) return nullptr;
+    auto* object = engine->Instantiate("GameManager");
+    if (!object) return nullptr;
+    engine->DontDestroyOnLoad(object);
+    if (!instance_) instance_ = object->GetComponent<GameManager>();
+    if (!instance_) engine::LogError("GameManager: the template \"GameManager\" has no GameManager component");
+    return instance_.get();
+}
+
+void GameManager::Awake() {
+    if (instance_ && instance_.get() != this) {
+        engine().Destroy(&gameObject());
+        return;
+    }
+    instance_ = this;
+    if (!gameObject().parent()) engine().DontDestroyOnLoad(&gameObject());
+    MakeCurrent();
+    Initialize();
+}
+
+void GameManager::Initialize() {
+    if (initialized_) return;
+    initialized_ = true;
+    TaskDistance = std::max(engine().screenWidth(), 1920);
+    audioManager_ = GetComponent<core::AudioManager>();
+    if (audioManager_) audioManager_->Initialize("Letterloop");
+    else engine::LogError("GameManager: the driver has no AudioManager");
+    MemoryGameMistakeCount = CompletedTaskAmount = 0;
+    AdditionalPlaytime = 0;
+    RoundScore = MistakeCount = TotalScore = TotalMistakeCount = 0;
+    LetterRecognitionMistakeCount = SpellingScore = SpellingMistakeCount = MemoryGameScore = LetterRecognitionScore = 0;
+    LoadData();
+    heldGifts_ = 0;
+    UsedDragLetterWords.clear();
+}
+
+void GameManager::Start() {
+    TimeAtStart = static_cast<float>(engine().time());
+    if (testRun) {
+        BuildTaskList(true);
+        firstTask_ = true;
+        MoveToNextMinigame();
+    }
+}
+
+core::AudioManager* GameManager::audioManager() { return audioManager_.get(); }
+core::TobbuTrainHolder* GameManager::trainHolder() { return tobbuTrainHolder_.get(); }
+void GameManager::SetTobbuTrainHolder(core::TobbuTrainHolder* holder) { tobbuTrainHolder_ = holder; }
+
+std::vector<LetterloopBaseTask*> GameManager::taskListInUse() const {
+    std::vector<LetterloopBaseTask*> tasks;
+    tasks.reserve(taskListInUse_.size());
+    for (const auto& task : taskListInUse_) tasks.push_back(task.get());
+    return tasks;
+}
+
+// --- Game flow
+
+void GameManager::StartGame(GameDifficulty difficulty) {
+    MakeCurrent();
+    gameDifficulty_ = difficulty;
+    if (audioManager_) audioManager_->ChangeBGM("numberloop2", false);
+    SwitchOffPhonicModeOutsideEnglishAndFinnish();
+    engine().LoadScreen(1);
+}
+
+void GameManager::GatherReferences(ReferenceHolder& referenceHolder) {
+    MakeCurrent();
+    if (audioManager_) audioManager_->ToggleBGM(true);
+    gameCanvas_ = referenceHolder.gameCanvas;
+    taskHolder_ = referenceHolder.taskHolder;
+    wrongAnswerImage_ = referenceHolder.wrongAnswerImage;
+    backgroundMover_ = referenceHolder.backgroundMover;
+    tobbuTrainHolder_ = referenceHolder.tobbuTrainHolder;
+    scoreHolder_ = referenceHolder.moneyHolder;
+    scoreScreen_ = referenceHolder.scoreScreen;
+    successScreen_ = referenceHolder.successScreen;
+    repeatButton_ = referenceHolder.repeatButton;
+    // A new game screen always begins at its first task, whatever the driver did before.
+    currentTaskIndex_ = -1;
+    currentTask_.Reset();
+    previousTask_.Reset();
+    BuildTaskList(true);
+    firstTask_ = true;
+    MoveToNextMinigame();
+}
+
+void GameManager::SwitchOffPhonicModeOutsideEnglishAndFinnish() {
+    const auto& language = engine().localization().language();
+    if (phonicMode_ && language != "EN" && language != "FI") phonicMode_ = false;
+}
+
+void GameManager::TogglePhonicMode() {
+    const auto& language = engine().localization().language();
+    phonicMode_ = (language == "EN" || language == "FI") ? !phonicMode_ : false;
+}
+
+void GameManager::BuildTaskList(bool isFirstRound) {
+    SwitchOffPhonicModeOutsideEnglishAndFinnish();
+    engine::Ref<LetterloopBaseTask> keptShop;
+    if (!isFirstRound && !taskListInUse_.empty()) {
+        // The next round begins at the shop where this one ended.
+        keptShop = taskListInUse_.back();
+        taskListInUse_.pop_back();
+    }
+    for (auto& task : taskListInUse_)
+        if (task) engine().Destroy(&task->gameObject());
+    taskListInUse_.clear();
+    if (keptShop) taskListInUse_.push_back(keptShop);
+
+    for (const auto& entry : RoundTable(gameDifficulty_, phonicMode_, engine().localization().language()))
+        for (int i = 0; i < entry.count; ++i) CreateTask(entry.type, entry.min, entry.max);
+    CreateTask(T::Shop, 1, 1);
+
+    const float holderX = taskHolder_ ? taskHolder_->transform().localPosition.x : 0.0f;
+    for (std::size_t i = 0; i < taskListInUse_.size(); ++i)
+        if (auto* task = taskListInUse_[i].get())
+            task->transform().localPosition = {holderX + static_cast<float>(i) * static_cast<float>(TaskDistance), 0, 0};
+}
+
+void GameManager::CreateTask(LetterloopTaskType type, int min, int max) {
+    if (type == T::None) return;
+    const std::string path = "Tasks/" + quarn::enums::ToString(type);
+    if (!engine().templates().Contains(path)) {
+        engine::LogError("GameManager: task template {} not found; the round goes on without it", path);
+        return;
+    }
+    std::optional<OptionList> options;
+    if (!TakesNoOptions(type)) {
+        options.emplace();
+        options->Create(min, max, type, gameDifficulty_);
+    }
+    auto* object = engine().Instantiate(path, taskHolder_.get());
+    if (!object) return;
+    auto* task = object->GetComponent<LetterloopBaseTask>();
+    if (!task) {
+        engine::LogError("GameManager: template {} has no letters task; the round goes on without it", path);
+        engine().Destroy(object);
+        return;
+    }
+    task->InitializeTask(options ? &*options : nullptr);
+    taskListInUse_.emplace_back(task);
+}
+
+void GameManager::MoveToNextMinigame() {
+    const int next = std::max(currentTaskIndex_ + 1, 0);
+    if (next >= static_cast<int>(taskListInUse_.size())) {
+        currentTask_.Reset();
+    } else {
+        currentTaskIndex_ = next;
+        currentTask_ = taskListInUse_[static_cast<std::size_t>(next)];
+        if (currentTask_) currentTask_->Activate();
+    }
+    if (firstTask_) {
+        firstTask_ = false;
+        if (currentTask_) currentTask_->StartTask();
+    }
+}
+
+void GameManager::StartMinigameMove() {
+    if (currentTask_) previousTask_ = currentTask_;
+    if (repeatButton_) repeatButton_->ChangeButtonState(false);
+    MoveToNextMinigame();
+    if (!backgroundMover_) {
+        // No scenery to scroll (a test run without a game screen): arrive at once.
+        StartNextMinigame();
+        return;
+    }
+    backgroundMover_->StartMove(
+        [driver = engine::Ref<GameManager>(this)] {
+            if (driver) driver->StartNextMinigame();
+        },
+        false);
+}
+
+void GameManager::StartNextMinigame() {
+    if (previousTask_) {
+        previousTask_->Deactivate();
+        previousTask_.Reset();
+    }
+    if (currentTask_) {
+        if (repeatButton_) repeatButton_->ChangeButtonState(true);
+        currentTask_->StartTask();
+    }
+}
+
+engine::Routine GameManager::EndRound() {
+    ++heldGifts_;
+    co_await engine::WaitForSeconds(0.75);
+    if (heldGifts_ > 5) {
+        if (successScreen_) successScreen_->ChangeActiveState(true);
+        co_return;
+    }
+    if (scoreScreen_) scoreScreen_->ChangeActiveState(true);
+    if (backgroundMover_) backgroundMover_->ResetPositions();
+    if (currentTask_) currentTask_->transform().localPosition = {0, 0, 0};
+    RoundScore = 0;
+    MistakeCount = 0;
+}
+
+void GameManager::StartNextRound() {
+    if (mistakesForDifficultyChange_ < 3) gameDifficulty_ = Harder(gameDifficulty_);
+    else if (mistakesForDifficultyChange_ > 3) gameDifficulty_ = Easier(gameDifficulty_);
+    mistakesForDifficultyChange_ = 0;
+    currentTaskIndex_ = 0;
+    UsedDragLetterWords.clear();
+    BuildTaskList(false);
+    // The train stands at the kept shop, which the move leaves behind.
+    if (!taskListInUse_.empty()) currentTask_ = taskListInUse_.front();
+    if (scoreScreen_) scoreScreen_->ChangeActiveState(false);
+    if (tobbuTrainHolder_) tobbuTrainHolder_->PlayRandomTobbuCorrectAnswerAnimation();
+    StartMinigameMove();
+}
+
+void GameManager::RestartGame() {
+    gameCanvas_.Reset();
+    taskHolder_.Reset();
+    wrongAnswerImage_.Reset();
+    repeatButton_.Reset();
+    tobbuTrainHolder_.Reset();
+    scoreHolder_.Reset();
+    backgroundMover_.Reset();
+    successScreen_.Reset();
+    scoreScreen_.Reset();
+    heldGifts_ = 0;
+    RoundScore = 0;
+    MistakeCount = 0;
+    taskListInUse_.clear();  // the screen change takes the objects
+    mistakesForDifficultyChange_ = 0;
+    currentTaskIndex_ = -1;
+    currentTask_.Reset();
+    previousTask_.Reset();
+    if (audioManager_) audioManager_->ChangeBGM("bgmusic", false);
+    engine().LoadScreen(0);
+}
+
+// --- Counters
+
+int* GameManager::CategoryScore(LetterloopTaskType type) {
+    switch (type) {
+        case T::WhichLetterTask: case T::TouchLetterTask: return &LetterRecognitionScore;
+        case T::WhatWordTask: case T::DragLettersTask: case T::WhichWordTask: case T::PhonicWhatWordTask: return &SpellingScore;
+        case T::MemoryTask: return &MemoryGameScore;
+        default: return nullptr;
+    }
+}
+
+int* GameManager::CategoryCorrectAnswerCount(LetterloopTaskType type) {
+    switch (type) {
+        case T::WhichLetterTask: case T::TouchLetterTask: return &LetterRecognitionCorrectAnswerCount;
+        case T::WhatWordTask: case T::DragLettersTask: case T::WhichWordTask: case T::PhonicWhatWordTask: return &SpellingCorrectAnswerCount;
+        case T::MemoryTask: return &MemoryGameCorrectAnswerCount;
+        default: return nullptr;
+    }
+}
+
+int* GameManager::CategoryMistakeCount(LetterloopTaskType type) {
+    switch (type) {
+        case T::WhichLetterTask: case T::TouchLetterTask: return &LetterRecognitionMistakeCount;
+        case T::WhatWordTask: case T::DragLettersTask: case T::WhichWordTask: case T::PhonicWhatWordTask: return &SpellingMistakeCount;
+        case T::MemoryTask: return &MemoryGameMistakeCount;
+        default: return nullptr;
+    }
+}
+
+void GameManager::IncreaseCompletedTaskAmount() { ++CompletedTaskAmount; }
+
+void GameManager::ChangeMoneyAmount(int amountToChange) {
+    if (!scoreHolder_) scoreHolder_ = engine().FindObjectOfType<MoneyHolder>(true);
+    if (!scoreHolder_) {
+        engine::LogWarning("GameManager: no money display on the screen; {} money not shown", amountToChange);
+        return;
+    }
+    scoreHolder_->ChangeMoneyAmount(amountToChange);
+}
+
+void GameManager::ChangeRoundScore(int amount, LetterloopTaskType currentTaskType) {
+    RoundScore += amount;
+    TotalScore += amount;
+    if (auto* score = CategoryScore(currentTaskType)) *score += amount;
+}
+
+void GameManager::AddCorrectAnswer(LetterloopTaskType currentTaskType, int amount) {
+    if (auto* count = CategoryCorrectAnswerCount(currentTaskType)) *count += amount;
+}
+
+void GameManager::IncreaseRoundMistakeCount(LetterloopTaskType currentTaskType) {
+    ++MistakeCount;
+    ++TotalMistakeCount;
+    if (auto* count = CategoryMistakeCount(currentTaskType)) ++*count;
+}
+
+void GameManager::AddMistakeToDifficultyCounter() { ++mistakesForDifficultyChange_; }
+
+void GameManager::ResetRoundScore() {
+    RoundScore = 0;
+    MistakeCount = 0;
+}
+
+void GameManager::ActivateWrongAnswerImage() {
+    if (wrongAnswerImage_) wrongAnswerImage_->SetActive(true);
+}
+
+void GameManager::DeactivateWrongAnswerImage() {
+    if (wrongAnswerImage_) wrongAnswerImage_->SetActive(false);
+}
+
+void GameManager::IgniteFireworks() {
+    if (!fireworks_) {
+        if (!fireworksTemplate) {
+            engine::LogError("GameManager: no fireworks template");
+            return;
+        }
+        auto* canvas = engine().FindWithTag("Canvas");
+        auto& effect = engine().Build(fireworksTemplate, canvas);
+        if (canvas) effect.transform().SetPosition(canvas->transform().position());
+        fireworks_ = &effect;
+        fireworksScript_ = effect.GetComponentInChildren<core::ParticleEffectActivator>(true);
+    }
+    if (fireworksScript_) fireworksScript_->ActivateParticleEffects();
+}
+
+void GameManager::RepeatCurrentTaskDescriptionAudio() {
+    if (currentTask_) currentTask_->RepeatTaskDescriptionAudio();
+}
+
+void GameManager::DebugLog(std::string_view log) { engine::LogMessage(log); }
+
+// --- Progress file
+
+std::filesystem::path GameManager::progressFilePath() const {
+    if (dataFolder_.empty()) dataFolder_ = engine::DataFolder(engine().config().dataDir);
+    return dataFolder_ / kProgressFileName;
+}
+
+ProgressValues GameManager::CurrentProgress(float playtime) const {
+    ProgressValues values;
+    values.counters = {TotalScore,
+                       CompletedTaskAmount,
+                       TotalMistakeCount,
+                       LetterRecognitionScore,
+                       LetterRecognitionCorrectAnswerCount,
+                       LetterRecognitionMistakeCount,
+                       SpellingScore,
+                       SpellingCorrectAnswerCount,
+                       SpellingMistakeCount,
+                       MemoryGameScore,
+                       MemoryGameCorrectAnswerCount,
+                       MemoryGameMistakeCount};
+    values.phonicMode = phonicMode_;
+    values.additionalPlaytime = static_cast<int>(playtime);  // truncated toward zero
+    return values;
+}
+
+void GameManager::ApplyProgress(const ProgressValues& values) {
+    int* fields[] = {&TotalScore,
+                     &CompletedTaskAmount,
+                     &TotalMistakeCount,
+                     &LetterRecognitionScore,
+                     &LetterRecognitionCorrectAnswerCount,
+                     &LetterRecognitionMistakeCount,
+                     &SpellingScore,
+                     &SpellingCorrectAnswerCount,
+                     &SpellingMistakeCount,
+                     &MemoryGameScore,
+                     &MemoryGameCorrectAnswerCount,
+                     &MemoryGameMistakeCount};
+    for (std::size_t i = 0; i < values.counters.size(); ++i) *fields[i] = values.counters[i];
+    phonicMode_ = values.phonicMode;
+    AdditionalPlaytime = static_cast<float>(values.additionalPlaytime);
+}
+
+void GameManager::WriteProgress(float playtime) {
+    // A failed write is logged by the writer and leaves the old file; the values stay here and
+    // the next save tries again.
+    letters::WriteProgress(progressFilePath(), CurrentProgress(playtime));
+}
+
+void GameManager::LoadData() {
+    const auto file = progressFilePath();
+    auto values = CurrentProgress(AdditionalPlaytime);
+    const auto outcome = ReadProgress(file, values);
+    switch (outcome.result) {
+        case ProgressRead::Missing:
+            ResetData();
+            return;
+        case ProgressRead::Loaded:
+            ApplyProgress(values);
+            return;
+        case ProgressRead::Failed:
+            ApplyProgress(values);  // what was read before the failure
+            ResetData();
+            engine::LogError("GameManager: {} could not be loaded ({}); it was rewritten from the values held",
+                             file.string(), outcome.error);
+            return;
+    }
+}
+
+void GameManager::SaveData(bool closingGame) {
+    const double now = engine().time();
+    WriteProgress(closingGame ? static_cast<float>(AdditionalPlaytime + (now - TimeAtStart)) : AdditionalPlaytime);
+}
+
+void GameManager::ResetData() { WriteProgress(AdditionalPlaytime); }
+
+void GameManager::RestartSave() {
+    TimeAtStart = static_cast<float>(engine().time());
+    CompletedTaskAmount = 0;
+    AdditionalPlaytime = 0;
+    TotalScore = TotalMistakeCount = 0;
+    LetterRecognitionScore = LetterRecognitionCorrectAnswerCount = LetterRecognitionMistakeCount = 0;
+    SpellingScore = SpellingCorrectAnswerCount = SpellingMistakeCount = 0;
+    MemoryGameScore = MemoryGameCorrectAnswerCount = MemoryGameMistakeCount = 0;
+    std::error_code ignored;
+    if (std::filesystem::exists(progressFilePath(), ignored)) SaveData(false);
+    else ResetData();
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    if (paused) SaveData(false);
+}
+
+void GameManager::OnApplicationFocus(bool focused) {
+    if (!focused) SaveData(false);
+}
+
+void GameManager::OnApplicationQuit() { SaveData(true); }
+
+bool GameManager::Invoke(std::string_view operation) {
+    if (operation == "StartNextRound") StartNextRound();
+    else if (operation == "RestartGame") RestartGame();
+    else if (operation == "TogglePhonicMode") TogglePhonicMode();
+    else if (operation == "IgniteFireworks") IgniteFireworks();
+    else if (operation == "ResetRoundScore") ResetRoundScore();
+    else if (operation == "RestartSave") RestartSave();
+    else if (operation == "RepeatCurrentTaskDescriptionAudio") RepeatCurrentTaskDescriptionAudio();
+    else return false;
+    return true;
+}
+
+}  // namespace letters

@@ -1,0 +1,111 @@
+#include "letters/ProgressFile.h"
+
+#include "engine/AtomicFile.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <fmt/format.h>
+
+namespace letters {
+namespace {
+
+constexpr const char* kRoot = "Letterloop";
+constexpr const char* kPhonicMode = "PhonicMode";
+constexpr const char* kPlaytime = "AdditionalPlaytime";
+
+std::string_view Trim(std::string_view text) {
+    auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    while (!text.empty() && space(text.front())) text.remove_prefix(1);
+    while (!text.empty() && space(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+struct StringWriter : pugi::xml_writer {
+    std::string text;
+    void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
+};
+
+std::string BadValue(const char* attribute, std::string_view value) {
+    return fmt::format("attribute {} holds \"{}\", which is not a value", attribute, value);
+}
+
+}  // namespace
+
+bool ParseProgressInteger(std::string_view text, int& value) {
+    text = Trim(text);
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && (text.front() == '-' || text.front() == '+')) return false;
+    }
+    if (text.empty()) return false;
+    int parsed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (error != std::errc() || end != text.data() + text.size()) return false;
+    value = parsed;
+    return true;
+}
+
+bool ParseProgressBool(std::string_view text, bool& value) {
+    text = Trim(text);
+    auto equals = [&](std::string_view word) {
+        return std::ranges::equal(text, word, [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        });
+    };
+    if (equals("true")) value = true;
+    else if (equals("false")) value = false;
+    else return false;
+    return true;
+}
+
+ProgressReadOutcome ReadProgress(const std::filesystem::path& file, ProgressValues& values) {
+    std::error_code ignored;
+    if (!std::filesystem::exists(file, ignored)) return {ProgressRead::Missing, {}};
+    const auto text = engine::ReadFile(file);
+    if (!text) return {ProgressRead::Failed, "the file cannot be read"};
+
+    pugi::xml_document document;
+    const auto parsed = document.load_buffer(text->data(), text->size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!parsed) return {ProgressRead::Failed, fmt::format("not well-formed XML ({} at offset {})", parsed.description(), parsed.offset)};
+    const auto root = document.child(kRoot);
+    if (!root) return {ProgressRead::Failed, "no \"Letterloop\" root element"};
+
+    for (std::size_t i = 0; i < kProgressCounterAttributes.size(); ++i) {
+        const std::string name(kProgressCounterAttributes[i]);
+        const auto attribute = root.attribute(name.c_str());
+        if (!attribute) continue;
+        if (!ParseProgressInteger(attribute.value(), values.counters[i]))
+            return {ProgressRead::Failed, BadValue(attribute.name(), attribute.value())};
+    }
+    if (const auto playtime = root.attribute(kPlaytime))
+        if (!ParseProgressInteger(playtime.value(), values.additionalPlaytime))
+            return {ProgressRead::Failed, BadValue(kPlaytime, playtime.value())};
+    if (const auto phonic = root.attribute(kPhonicMode))
+        if (!ParseProgressBool(phonic.value(), values.phonicMode))
+            return {ProgressRead::Failed, BadValue(kPhonicMode, phonic.value())};
+    return {ProgressRead::Loaded, {}};
+}
+
+std::string ProgressDocument(const ProgressValues& values) {
+    pugi::xml_document document;
+    auto declaration = document.append_child(pugi::node_declaration);
+    declaration.append_attribute("version") = "1.0";
+    declaration.append_attribute("encoding") = "utf-8";
+    auto root = document.append_child(kRoot);
+    for (std::size_t i = 0; i < kProgressCounterAttributes.size(); ++i)
+        root.append_attribute(std::string(kProgressCounterAttributes[i]).c_str()) = std::to_string(values.counters[i]).c_str();
+    root.append_attribute(kPhonicMode) = values.phonicMode ? "True" : "False";
+    root.append_attribute(kPlaytime) = std::to_string(values.additionalPlaytime).c_str();
+    StringWriter writer;
+    document.save(writer, "  ", pugi::format_default, pugi::encoding_utf8);
+    return writer.text;
+}
+
+bool WriteProgress(const std::filesystem::path& file, const ProgressValues& values) {
+    return engine::WriteFileAtomically(file, ProgressDocument(values));
+}
+
+}  // namespace letters

@@ -1,0 +1,38 @@
+#include "letters/tasks/AnimatedImage.h"
+
+#include "engine/GameObject.h"
+#include "letters/tasks/TaskAssets.h"
+#include "letters/tasks/Utf8Text.h"
+
+namespace letters {
+
+void AnimatedImage::InitializeImage(std::string_view identity) {
+    identity_ = identity;
+    if (!image) image = GetComponent<engine::Image>();
+    if (!animator) animator = GetComponent<engine::Animator>();
+    if (image) image->sprite = assets::WordPicture(utf8::ToUpper(identity));
+}
+
+void AnimatedImage::PlayPulseAnimation() {
+    if (animator) animator->SetTrigger("PulseTrigger");
+}
+
+void AnimatedImage::PlayRotateAnimation() {
+    if (animator) animator->SetTrigger("RotateTrigger");
+}
+
+void AnimatedImage::SetPulseAnimationEvent(std::function<void()> action) { animationEvent_ = std::move(action); }
+
+void AnimatedImage::PulseAnimationEvent() {
+    if (animationEvent_) animationEvent_();
+}
+
+bool AnimatedImage::Invoke(std::string_view operation) {
+    if (operation == "PulseAnimationEvent") PulseAnimationEvent();
+    else if (operation == "PlayPulseAnimation") PlayPulseAnimation();
+    else if (operation == "PlayRotateAnimation") PlayRotateAnimation();
+    else return false;
+    return true;
+}
+
+}  // namespace letters

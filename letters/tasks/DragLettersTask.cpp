@@ -1,0 +1,191 @@
+#include "letters/tasks/DragLettersTask.h"
+
+#include "core/Draggable.h"
+#include "core/ListExtensions.h"
+#include "engine/Log.h"
+#include "letters/GameManager.h"
+#include "letters/tasks/Converters.h"
+#include "letters/tasks/TaskAssets.h"
+#include "letters/tasks/Utf8Text.h"
+
+#include <algorithm>
+
+namespace letters {
+namespace {
+
+std::vector<std::string> SplitList(std::string_view text) {
+    std::vector<std::string> words;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const auto comma = std::min(text.find(',', start), text.size());
+        auto word = text.substr(start, comma - start);
+        while (!word.empty() && word.front() == ' ') word.remove_prefix(1);
+        while (!word.empty() && word.back() == ' ') word.remove_suffix(1);
+        if (!word.empty()) words.emplace_back(word);
+        start = comma + 1;
+    }
+    return words;
+}
+
+core::Draggable* DragOf(LetterButton* button) { return button ? button->GetComponent<core::Draggable>() : nullptr; }
+
+}  // namespace
+
+void DragLettersTask::Start() { testMode = false; }
+
+bool DragLettersTask::IsVowel(std::string_view letter) const {
+    return std::any_of(vowels.begin(), vowels.end(), [&](const std::string& v) { return utf8::EqualsIgnoreCase(v, letter); });
+}
+
+bool DragLettersTask::OnlyVowelsOpen() const {
+    auto* driver = assets::Driver();
+    return driver && driver->gameDifficulty() == quarn::enums::GameDifficulty::Easy && !Converters::CurrentLanguageIsRussian();
+}
+
+std::string DragLettersTask::Unplayable(const std::string& word) const {
+    const auto characters = utf8::Characters(assets::Text(word));
+    const std::size_t rowLength = letterSlots ? letterSlots->LetterSlots().size() : 0;
+    const std::size_t buttonCount = letters ? letters->LetterButtons().size() : 0;
+    if (characters.empty()) return "it has no letters";
+    if (characters.size() > rowLength || characters.size() > buttonCount)
+        return fmt::format("{} letters do not fit the {} slots", characters.size(), std::min(rowLength, buttonCount));
+    if (OnlyVowelsOpen() && std::none_of(characters.begin(), characters.end(), [&](const auto& c) { return IsVowel(c); }))
+        return "it has no vowel to drag";
+    return {};
+}
+
+std::string DragLettersTask::ChooseWord() {
+    auto* driver = assets::Driver();
+    const auto difficulty = driver ? driver->gameDifficulty() : quarn::enums::GameDifficulty::Easy;
+    const std::string listKey = "DragLetters_" + quarn::enums::ToString(difficulty) + "_Options";
+    const auto words = SplitList(assets::Text(listKey));
+    if (words.empty()) {
+        engine::LogError("DragLettersTask: the word list {} is empty", listKey);
+        return {};
+    }
+    std::vector<std::string> candidates;
+    for (const auto& word : words)
+        if (!driver || std::find(driver->UsedDragLetterWords.begin(), driver->UsedDragLetterWords.end(), word) ==
+                           driver->UsedDragLetterWords.end())
+            candidates.push_back(word);
+    if (candidates.empty()) {
+        engine::LogWarning("DragLettersTask: every word of {} is used in this round; a word comes again", listKey);
+        candidates = words;
+    }
+    std::string word;
+    while (!candidates.empty()) {
+        word = core::ListExtensions::GetRandomItem(candidates);
+        const std::string reason = Unplayable(word);
+        if (reason.empty()) break;
+        engine::LogWarning("DragLettersTask: the word {} of {} cannot be played ({}); another is chosen", word, listKey,
+                           reason);
+        std::erase(candidates, word);
+        if (candidates.empty()) {
+            engine::LogError("DragLettersTask: no word of {} can be played; {} is shown with every slot open", listKey,
+                             word);
+        }
+    }
+    if (driver) driver->UsedDragLetterWords.push_back(word);
+    return word;
+}
+
+void DragLettersTask::InitializeTask(const OptionList* optionList) {
+    phonicMode_ = assets::PhonicMode();
+    LetterloopBaseTask::InitializeTask(optionList);
+    if (taskDescription)
+        taskDescription->text = assets::Text(phonicMode_ ? "DragLetters_Phonic_TaskDescription" : "DragLetters_TaskDescription");
+    taskDescriptionAudio = assets::Voice(phonicMode_ ? "TaskDescription_PhonicDragLetters" : "TaskDescription_DragLetters");
+    correctAnswerAudio = nullptr;
+
+    wordKey_ = ChooseWord();
+    if (wordKey_.empty()) return;
+    const bool playable = Unplayable(wordKey_).empty();
+    if (askedWord) {
+        askedWord->InitializeImage(wordKey_);
+        askedWord->SetPulseAnimationEvent([this] { HandleCorrectAnswerPress(); });
+    }
+    wordAudio_ = assets::Voice(wordKey_);
+    if (audioSource) audioSource->SetClip(wordAudio_);
+    correctAnswer_ = assets::Text(wordKey_);
+    const auto characters = utf8::Characters(correctAnswer_);
+    const int n = static_cast<int>(characters.size());
+
+    const auto& buttons = letters ? letters->LetterButtons() : std::vector<engine::Ref<LetterButton>>{};
+    for (std::size_t i = static_cast<std::size_t>(n); i < buttons.size(); ++i)
+        if (buttons[i]) buttons[i]->gameObject().SetActive(false);
+    if (letterSlots) {
+        letterSlots->ControlSlotNumber(n);
+        activeSlots_ = letterSlots->GetActiveSlotList();
+    }
+
+    const bool onlyVowels = playable && OnlyVowelsOpen();
+    for (std::size_t i = 0; i < characters.size() && i < buttons.size(); ++i) {
+        auto* button = buttons[i].get();
+        if (!button) continue;
+        button->InitializeButtonWithCharacter(characters[i]);
+        auto* draggable = DragOf(button);
+        if (draggable) {
+            draggable->Initialize();
+            draggable->AlignGhost();
+        }
+        if (i >= activeSlots_.size() || !activeSlots_[i]) continue;
+        const bool given = onlyVowels && !IsVowel(characters[i]);
+        activeSlots_[i]->InitializeSlot(characters[i], [this] { CorrectAnswerCheck(); }, [this] { HandleWrongAnswerPress(); },
+                                        given);
+        if (given && draggable) draggable->Deactivate(false);
+    }
+}
+
+void DragLettersTask::StartTask() {
+    // The task holder has moved since the set-up: the ghosts' home is where the bubbles stand now.
+    if (letters)
+        for (const auto& button : letters->LetterButtons())
+            if (button && button->gameObject().activeInHierarchy())
+                if (auto* draggable = DragOf(button.get())) {
+                    draggable->SynchronizeImages();
+                    draggable->AlignGhost();
+                }
+    LetterloopBaseTask::StartTask();
+}
+
+void DragLettersTask::CorrectAnswerCheck() {
+    const auto filled = static_cast<int>(
+        std::count_if(activeSlots_.begin(), activeSlots_.end(), [](const auto& s) { return s && s->CorrectLetterSet(); }));
+    if (filled != static_cast<int>(activeSlots_.size())) return;
+    if (auto* driver = assets::Driver()) driver->AddCorrectAnswer(LetterloopTaskType::DragLettersTask, filled);
+    if (askedWord) askedWord->PlayRotateAnimation();
+}
+
+void DragLettersTask::HandleCorrectAnswerPress() { StartCoroutine(WaitUntilSoundEnd()); }
+
+engine::Routine DragLettersTask::WaitUntilSoundEnd() {
+    if (audioSource) {
+        if (audioSource->isPlaying()) audioSource->Stop();
+        audioSource->Play();
+    }
+    // Without the word's clip there is nothing to wait for.
+    co_await engine::WaitForSeconds(wordAudio_ ? wordAudio_->length : 0.0);
+    OnCorrectAnswer();
+}
+
+void DragLettersTask::HandleWrongAnswerPress() { OnWrongAnswer(); }
+
+void DragLettersTask::OnWrongAnswer() {
+    correctOnFirstTry_ = false;
+    auto* driver = assets::Driver();
+    if (mistakeCount_ < MAX_MISTAKES_PER_TASK) {
+        ++mistakeCount_;
+        if (driver) driver->IncreaseRoundMistakeCount(LetterloopTaskType::DragLettersTask);
+    }
+    if (driver) driver->AddMistakeToDifficultyCounter();
+}
+
+bool DragLettersTask::Invoke(std::string_view operation) {
+    if (operation == "CorrectAnswerCheck") CorrectAnswerCheck();
+    else if (operation == "HandleCorrectAnswerPress") HandleCorrectAnswerPress();
+    else if (operation == "HandleWrongAnswerPress") HandleWrongAnswerPress();
+    else return false;
+    return true;
+}
+
+}  // namespace letters

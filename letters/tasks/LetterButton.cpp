@@ -1,0 +1,72 @@
+#include "letters/tasks/LetterButton.h"
+
+#include "letters/tasks/Converters.h"
+#include "letters/tasks/TaskAssets.h"
+
+namespace letters {
+
+void LetterButton::TakeMissingReferences() {
+    if (!button) button = GetComponent<engine::Button>();
+    if (!image) image = GetComponent<engine::Image>();
+    if (!animator) animator = GetComponent<engine::Animator>();
+    if (!audioSource) audioSource = GetComponent<engine::AudioSource>();
+}
+
+void LetterButton::Awake() { TakeMissingReferences(); }
+
+void LetterButton::Start() {
+    if (audioSource && !audioSource->clip()) audioSource->SetClip(assets::Sfx("bubbleexplode"));
+}
+
+void LetterButton::InitializeButton(std::string_view letterToAssign) {
+    TakeMissingReferences();
+    Letter = Converters::LetterToFilename(letterToAssign);
+    if (image) image->sprite = assets::LetterSprite(assets::LetterSpriteName(Letter));
+    letterSound_ = assets::Voice(assets::LetterClipName(Letter, assets::PhonicMode()));
+}
+
+void LetterButton::InitializeButtonWithCharacter(std::string_view character) {
+    InitializeButton(character);
+    if (audioSource) audioSource->SetClip(letterSound_);
+}
+
+void LetterButton::AssignOnClickListener(std::function<void()> onClickListener, bool isCorrectAnswer,
+                                         bool removeListenersFirst) {
+    TakeMissingReferences();
+    if (!button) return;
+    if (removeListenersFirst) button->onClick.RemoveAllListeners();
+    if (isCorrectAnswer) {
+        button->onClick.AddListener([this] { PlayExplosionAnimation(); }, this);
+        correctAnswerMethod_ = std::move(onClickListener);
+    } else {
+        button->onClick.AddListener(std::move(onClickListener), this);
+    }
+    button->onClick.AddListener([this] { PlayAudio(); }, this);
+}
+
+void LetterButton::PlayAudio() {
+    if (audioSource && letterSound_) audioSource->PlayOneShot(letterSound_);
+}
+
+void LetterButton::PlayExplosionAnimation() {
+    if (audioSource) audioSource->Play();
+    if (animator) animator->SetTrigger("DestroyButton");
+}
+
+void LetterButton::SetCorrectAnswerMethod(std::function<void()> correctAnswerMethod) {
+    correctAnswerMethod_ = std::move(correctAnswerMethod);
+}
+
+void LetterButton::ExplosionAnimationEvent() {
+    if (correctAnswerMethod_) correctAnswerMethod_();
+}
+
+bool LetterButton::Invoke(std::string_view operation) {
+    if (operation == "ExplosionAnimationEvent") ExplosionAnimationEvent();
+    else if (operation == "PlayExplosionAnimation") PlayExplosionAnimation();
+    else if (operation == "PlayAudio") PlayAudio();
+    else return false;
+    return true;
+}
+
+}  // namespace letters

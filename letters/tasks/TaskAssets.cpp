@@ -1,0 +1,56 @@
+#include "letters/tasks/TaskAssets.h"
+
+#include "core/AudioManager.h"
+#include "engine/Engine.h"
+#include "engine/Localization.h"
+#include "engine/SpriteAtlas.h"
+#include "letters/GameManager.h"
+#include "letters/tasks/Converters.h"
+#include "letters/tasks/Utf8Text.h"
+
+namespace letters::assets {
+
+GameManager* Driver() { return GameManager::Instance(); }
+
+bool PhonicMode() {
+    auto* driver = Driver();
+    return driver && driver->phonicMode();
+}
+
+const engine::AudioClip* Voice(std::string_view clipName) {
+    auto* driver = Driver();
+    auto* audio = driver ? driver->audioManager() : nullptr;
+    return audio ? audio->GetLanguageDependantAudioClip(clipName) : nullptr;
+}
+
+const engine::AudioClip* Sfx(std::string_view sfxName) {
+    auto* driver = Driver();
+    auto* audio = driver ? driver->audioManager() : nullptr;
+    return audio ? audio->GetSFX(sfxName) : nullptr;
+}
+
+const engine::Sprite* LetterSprite(std::string_view spriteName) {
+    auto* driver = Driver();
+    return driver && driver->alphabetsSpriteAtlas ? driver->alphabetsSpriteAtlas->GetSprite(spriteName) : nullptr;
+}
+
+const engine::Sprite* WordPicture(std::string_view spriteName) {
+    auto* driver = Driver();
+    return driver && driver->wordPicturesSpriteAtlas ? driver->wordPicturesSpriteAtlas->GetSprite(spriteName)
+                                                     : nullptr;
+}
+
+std::string Text(std::string_view key) {
+    auto* engine = engine::Engine::Current();
+    return engine ? engine->localization().Get(key, "Letterloop") : std::string(key);
+}
+
+std::string LetterSpriteName(std::string_view filename) {
+    return Converters::CurrentLanguageIsRussian() ? utf8::ToLower(filename) : utf8::ToUpper(filename);
+}
+
+std::string LetterClipName(std::string_view filename, bool phonicMode) {
+    return phonicMode ? "ph_" + std::string(filename) : std::string(filename);
+}
+
+}  // namespace letters::assets

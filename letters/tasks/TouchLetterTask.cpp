@@ -1,0 +1,126 @@
+#include "letters/tasks/TouchLetterTask.h"
+
+#include "core/ListExtensions.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "letters/GameManager.h"
+#include "letters/tasks/Converters.h"
+#include "letters/tasks/TaskAssets.h"
+#include "letters/tasks/Utf8Text.h"
+
+namespace letters {
+
+void TouchLetterTask::Start() { testMode = false; }
+
+void TouchLetterTask::InitializeTask(const OptionList* optionList) {
+    phonicMode_ = assets::PhonicMode();
+    LetterloopBaseTask::InitializeTask(optionList);
+    if (!optionList) {
+        engine::LogError("TouchLetterTask: no option list");
+        return;
+    }
+    optionListInUse_ = *optionList;
+    correctAnswer_ = optionList->CorrectAnswer();
+    answers_ = optionList->MemberList();
+
+    if (taskDescription)
+        taskDescription->text =
+            assets::Text(phonicMode_ ? "TouchLetter_Phonic_TaskDescription" : "TouchLetter_TaskDescription");
+
+    if (questionButton) {
+        if (phonicMode_) {
+            questionButton->gameObject().SetActive(false);
+        } else {
+            questionButton->InitializeButton(correctAnswer_);
+            if (auto* button = questionButton->Button()) button->SetEnabled(false);
+            questionButton->gameObject().SetActive(true);
+            questionButton->SetCorrectAnswerMethod([this] { HandleCorrectAnswerPress(); });
+        }
+    }
+
+    if (!answerButtons) {
+        engine::LogError("TouchLetterTask: no answer buttons");
+        return;
+    }
+    answerButtons->gameObject().SetActive(true);
+    wrongAnswerButtons_.clear();
+    correctAnswerButton_.Reset();
+    const auto& buttons = answerButtons->AnswerButtons();
+    for (std::size_t i = 0; i < answers_.size() && i < buttons.size(); ++i) {
+        auto* button = buttons[i].get();
+        if (!button) continue;
+        button->InitializeButtonWithLetter(answers_[i]);
+        if (utf8::EqualsIgnoreCase(answers_[i], correctAnswer_)) {
+            if (phonicMode_) {
+                button->AssignOnClickListener([this] { PhoneticModeCorrectAnswerAnimation(); }, false);
+            } else {
+                button->AssignOnClickListener([this] { questionButtonIsMoving_ = false; }, true);
+                button->AssignOnClickListener(
+                    [this] {
+                        if (questionButton) questionButton->PlayExplosionAnimation();
+                    },
+                    false);
+            }
+            correctAnswerButton_ = button;
+        } else {
+            button->AssignOnClickListener([this] { HandleWrongAnswerPress(); }, true);
+            wrongAnswerButtons_.emplace_back(button);
+        }
+    }
+
+    if (phonicMode_) {
+        taskDescriptionAudio = assets::Voice("TaskDescription_PhonicTouchLetter");
+        correctAnswerAudio = assets::Voice(assets::LetterClipName(Converters::LetterToFilename(correctAnswer_), true));
+    } else {
+        taskDescriptionAudio = assets::Voice("TaskDescription_TouchLetter");
+        correctAnswerAudio = nullptr;
+    }
+}
+
+void TouchLetterTask::StartTask() {
+    LetterloopBaseTask::StartTask();
+    questionButtonIsMoving_ = !phonicMode_;
+}
+
+void TouchLetterTask::ControlQuestionButtonMove(bool moveButton) { questionButtonIsMoving_ = moveButton && !phonicMode_; }
+
+void TouchLetterTask::Update() {
+    if (phonicMode_ || !questionButtonIsMoving_ || !questionButton) return;
+    auto& bubble = questionButton->transform();
+    if (bubble.localPosition.y > static_cast<float>(questionButtonEndYPosition)) {
+        bubble.localPosition.y -= questionButtonFallSpeed * engine().deltaTime();
+    } else {
+        const int x = questionButtonXStartPositions.empty()
+                          ? static_cast<int>(bubble.localPosition.x)
+                          : core::ListExtensions::GetRandomItem(questionButtonXStartPositions);
+        bubble.localPosition = {static_cast<float>(x), static_cast<float>(questionButtonStartYPosition), 0};
+    }
+}
+
+void TouchLetterTask::PhoneticModeCorrectAnswerAnimation() {
+    if (!phonicMode_) return;
+    if (correctAnswerButton_)
+        if (auto* button = correctAnswerButton_->Button()) button->interactable = false;
+    for (const auto& wrong : wrongAnswerButtons_)
+        if (wrong) wrong->gameObject().SetActive(false);
+    HandleCorrectAnswerPress();
+}
+
+void TouchLetterTask::HandleCorrectAnswerPress() {
+    if (auto* driver = assets::Driver()) driver->AddCorrectAnswer(LetterloopTaskType::TouchLetterTask, 1);
+    OnCorrectAnswer();
+}
+
+void TouchLetterTask::HandleWrongAnswerPress() { OnWrongAnswer(); }
+
+bool TouchLetterTask::Invoke(std::string_view operation) {
+    if (operation == "HandleCorrectAnswerPress") HandleCorrectAnswerPress();
+    else if (operation == "HandleWrongAnswerPress") HandleWrongAnswerPress();
+    else if (operation == "PhoneticModeCorrectAnswerAnimation") PhoneticModeCorrectAnswerAnimation();
+    else if (operation == "StartQuestionButtonMove") ControlQuestionButtonMove(true);
+    else if (operation == "StopQuestionButtonMove") ControlQuestionButtonMove(false);
+    else return false;
+    return true;
+}
+
+}  // namespace letters

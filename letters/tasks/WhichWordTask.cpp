@@ -1,0 +1,79 @@
+#include "letters/tasks/WhichWordTask.h"
+
+#include "engine/GameObject.h"
+#include "engine/Localization.h"
+#include "engine/Log.h"
+#include "letters/GameManager.h"
+#include "letters/tasks/TaskAssets.h"
+#include "letters/tasks/Utf8Text.h"
+
+namespace letters {
+
+void WhichWordTask::Start() { testMode = false; }
+
+void WhichWordTask::InitializeTask(const OptionList* optionList) {
+    phonicMode_ = assets::PhonicMode();
+    LetterloopBaseTask::InitializeTask(optionList);
+    if (!optionList) {
+        engine::LogError("WhichWordTask: no option list");
+        return;
+    }
+    optionListInUse_ = *optionList;
+    answers_ = optionList->MemberList();
+    correctAnswer_ = assets::Text(utf8::ToUpper(optionList->CorrectAnswer()));
+    const std::string initial = utf8::FirstCharacter(correctAnswer_);
+
+    if (taskDescription)
+        taskDescription->text = engine::Localization::Format(
+            assets::Text(phonicMode_ ? "WhichWord_Phonic_TaskDescription" : "WhichWord_TaskDescription"),
+            utf8::ToLower(initial));
+    taskDescriptionAudio = assets::Voice(phonicMode_ ? "TaskDescription_PhonicWhichWord" : "TaskDescription_WhichWord");
+    correctAnswerAudio = assets::Voice(phonicMode_ ? "ph_" + initial : initial);
+
+    if (!imageButtons) {
+        engine::LogError("WhichWordTask: no picture buttons");
+        return;
+    }
+    imageButtons->gameObject().SetActive(true);
+    wrongImageButtons_.clear();
+    correctImageButton_.Reset();
+    const auto& buttons = imageButtons->ImageButtons();
+    for (std::size_t i = 0; i < answers_.size() && i < buttons.size(); ++i) {
+        auto* button = buttons[i].get();
+        if (!button) continue;
+        button->InitializeButton(answers_[i]);
+        if (utf8::EqualsIgnoreCase(answers_[i], optionList->CorrectAnswer())) {
+            button->AssignOnClickListener([this] { CorrectAnswerAnimation(); }, true);
+            button->SetCorrectAnswerMethod([this] { HandleCorrectAnswerPress(); });
+            correctImageButton_ = button;
+        } else {
+            button->AssignOnClickListener([this] { HandleWrongAnswerPress(); }, true);
+            wrongImageButtons_.emplace_back(button);
+        }
+    }
+}
+
+void WhichWordTask::CorrectAnswerAnimation() {
+    if (!correctImageButton_) return;
+    if (auto* button = correctImageButton_->Button()) button->interactable = false;
+    for (const auto& wrong : wrongImageButtons_)
+        if (wrong) wrong->gameObject().SetActive(false);
+    correctImageButton_->PlayRotateAnimation();
+}
+
+void WhichWordTask::HandleCorrectAnswerPress() {
+    if (auto* driver = assets::Driver()) driver->AddCorrectAnswer(LetterloopTaskType::WhichWordTask, 1);
+    OnCorrectAnswer();
+}
+
+void WhichWordTask::HandleWrongAnswerPress() { OnWrongAnswer(); }
+
+bool WhichWordTask::Invoke(std::string_view operation) {
+    if (operation == "CorrectAnswerAnimation") CorrectAnswerAnimation();
+    else if (operation == "HandleCorrectAnswerPress") HandleCorrectAnswerPress();
+    else if (operation == "HandleWrongAnswerPress") HandleWrongAnswerPress();
+    else return false;
+    return true;
+}
+
+}  // namespace letters

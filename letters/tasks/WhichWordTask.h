@@ -1,0 +1,44 @@
+#pragma once
+// Four pictures whose words start with four different letters: tap the one that starts with
+// the asked letter.
+//   right picture: wrong pictures hidden, right one locked and turning; the turn's end runs
+//                  HandleCorrectAnswerPress: GameManager.AddCorrectAnswer(WhichWordTask, 1),
+//                  base right answer
+//   wrong picture: base wrong answer; the picture stays available
+
+#include "letters/LetterloopBaseTask.h"
+#include "letters/OptionList.h"
+#include "letters/tasks/ImageButtonHolder.h"
+
+#include <string>
+#include <vector>
+
+namespace letters {
+
+class WhichWordTask : public LetterloopBaseTask {
+public:
+    // --- Layout configuration
+    engine::Ref<ImageButtonHolder> imageButtons;  // four pictures
+
+    void InitializeTask(const OptionList* optionList) override;
+    LetterloopTaskType GetTaskType() const override { return LetterloopTaskType::WhichWordTask; }
+    void CorrectAnswerAnimation();
+    void HandleCorrectAnswerPress();
+    void HandleWrongAnswerPress();
+
+    ImageButton* correctImageButton() const { return correctImageButton_.get(); }
+    const std::string& correctAnswer() const { return correctAnswer_; }
+
+    void Start() override;
+    bool Invoke(std::string_view operation) override;
+
+private:
+    std::vector<std::string> answers_;
+    std::string correctAnswer_;
+    OptionList optionListInUse_;
+    std::vector<engine::Ref<ImageButton>> wrongImageButtons_;
+    engine::Ref<ImageButton> correctImageButton_;
+    bool phonicMode_ = false;
+};
+
+}  // namespace letters
