@@ -75,7 +75,15 @@ const engine::Text* LabelOf(const engine::GameObject& object) {
 
 engine::GameObject* Topmost(const engine::Engine& engine, const std::vector<engine::GameObject*>& candidates) {
     if (candidates.empty()) return nullptr;
-    const std::unordered_set<engine::GameObject*> wanted(candidates.begin(), candidates.end());
+    const auto onScreen = [&](engine::GameObject* object) {
+        const auto centre = ScreenCentre(*object);
+        return centre.x >= 0 && centre.y >= 0 && centre.x <= float(engine.screenWidth()) &&
+               centre.y <= float(engine.screenHeight());
+    };
+    std::unordered_set<engine::GameObject*> wanted;
+    for (auto* candidate : candidates)
+        if (onScreen(candidate)) wanted.insert(candidate);
+    if (wanted.empty()) wanted.insert(candidates.begin(), candidates.end());
     const auto drawn = DrawOrder(engine);
     for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
         if (wanted.contains(*it)) return *it;

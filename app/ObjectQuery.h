@@ -30,8 +30,10 @@ std::vector<engine::GameObject*> FindByPath(const engine::Engine& engine, std::s
 bool IsShown(const engine::GameObject& object);
 // The object's label: its own text, else the first text below it (shown or not); null if none.
 const engine::Text* LabelOf(const engine::GameObject& object);
-// Of the candidates, the one drawn last (what lies on top); null for none. Objects on no
-// canvas count as drawn below every canvas.
+// Of the candidates, the one drawn last (what lies on top); null for none. Those whose centre
+// lies on the screen come first (a finger cannot reach the next task waiting off screen); only
+// when none does is the topmost of all taken. Objects on no canvas count as drawn below every
+// canvas.
 engine::GameObject* Topmost(const engine::Engine& engine, const std::vector<engine::GameObject*>& candidates);
 // The object's centre in screen pixels, through its canvas (as the front end shows it).
 engine::Vec2 ScreenCentre(engine::GameObject& object);

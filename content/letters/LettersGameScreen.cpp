@@ -122,7 +122,7 @@ void BuildLettersGameScreen(engine::Engine& engine) {
     Picture(engine, money, "Coin", {-100, 0}, {110, 110}, "Coin").raycastTarget = false;
     auto& moneyLabel = Place(engine, money, "MoneyText", {60, 0}, {190, 110}).AddComponent<engine::Text>();
     moneyLabel.fontSize = 72;
-    moneyLabel.text = "0";
+    moneyLabel.text.assign(1, '0');  // not = "0": g++ 12 warns falsely (-Wrestrict) on that
     moneyLabel.raycastTarget = false;
     moneyHolder.moneyLabel = &moneyLabel;
     moneyHolder.lerpDuration = 1;

@@ -179,6 +179,18 @@ TEST(ScriptRunner, TapHitsTheTopmostShownMatch) {
     EXPECT_FALSE(world.Run("tap Below/Card\nexpect log \"clicked below-first\"\nexpect no-log \"below-hidden\"\n"));
 }
 
+TEST(ScriptRunner, TapPrefersAMatchOnTheScreenOverOneDrawnLaterOffIt) {
+    ScriptWorld world(ScriptWorld::Start::Empty);
+    auto& canvas = AddCanvas(world.engine(), "Canvas");
+    auto addCard = [&](engine::Vec2 at, std::string tag) {
+        AddBox(world.engine(), canvas, "Card", at).AddComponent<engine::Button>().onClick.AddListener(
+            [tag] { engine::LogMessage("clicked {}", tag); });
+    };
+    addCard({0, 0}, "on-screen");
+    addCard({2400, 0}, "next-task");  // drawn later, one task distance to the right
+    EXPECT_FALSE(world.Run("tap Card\nexpect log \"clicked on-screen\"\nexpect no-log \"next-task\"\n"));
+}
+
 TEST(ScriptRunner, TapRefusesAPathWithNoShownMatch) {
     ScriptWorld world(ScriptWorld::Start::Empty);
     auto& canvas = AddCanvas(world.engine(), "Canvas");
