@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/FrontEnd.h"
 #include "app/Options.h"
+#include "app/autoplay/Autoplay.h"
 #include "engine/Log.h"
 
 #include <cstdlib>
@@ -33,9 +34,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::Log::SetEcho(true);
+    if (app::AutoplayByDefault(*options)) options->autoplay = true;
 
     app::App app(std::move(*options), ContentRoot(argv[0]));
     if (!app.Start()) return 1;
     const auto frontEnd = app::MakeFrontEnd(app.options(), app.engine());
+    // Headless, the game's end ends the run; a script decides that itself.
+    if (app.options().autoplay)
+        app::StartAutoplay(app.engine(), app.options(), frontEnd->headless() && app.options().script.empty(), std::cout);
     return app.Run(*frontEnd, std::cout);
 }

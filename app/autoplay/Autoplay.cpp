@@ -1,0 +1,40 @@
+#include "app/autoplay/Autoplay.h"
+
+#include "app/Options.h"
+#include "app/Seeding.h"
+#include "app/autoplay/Autoplayer.h"
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+
+namespace app {
+namespace {
+
+std::mt19937_64& Generator() {
+    static std::mt19937_64 generator;
+    return generator;
+}
+
+const SeedRegistration autoplayGenerator("autoplay", [](std::uint64_t seed) { Generator().seed(seed); });
+
+}  // namespace
+
+bool AutoplayByDefault(const Options& options) {
+    const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    return options.build == "letters" && options.script.empty() && !options.frames && (options.headless || !display);
+}
+
+Autoplayer& StartAutoplay(engine::Engine& engine, const Options& options, bool quitAtEnd, std::ostream& out) {
+    auto& object = engine.CreateObject("Autoplay");
+    engine.DontDestroyOnLoad(&object);
+    auto& player = object.AddComponent<Autoplayer>();
+    player.mistakes = std::clamp(options.mistakes, 0.0, 1.0);
+    player.quitAtEnd = quitAtEnd;
+    player.out = &out;
+    player.random = &Generator();
+    return player;
+}
+
+}  // namespace app
