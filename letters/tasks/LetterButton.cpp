@@ -15,7 +15,7 @@ void LetterButton::TakeMissingReferences() {
 void LetterButton::Awake() { TakeMissingReferences(); }
 
 void LetterButton::Start() {
-    if (audioSource && !audioSource->clip()) audioSource->SetClip(assets::Sfx("bubbleexplode"));
+    if (audioSource && !audioSource->clip() && !speaksItsLetter_) audioSource->SetClip(assets::Sfx("bubbleexplode"));
 }
 
 void LetterButton::InitializeButton(std::string_view letterToAssign) {
@@ -27,6 +27,7 @@ void LetterButton::InitializeButton(std::string_view letterToAssign) {
 
 void LetterButton::InitializeButtonWithCharacter(std::string_view character) {
     InitializeButton(character);
+    speaksItsLetter_ = true;
     if (audioSource) audioSource->SetClip(letterSound_);
 }
 

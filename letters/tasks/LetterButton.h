@@ -8,7 +8,8 @@
 //   bubble.AssignOnClickListener([this] { Solved(); }, true, true);  // right answer
 //
 // The character form (InitializeButtonWithCharacter) also makes the letter the bubble's own
-// clip, which the drag-and-drop base plays when a drag begins.
+// clip, which the drag-and-drop base plays when a drag begins; without the letter's voice clip
+// the bubble then stays silent instead of taking the burst sound.
 
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
@@ -55,6 +56,7 @@ private:
 
     const engine::AudioClip* letterSound_ = nullptr;
     std::function<void()> correctAnswerMethod_;
+    bool speaksItsLetter_ = false;  // the character form ran: the own clip is the letter's voice
 };
 
 }  // namespace letters

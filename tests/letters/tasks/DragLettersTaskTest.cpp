@@ -120,6 +120,18 @@ TEST(DragLettersTask, EasyOutsideRussianOpensOnlyTheVowelAndEndsWithTheWord) {
     EXPECT_TRUE(task.pointsGiven());
 }
 
+TEST(DragLettersTask, InPhonicModeAsksForTheSoundsAndTheLettersSpeakThem) {
+    TaskWorld world({"EN", GameDifficulty::Easy, true});
+    auto& task = StartWith(world, "DragLetters_Easy_Options", "CAT");
+    EXPECT_TRUE(world.MissingResources().empty()) << world.MissingResources().front();
+    EXPECT_EQ(task.taskDescription->text, "Drag the sounds into the word!");
+    EXPECT_EQ(task.taskDescriptionAudio, world.Voice("TaskDescription_PhonicDragLetters"));
+    EXPECT_EQ(task.correctAnswerAudio, nullptr);
+    ASSERT_NE(world.Voice("ph_a"), nullptr);
+    EXPECT_EQ(task.letters->LetterButtons()[1]->audioSource->clip(), world.Voice("ph_a"));
+    EXPECT_EQ(task.audioSource->clip(), world.Voice("CAT"));  // the finished word is spoken whole
+}
+
 TEST(DragLettersTask, RussianEasyOpensEverySlot) {
     TaskWorld world({"RU"});
     auto& task = StartWith(world, "DragLetters_Easy_Options", "WHALE");
@@ -246,6 +258,29 @@ TEST_F(DragLettersFaults, AMissingWordClipDoesNotStallTheEnd) {
     world.Drag(LetterButtonObject(task, 1), task.activeSlots()[1]->gameObject());
     world.world.Seconds(1.1);  // the turn, then no word to wait for
     EXPECT_TRUE(task.pointsGiven());
+}
+
+TEST_F(DragLettersFaults, ALetterWithoutItsVoiceStaysSilentWhenDragged) {
+    WriteTexts("CAT");
+    // The burst sound is there; the letters' voices are not.
+    const auto sfx = content / "Audio" / "Letterloop" / "SFX";
+    std::filesystem::create_directories(sfx);
+    std::filesystem::copy_file(testing_support::ContentRoot() / "Audio" / "Letterloop" / "SFX" / "bubbleexplode.wav",
+                               sfx / "bubbleexplode.wav");
+    TaskWorld world({"EN", GameDifficulty::Easy, false, content.path()});
+    auto& task = world.Start<letters::DragLettersTask>("Tasks/DragLettersTask");
+    ASSERT_NE(world.driver().audioManager()->GetSFX("bubbleexplode"), nullptr);
+    auto& vowel = LetterButtonObject(task, 1);
+    auto* player = vowel.GetComponent<engine::AudioSource>();
+    EXPECT_EQ(player->clip(), nullptr);
+    const auto at = world.ScreenOf(vowel);
+    world->events().PointerDown(at);
+    world->events().PointerMove({at.x + 40, at.y + 40});
+    world.world.Frame();
+    EXPECT_TRUE(vowel.GetComponent<core::Draggable>()->beingDragged());
+    EXPECT_FALSE(player->isPlaying());
+    world->events().PointerUp({at.x + 40, at.y + 40});
+    world.world.Frame();
 }
 
 TEST_F(DragLettersFaults, AListWithoutAPlayableWordStillGivesAPlayableTask) {

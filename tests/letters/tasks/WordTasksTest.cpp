@@ -222,5 +222,17 @@ TEST_F(PhonicWhatWord, WrongDropCountsAndTheLetterFliesHome) {
     EXPECT_TRUE(letter.GetComponent<engine::Image>()->enabled());
 }
 
+TEST_F(PhonicWhatWord, WrongDropsCountAtMostFourMistakesButEveryOneForTheDifficulty) {
+    for (int i = 0; i < 5; ++i) {
+        world.Drag(LetterOf("DOG"), SlotOf("CAT"));
+        world.world.Seconds(0.6);  // the letter flies home before it is taken again
+    }
+    EXPECT_EQ(task->mistakeCount(), 4);
+    EXPECT_EQ(world.driver().SpellingMistakeCount, 4);
+    EXPECT_EQ(world.driver().mistakesForDifficultyChange(), 5);
+    EXPECT_FALSE(task->correctOnFirstTry());
+    EXPECT_FALSE(task->pointsGiven());
+}
+
 }  // namespace
 }  // namespace tasks_tests
