@@ -20,6 +20,7 @@
 #include "letters/SuccessScreen.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace letters {
@@ -31,6 +32,13 @@ using T = LetterloopTaskType;
 
 bool TakesNoOptions(LetterloopTaskType type) {
     return type == T::MemoryTask || type == T::DragLettersTask || type == T::Shop;
+}
+
+// The long-term counters come from a file that may hold any 32-bit value: they stop at the
+// ends of the range instead of overflowing.
+void Add(int& counter, int amount) {
+    const long long sum = static_cast<long long>(counter) + amount;
+    counter = static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 GameDifficulty Harder(GameDifficulty d) { return d == GameDifficulty::Easy ? GameDifficulty::Medium : GameDifficulty::Hard; }
@@ -308,7 +316,7 @@ int* GameManager::CategoryMistakeCount(LetterloopTaskType type) {
     }
 }
 
-void GameManager::IncreaseCompletedTaskAmount() { ++CompletedTaskAmount; }
+void GameManager::IncreaseCompletedTaskAmount() { Add(CompletedTaskAmount, 1); }
 
 void GameManager::ChangeMoneyAmount(int amountToChange) {
     if (!scoreHolder_) scoreHolder_ = engine().FindObjectOfType<MoneyHolder>(true);
@@ -320,19 +328,19 @@ void GameManager::ChangeMoneyAmount(int amountToChange) {
 }
 
 void GameManager::ChangeRoundScore(int amount, LetterloopTaskType currentTaskType) {
-    RoundScore += amount;
-    TotalScore += amount;
-    if (auto* score = CategoryScore(currentTaskType)) *score += amount;
+    Add(RoundScore, amount);
+    Add(TotalScore, amount);
+    if (auto* score = CategoryScore(currentTaskType)) Add(*score, amount);
 }
 
 void GameManager::AddCorrectAnswer(LetterloopTaskType currentTaskType, int amount) {
-    if (auto* count = CategoryCorrectAnswerCount(currentTaskType)) *count += amount;
+    if (auto* count = CategoryCorrectAnswerCount(currentTaskType)) Add(*count, amount);
 }
 
 void GameManager::IncreaseRoundMistakeCount(LetterloopTaskType currentTaskType) {
-    ++MistakeCount;
-    ++TotalMistakeCount;
-    if (auto* count = CategoryMistakeCount(currentTaskType)) ++*count;
+    Add(MistakeCount, 1);
+    Add(TotalMistakeCount, 1);
+    if (auto* count = CategoryMistakeCount(currentTaskType)) Add(*count, 1);
 }
 
 void GameManager::AddMistakeToDifficultyCounter() { ++mistakesForDifficultyChange_; }
@@ -393,7 +401,11 @@ ProgressValues GameManager::CurrentProgress(float playtime) const {
                        MemoryGameCorrectAnswerCount,
                        MemoryGameMistakeCount};
     values.phonicMode = phonicMode_;
-    values.additionalPlaytime = static_cast<int>(playtime);  // truncated toward zero
+    // Truncated toward zero; a play time beyond the file's 32-bit range stays at its end
+    // instead of wrapping around.
+    values.additionalPlaytime = static_cast<int>(std::clamp(static_cast<double>(playtime),
+                                                            static_cast<double>(std::numeric_limits<int>::min()),
+                                                            static_cast<double>(std::numeric_limits<int>::max())));
     return values;
 }
 

@@ -10,7 +10,9 @@
 //   score:       continue -> StartNextRound(): difficulty adapted, next round begins at the shop
 //   home/replay: RestartGame() -> screen 0
 // The long-term counters live in "Letterloopconfig.xml" in the data folder: read once when
-// the driver initializes, written on pause, focus loss and quit (ProgressFile.h).
+// the driver initializes, written on pause, focus loss and quit (ProgressFile.h). The file may
+// hold any 32-bit value, so the counters and the play time stop at the ends of that range
+// instead of overflowing.
 //
 // The three sprite atlases are configuration fields of the template, read by the tasks
 // (alphabetsSpriteAtlas, wordPicturesSpriteAtlas, giftSpriteAtlas).

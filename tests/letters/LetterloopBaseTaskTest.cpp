@@ -3,6 +3,8 @@
 
 #include "tests/letters/LettersWorld.h"
 
+#include "core/TobbuTrainHolder.h"
+#include "engine/Resources.h"
 #include "letters/MoneyHolder.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +114,34 @@ TEST_F(LetterloopBaseTaskTest, ThePictureGoesAlsoWhenTheTaskIsLeftBehindFirst) {
     EXPECT_TRUE(wrongAnswerShown());
     world.world.Seconds(1);
     EXPECT_FALSE(wrongAnswerShown());
+}
+
+TEST_F(LetterloopBaseTaskTest, TheCharacterCheersARightAnswerAndSulksAtAWrongOneOutsideTestMode) {
+    ASSERT_TRUE(driver().trainHolder());
+    auto& tobbu = *driver().trainHolder()->tobbuAnimator;
+    auto cheering = [&] { return tobbu.GetBool("HappyTrigger") || tobbu.GetBool("PartyTrigger") || tobbu.GetBool("CheerTrigger"); };
+    first().testMode = true;
+    first().OnWrongAnswer();
+    EXPECT_FALSE(tobbu.GetBool("FailTrigger")) << "test mode leaves the character alone";
+    first().testMode = false;
+    first().OnWrongAnswer();
+    EXPECT_TRUE(tobbu.GetBool("FailTrigger"));
+    EXPECT_FALSE(cheering());
+    first().OnCorrectAnswer();
+    EXPECT_TRUE(cheering());
+}
+
+TEST_F(LetterloopBaseTaskTest, ARightAnswerStopsTheTasksVoiceButNotTheMemoryCardsSounds) {
+    const auto* clip = world.engine().resources().LoadClip("Audio/Letterloop/SFX/kaskuus");
+    ASSERT_TRUE(clip);
+    const std::pair<int, bool> cases[] = {{3, true}, {0, false}};  // task index, keeps playing
+    for (const auto& [index, keepsPlaying] : cases) {
+        auto& task = *world.Task(index);
+        task.audioSource->PlayOneShot(clip);
+        ASSERT_TRUE(task.audioSource->isPlaying());
+        task.OnCorrectAnswer();
+        EXPECT_EQ(task.audioSource->isPlaying(), keepsPlaying) << quarn::enums::ToString(task.GetTaskType());
+    }
 }
 
 TEST_F(LetterloopBaseTaskTest, InTestModeASolvedTaskOnlyDeactivatesItself) {

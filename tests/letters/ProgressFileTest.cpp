@@ -171,6 +171,41 @@ TEST(ProgressFile, PlayTimeGrowsOnQuitButNotOnPauseOrFocusLoss) {
     EXPECT_EQ(letters::GameManager::Instance()->TotalScore, 10);
 }
 
+TEST(ProgressFile, APlayTimeAtTheTopOfTheRangeStaysThereInsteadOfWrappingAround) {
+    LettersWorld world;
+    const auto file = FileIn(world.world.dataDir());
+    WriteText(file, Document("AdditionalPlaytime=\"2147483647\""));
+    world.driver();
+    world.world.Frame();
+    world.world.Seconds(5);
+    world.engine().SendPause(true);
+    EXPECT_EQ(Value(file, "AdditionalPlaytime"), "2147483647");
+    world.engine().Quit();
+    EXPECT_EQ(Value(file, "AdditionalPlaytime"), "2147483647");
+}
+
+TEST(ProgressFile, CountersLoadedAtTheTopOfTheRangeStopThere) {
+    LettersWorld world;
+    const auto file = FileIn(world.world.dataDir());
+    std::string attributes;
+    for (const auto name : kProgressCounterAttributes) attributes += std::string(name) + "=\"2147483647\" ";
+    WriteText(file, Document(attributes));
+    world.StartGame(GameDifficulty::Easy);
+    auto& driver = world.driver();
+    driver.taskListInUse().front()->OnWrongAnswer();
+    driver.taskListInUse().front()->OnCorrectAnswer();
+    driver.AddCorrectAnswer(LetterloopTaskType::WhichLetterTask, 1);
+    EXPECT_EQ(driver.TotalScore, 2147483647);
+    EXPECT_EQ(driver.TotalMistakeCount, 2147483647);
+    EXPECT_EQ(driver.CompletedTaskAmount, 2147483647);
+    EXPECT_EQ(driver.LetterRecognitionScore, 2147483647);
+    EXPECT_EQ(driver.LetterRecognitionCorrectAnswerCount, 2147483647);
+    EXPECT_EQ(driver.LetterRecognitionMistakeCount, 2147483647);
+    EXPECT_EQ(driver.RoundScore, 4);
+    world.engine().SendPause(true);
+    EXPECT_EQ(Value(file, "TotalScore"), "2147483647");
+}
+
 TEST(ProgressFile, ResetZeroesCountersAndPlayTimeButKeepsPhonicMode) {
     LettersWorld world;
     const auto file = FileIn(world.world.dataDir());
