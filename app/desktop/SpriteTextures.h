@@ -21,6 +21,7 @@ struct TextureView {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
+    bool tinted = false;  // already in the colour asked for: draw it untinted
 };
 
 class SpriteTextures {

@@ -1,5 +1,6 @@
 #include "app/desktop/TextCache.h"
 
+#include "app/desktop/ScaledCopies.h"
 #include "engine/Log.h"
 
 namespace app::desktop {
@@ -16,9 +17,11 @@ int WrapAlign(LineAlign align) {
     return TTF_WRAPPED_ALIGN_CENTER;
 }
 
+bool SameColour(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+
 }  // namespace
 
-TextureView TextCache::Get(const TextKey& key) {
+TextureView TextCache::Get(const TextKey& key, SDL_Color tint) {
     if (key.text.empty() || key.pixelSize <= 0) return {};
     auto it = entries_.find(key);
     if (it == entries_.end()) {
@@ -41,8 +44,21 @@ TextureView TextCache::Get(const TextKey& key) {
         }
         it = entries_.emplace(key, std::move(entry)).first;
     }
-    it->second.lastUsed = frame_;
-    return {it->second.texture.get(), it->second.width, it->second.height};
+    Entry& entry = it->second;
+    const bool drawnLastFrame = entry.lastUsed + 1 == frame_;
+    entry.lastUsed = frame_;
+    if (!entry.texture) return {};
+    const TextureView white{entry.texture.get(), entry.width, entry.height};
+    if (!tintedCopies_ || SameColour(tint, {255, 255, 255, 255})) return white;
+    const bool tried = entry.tintedWith && SameColour(*entry.tintedWith, tint);
+    if (!tried && drawnLastFrame && SameColour(entry.lastTint, tint)) {
+        entry.tinted = MakeCopy(renderer_, white.texture, {0, 0, white.width, white.height}, white.width, white.height,
+                                tint);
+        entry.tintedWith = tint;
+    }
+    entry.lastTint = tint;
+    if (entry.tinted && SameColour(*entry.tintedWith, tint)) return {entry.tinted.get(), white.width, white.height, true};
+    return white;
 }
 
 void TextCache::EndFrame() {

@@ -2,13 +2,15 @@
 // Rendered text labels as textures, white so that drawing tints them with the label's colour
 // (a colour fade makes no new texture). Keyed by text, face, pixel size, wrap width and line
 // alignment; a texture unused for a second or so is freed, so changing texts (a timer, a score)
-// do not pile up.
+// do not pile up. With tinted copies on (the software renderer, whose tinting blitter is slow)
+// a label drawn in the same colour two frames running gets a copy in that colour, drawn as it is.
 
 #include "app/desktop/Fonts.h"
 #include "app/desktop/SpriteTextures.h"
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace app::desktop {
@@ -26,10 +28,11 @@ struct TextKey {
 
 class TextCache {
 public:
-    TextCache(SDL_Renderer& renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {}
+    TextCache(SDL_Renderer& renderer, Fonts& fonts, bool tintedCopies = false)
+        : renderer_(renderer), fonts_(fonts), tintedCopies_(tintedCopies) {}
 
     // A view without texture when there is nothing to draw (empty text, no font).
-    TextureView Get(const TextKey& key);
+    TextureView Get(const TextKey& key, SDL_Color tint = {255, 255, 255, 255});
     // Once per drawn frame: frees what has not been used for a while.
     void EndFrame();
     std::size_t size() const { return entries_.size(); }
@@ -40,11 +43,15 @@ private:
         int width = 0;
         int height = 0;
         std::uint64_t lastUsed = 0;
+        TexturePtr tinted;  // the copy in tintedWith (null if it could not be made)
+        std::optional<SDL_Color> tintedWith;
+        SDL_Color lastTint{};
     };
 
     SDL_Renderer& renderer_;
     Fonts& fonts_;
     std::map<TextKey, Entry> entries_;
+    bool tintedCopies_;
     std::uint64_t frame_ = 0;
 };
 

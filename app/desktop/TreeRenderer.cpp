@@ -1,6 +1,7 @@
 #include "app/desktop/TreeRenderer.h"
 
 #include "app/desktop/Fill.h"
+#include "app/desktop/RectangleCopy.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -54,18 +55,30 @@ Vec2 FitAspect(Vec2 box, int width, int height) {
     return box.x / box.y > aspect ? Vec2{box.y * aspect, box.y} : Vec2{box.x, box.x / aspect};
 }
 
+bool SameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
+    return a.position.x == b.position.x && a.position.y == b.position.y && a.tex_coord.x == b.tex_coord.x &&
+           a.tex_coord.y == b.tex_coord.y;
+}
+
+bool IsSoftware(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 }  // namespace
 
 TreeRenderer::TreeRenderer(engine::Engine& engine, SDL_Renderer& renderer)
     : engine_(engine),
       renderer_(renderer),
+      software_(IsSoftware(renderer)),
       fonts_(engine.resources().contentRoot()),
       sprites_(renderer, fonts_),
-      texts_(renderer, fonts_) {}
+      texts_(renderer, fonts_, software_),
+      scaled_(renderer) {}
 
 void TreeRenderer::Draw(const Letterbox& box) {
     SDL_RenderSetClipRect(&renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);  // opaque: no blending to pay for
     SDL_SetRenderDrawColor(&renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
     SDL_RenderClear(&renderer_);
     const SDL_Rect stage{int(std::lround(box.left)), int(std::lround(box.top)), int(std::lround(box.width())),
@@ -93,6 +106,7 @@ void TreeRenderer::Draw(const Letterbox& box) {
     }
     SDL_RenderSetClipRect(&renderer_, nullptr);
     texts_.EndFrame();
+    scaled_.EndFrame();
 }
 
 void TreeRenderer::DrawObject(const engine::GameObject& object, const Affine& parentToWindow, float pixelsPerUnit) {
@@ -117,7 +131,7 @@ void TreeRenderer::DrawImage(const engine::Image& image, const Affine& toWindow)
     if (image.preserveAspect && view.texture) size = FitAspect(size, view.width, view.height);
     Submit(view.texture,
            FillTriangles(size, image.fillMethod, image.fillAmount, image.fillOrigin, image.fillClockwise), toWindow,
-           colour);
+           colour, true);
 }
 
 void TreeRenderer::DrawText(const engine::Text& text, const Affine& toWindow, float pixelsPerUnit) {
@@ -131,7 +145,8 @@ void TreeRenderer::DrawText(const engine::Text& text, const Affine& toWindow, fl
     key.wrapWidth = box.x > 0 ? int(std::lround(box.x * pixelsPerUnit)) : 0;
     key.align = LineAlignOf(text.alignment);
     if (key.pixelSize <= 0) return;
-    const TextureView view = texts_.Get(key);
+    const SDL_Color tint{Byte(colour.r), Byte(colour.g), Byte(colour.b), Byte(colour.a)};
+    const TextureView view = texts_.Get(key, tint);
     if (!view.texture) return;
 
     // The rendered block in canvas units, placed in the rectangle by the alignment.
@@ -147,11 +162,11 @@ void TreeRenderer::DrawText(const engine::Text& text, const Affine& toWindow, fl
     auto triangles = FillTriangles(block, engine::FillMethod::None, 1, 0, true);
     const Vec2 shift{left + block.x / 2, top - block.y / 2};
     for (auto& vertex : triangles) vertex.position = vertex.position + shift;
-    Submit(view.texture, triangles, toWindow, colour);
+    Submit(view.texture, triangles, toWindow, view.tinted ? engine::Color{1, 1, 1, colour.a} : colour, false);
 }
 
 void TreeRenderer::Submit(SDL_Texture* texture, const std::vector<FillVertex>& triangles, const Affine& toWindow,
-                          engine::Color colour) {
+                          engine::Color colour, bool lasting) {
     if (triangles.empty()) return;
     const SDL_Color tint{Byte(colour.r), Byte(colour.g), Byte(colour.b), Byte(colour.a)};
     vertices_.clear();
@@ -159,6 +174,12 @@ void TreeRenderer::Submit(SDL_Texture* texture, const std::vector<FillVertex>& t
         const Vec2 p = toWindow.Apply(vertex.position);
         vertices_.push_back({{p.x, p.y}, tint, {vertex.uv.x, vertex.uv.y}});
     }
+    // A whole or a straight-filled picture is one quad, as FillTriangles makes it (a, b, c, a, c, d).
+    if (vertices_.size() == 6 && SameVertex(vertices_[3], vertices_[0]) && SameVertex(vertices_[4], vertices_[2])) {
+        const SDL_Vertex corners[4] = {vertices_[0], vertices_[1], vertices_[2], vertices_[5]};
+        if (CopyRectangle(renderer_, texture, corners, software_, software_ && lasting ? &scaled_ : nullptr)) return;
+    }
+    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(&renderer_, texture, vertices_.data(), int(vertices_.size()), nullptr, 0);
 }
 

@@ -4,10 +4,12 @@
 // objects depth first, a parent before its children and earlier siblings under later ones.
 // Inactive objects and disabled graphics draw nothing. Every graphic is a list of textured,
 // tinted triangles mapped through its world matrix, so rotation, scale and fills need nothing
-// special.
+// special; one that makes a rectangle in the window is drawn as a rectangle copy, which SDL's
+// software renderer draws many times faster (RectangleCopy, ScaledCopies).
 
 #include "app/desktop/Fonts.h"
 #include "app/desktop/Letterbox.h"
+#include "app/desktop/ScaledCopies.h"
 #include "app/desktop/SpriteTextures.h"
 #include "app/desktop/TextCache.h"
 
@@ -40,14 +42,17 @@ private:
     void DrawObject(const engine::GameObject& object, const engine::Affine& toWindow, float pixelsPerUnit);
     void DrawImage(const engine::Image& image, const engine::Affine& toWindow);
     void DrawText(const engine::Text& text, const engine::Affine& toWindow, float pixelsPerUnit);
+    // lasting: the texture lives as long as the window (a sprite's, not a label's).
     void Submit(SDL_Texture* texture, const std::vector<FillVertex>& triangles, const engine::Affine& toWindow,
-                engine::Color colour);
+                engine::Color colour, bool lasting);
 
     engine::Engine& engine_;
     SDL_Renderer& renderer_;
+    bool software_;  // SDL's software renderer: see RectangleCopy and ScaledCopies
     Fonts fonts_;
     SpriteTextures sprites_;
     TextCache texts_;
+    ScaledCopies scaled_;
     std::vector<SDL_Vertex> vertices_;
 };
 

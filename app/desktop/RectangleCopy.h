@@ -1,0 +1,20 @@
+#pragma once
+// Draws a textured, tinted quad that is a rectangle in the window (upright, or turned without
+// shear) as a rectangle copy rather than as two triangles. SDL's software renderer (what a
+// machine without graphics drivers and Xvfb give) fills triangles pixel by pixel through its
+// slowest blitter; a copy goes through its rectangle blitters, several times faster, and on the
+// other renderers a copy is the same picture.
+
+#include "app/desktop/ScaledCopies.h"
+
+namespace app::desktop {
+
+// The quad's corners in window pixels: bottom-left, bottom-right, top-right, top-left of the
+// picture (one tint for all four). False when it is no rectangle: the caller draws triangles.
+// A null texture fills the rectangle with the tint (upright rectangles only). With copies (the
+// software renderer's, for lasting textures) an upright picture is drawn from a copy at its
+// drawn size once there is one.
+bool CopyRectangle(SDL_Renderer& renderer, SDL_Texture* texture, const SDL_Vertex (&corners)[4], bool software,
+                   ScaledCopies* copies);
+
+}  // namespace app::desktop
