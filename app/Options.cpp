@@ -42,8 +42,8 @@ std::string Usage() {
         "  --autoplay         let the app play the game by itself\n"
         "  --mistakes P       share of wrong answers when autoplaying, 0 to 1 (default 0)\n"
         "  --help             this text\n"
-        "Headless without --frames or --script: with --autoplay the app runs until it quits by itself;\n"
-        "without, nothing drives it (the demo, for one), so it stops after {} frames.",
+        "Headless without --frames or --script, the letters build plays an autoplayed game (as with\n"
+        "--autoplay) and ends with it; a build that nothing drives (the demo) stops after {} frames.",
         kIdleHeadlessFrames);
 }
 
