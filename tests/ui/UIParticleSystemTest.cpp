@@ -108,9 +108,29 @@ TEST(UIParticleSystem, ALoopingEmitterPlaysOnUntilItsObjectGoesInactive) {
     EXPECT_EQ(ActiveParticles(emitter), 0);
 }
 
+TEST(UIParticleSystem, ASecondPlayWhilePlayingRunsBesideTheFirst) {
+    TestWorld world;
+    auto& emitter = MakeEmitter(world, [](auto& e) {
+        e.Looping = false;
+        e.Duration = 2;
+    });
+    emitter.Play();
+    emitter.Play();
+    world->Step(0.35);
+    EXPECT_EQ(emitter.flyingCount(), 6) << "each play emits on its own timer";
+    // Both plays add their frame time to the shared Playtime: the duration runs out in half the time.
+    world.Seconds(0.6);
+    EXPECT_TRUE(emitter.IsPlaying());
+    world.Seconds(0.1);
+    EXPECT_FALSE(emitter.IsPlaying());
+}
+
 TEST(UIParticleSystem, WhenEveryPoolEntryFliesFurtherEmissionsAreDropped) {
     TestWorld world;
-    auto& emitter = MakeEmitter(world, [](auto& e) { e.Lifetime = 1; });  // a pool of 12
+    auto& emitter = MakeEmitter(world, [](auto& e) {
+        e.Lifetime = 1;  // a pool of 12
+        e.Rotation = 100;  // a particle's turn tells its age
+    });
     ASSERT_EQ(emitter.ParticlePool().size(), 12u);
     emitter.EmissionsPerSecond = 100;  // ten times what the pool was made for
     emitter.Play();
@@ -119,6 +139,12 @@ TEST(UIParticleSystem, WhenEveryPoolEntryFliesFurtherEmissionsAreDropped) {
         world.Frame();
         most = std::max(most, emitter.flyingCount());
         EXPECT_LE(emitter.flyingCount(), 12);
+        if (frame == 50) {  // 0.85 s in: the first twelve are still on their way, none restarted
+            float oldest = 0;
+            for (const auto& image : emitter.ParticlePool())
+                if (image->gameObject().activeSelf()) oldest = std::max(oldest, image->transform().localRotation);
+            EXPECT_GT(oldest, 75) << "an emission into a flying particle is dropped, not restarted";
+        }
     }
     EXPECT_EQ(most, 12);
     EXPECT_EQ(emitter.gameObject().childCount(), 12u);
