@@ -56,8 +56,10 @@ std::vector<int> SoundingVolumes() {
 class DesktopSound : public ::testing::Test {
 protected:
     void SetUp() override {
-        WriteTone(world.content / "Audio/Test/long.wav", 2.0);
-        WriteTone(world.content / "Audio/Test/short.wav", 0.5);
+        // Long enough that the dummy device, which plays in real time, never ends one during a
+        // test on a loaded machine: only the engine's clock ends them here.
+        WriteTone(world.content / "Audio/Test/long.wav", 8.0);
+        WriteTone(world.content / "Audio/Test/short.wav", 3.0);
         ASSERT_TRUE(world.frontEnd);
         ASSERT_TRUE(world.frontEnd->hasSound()) << "the dummy sound driver should open";
         longClip = world->resources().LoadClip("Audio/Test/long");
@@ -99,10 +101,12 @@ TEST_F(DesktopSound, APlayedClipSoundsOnAChannelUntilItIsStopped) {
 }
 
 TEST_F(DesktopSound, PlayRestartsDelaysWaitAndEndedOrDestroyedPlayersFallSilent) {
-    source->PlayDelayed(0.1);
+    // Three frames of at most 0.1 s each (the front end's cap) stay inside the delay.
+    source->PlayDelayed(1.0);
     world.Frames(3);
     EXPECT_TRUE(SoundingVolumes().empty()) << "still in the delay";
-    world.Frames(5);
+    world->Advance(1.0);
+    world.Frames(1);
     EXPECT_EQ(SoundingVolumes().size(), 1u);
 
     // The engine's clock says the short clip is over: its channel goes with it.
@@ -110,7 +114,7 @@ TEST_F(DesktopSound, PlayRestartsDelaysWaitAndEndedOrDestroyedPlayersFallSilent)
     source->Play();
     world.Frames(1);
     EXPECT_EQ(SoundingVolumes().size(), 1u);
-    world->Advance(0.6);
+    world->Advance(3.1);
     world.Frames(1);
     EXPECT_TRUE(SoundingVolumes().empty());
 
