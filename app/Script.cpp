@@ -71,28 +71,21 @@ std::string Read(const std::vector<std::string>& words, ScriptStep& step) {
     auto wants = [&](std::size_t count, std::string_view form) -> std::string {
         return args.size() == count ? std::string() : fmt::format("wants '{}'", form);
     };
-    if (verb == "seed") {
-        step.kind = Kind::Seed;
-        if (auto e = wants(1, "seed N"); !e.empty()) return e;
-        if (!ParseWhole(args[0], step.number)) return fmt::format("'{}' is not a whole number", args[0]);
+    // A step of one number: `parse` reads it, `what` names it in the message when it cannot.
+    auto number = [&](Kind kind, std::string_view form, bool (*parse)(const std::string&, double&),
+                      std::string_view what) -> std::string {
+        step.kind = kind;
+        if (auto e = wants(1, form); !e.empty()) return e;
+        if (!parse(args[0], step.number)) return fmt::format("'{}' is not {}", args[0], what);
         return {};
-    }
+    };
+    if (verb == "seed") return number(Kind::Seed, "seed N", ParseWhole, "a whole number");
     if (verb == "lang") {
         step.kind = Kind::Lang;
         return wants(1, "lang CODE");
     }
-    if (verb == "frames") {
-        step.kind = Kind::Frames;
-        if (auto e = wants(1, "frames N"); !e.empty()) return e;
-        if (!ParseWhole(args[0], step.number)) return fmt::format("'{}' is not a count of frames", args[0]);
-        return {};
-    }
-    if (verb == "wait") {
-        step.kind = Kind::Wait;
-        if (auto e = wants(1, "wait SECONDS"); !e.empty()) return e;
-        if (!ParseReal(args[0], step.number)) return fmt::format("'{}' is not a number of seconds", args[0]);
-        return {};
-    }
+    if (verb == "frames") return number(Kind::Frames, "frames N", ParseWhole, "a count of frames");
+    if (verb == "wait") return number(Kind::Wait, "wait SECONDS", ParseReal, "a number of seconds");
     if (verb == "wait-until") {
         if (auto e = wants(3, "wait-until shown PATH SECONDS"); !e.empty()) return e;
         if (args[0] != "shown" && args[0] != "hidden") return fmt::format("waits until shown or hidden, not '{}'", args[0]);

@@ -41,6 +41,17 @@ void Add(int& counter, int amount) {
     counter = static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+// The counter of the type's category (letter recognition, spelling, memory game) among the
+// three given; null for a type outside them (the shop).
+int* OfCategory(LetterloopTaskType type, int& letterRecognition, int& spelling, int& memoryGame) {
+    switch (type) {
+        case T::WhichLetterTask: case T::TouchLetterTask: return &letterRecognition;
+        case T::WhatWordTask: case T::DragLettersTask: case T::WhichWordTask: case T::PhonicWhatWordTask: return &spelling;
+        case T::MemoryTask: return &memoryGame;
+        default: return nullptr;
+    }
+}
+
 GameDifficulty Harder(GameDifficulty d) { return d == GameDifficulty::Easy ? GameDifficulty::Medium : GameDifficulty::Hard; }
 GameDifficulty Easier(GameDifficulty d) { return d == GameDifficulty::Hard ? GameDifficulty::Medium : GameDifficulty::Easy; }
 
@@ -290,30 +301,15 @@ void GameManager::RestartGame() {
 // --- Counters
 
 int* GameManager::CategoryScore(LetterloopTaskType type) {
-    switch (type) {
-        case T::WhichLetterTask: case T::TouchLetterTask: return &LetterRecognitionScore;
-        case T::WhatWordTask: case T::DragLettersTask: case T::WhichWordTask: case T::PhonicWhatWordTask: return &SpellingScore;
-        case T::MemoryTask: return &MemoryGameScore;
-        default: return nullptr;
-    }
+    return OfCategory(type, LetterRecognitionScore, SpellingScore, MemoryGameScore);
 }
 
 int* GameManager::CategoryCorrectAnswerCount(LetterloopTaskType type) {
-    switch (type) {
-        case T::WhichLetterTask: case T::TouchLetterTask: return &LetterRecognitionCorrectAnswerCount;
-        case T::WhatWordTask: case T::DragLettersTask: case T::WhichWordTask: case T::PhonicWhatWordTask: return &SpellingCorrectAnswerCount;
-        case T::MemoryTask: return &MemoryGameCorrectAnswerCount;
-        default: return nullptr;
-    }
+    return OfCategory(type, LetterRecognitionCorrectAnswerCount, SpellingCorrectAnswerCount, MemoryGameCorrectAnswerCount);
 }
 
 int* GameManager::CategoryMistakeCount(LetterloopTaskType type) {
-    switch (type) {
-        case T::WhichLetterTask: case T::TouchLetterTask: return &LetterRecognitionMistakeCount;
-        case T::WhatWordTask: case T::DragLettersTask: case T::WhichWordTask: case T::PhonicWhatWordTask: return &SpellingMistakeCount;
-        case T::MemoryTask: return &MemoryGameMistakeCount;
-        default: return nullptr;
-    }
+    return OfCategory(type, LetterRecognitionMistakeCount, SpellingMistakeCount, MemoryGameMistakeCount);
 }
 
 void GameManager::IncreaseCompletedTaskAmount() { Add(CompletedTaskAmount, 1); }

@@ -54,15 +54,26 @@ void LetterloopBaseTask::OnCorrectAnswer() {
     driver->StartMinigameMove();
 }
 
+void LetterloopBaseTask::CountCorrectAnswers(int correctAnswers) {
+    if (auto* driver = GameManager::Instance()) driver->AddCorrectAnswer(GetTaskType(), correctAnswers);
+    OnCorrectAnswer();
+}
+
+void LetterloopBaseTask::CountMistake() {
+    correctOnFirstTry_ = false;
+    auto* driver = GameManager::Instance();
+    if (mistakeCount_ < MAX_MISTAKES_PER_TASK) {
+        ++mistakeCount_;
+        if (driver) driver->IncreaseRoundMistakeCount(GetTaskType());
+    }
+    if (driver) driver->AddMistakeToDifficultyCounter();
+}
+
 void LetterloopBaseTask::OnWrongAnswer() {
     BaseTask::OnWrongAnswer();
     auto* driver = GameManager::Instance();
     if (!driver) return;
-    if (mistakeCount_ < MAX_MISTAKES_PER_TASK) {
-        ++mistakeCount_;
-        driver->IncreaseRoundMistakeCount(GetTaskType());
-    }
-    driver->AddMistakeToDifficultyCounter();
+    CountMistake();
     driver->StartCoroutine(WrongAnswerImageRoutine(driver, !testMode, 2.0));
 }
 

@@ -42,6 +42,12 @@ public:
 
 protected:
     void PlayTaskAudio() override;
+    // Counts `correctAnswers` right answers of this task's type on the driver, then the base
+    // right answer.
+    void CountCorrectAnswers(int correctAnswers);
+    // Counts a mistake (at most MAX_MISTAKES_PER_TASK per task in the round's counts, each one
+    // towards a lower difficulty), with no voice stopped and no wrong-answer picture.
+    void CountMistake();
 };
 
 }  // namespace letters

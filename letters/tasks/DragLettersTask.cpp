@@ -137,20 +137,14 @@ void DragLettersTask::InitializeTask(const OptionList* optionList) {
 }
 
 void DragLettersTask::StartTask() {
-    // The task holder has moved since the set-up: the ghosts' home is where the bubbles stand now.
     if (letters)
         for (const auto& button : letters->LetterButtons())
-            if (button && button->gameObject().activeInHierarchy())
-                if (auto* draggable = DragOf(button.get())) {
-                    draggable->SynchronizeImages();
-                    draggable->AlignGhost();
-                }
+            if (button && button->gameObject().activeInHierarchy()) button->AlignDragGhost();
     LetterloopBaseTask::StartTask();
 }
 
 void DragLettersTask::CorrectAnswerCheck() {
-    const auto filled = static_cast<int>(
-        std::count_if(activeSlots_.begin(), activeSlots_.end(), [](const auto& s) { return s && s->CorrectLetterSet(); }));
+    const int filled = LetterSlot::CountCorrectLettersSet(activeSlots_);
     if (filled != static_cast<int>(activeSlots_.size())) return;
     if (auto* driver = assets::Driver()) driver->AddCorrectAnswer(LetterloopTaskType::DragLettersTask, filled);
     if (askedWord) askedWord->PlayRotateAnimation();
@@ -170,15 +164,7 @@ engine::Routine DragLettersTask::WaitUntilSoundEnd() {
 
 void DragLettersTask::HandleWrongAnswerPress() { OnWrongAnswer(); }
 
-void DragLettersTask::OnWrongAnswer() {
-    correctOnFirstTry_ = false;
-    auto* driver = assets::Driver();
-    if (mistakeCount_ < MAX_MISTAKES_PER_TASK) {
-        ++mistakeCount_;
-        if (driver) driver->IncreaseRoundMistakeCount(LetterloopTaskType::DragLettersTask);
-    }
-    if (driver) driver->AddMistakeToDifficultyCounter();
-}
+void DragLettersTask::OnWrongAnswer() { CountMistake(); }
 
 bool DragLettersTask::Invoke(std::string_view operation) {
     if (operation == "CorrectAnswerCheck") CorrectAnswerCheck();

@@ -1,5 +1,6 @@
 #include "letters/tasks/LetterButton.h"
 
+#include "core/Draggable.h"
 #include "letters/tasks/Converters.h"
 #include "letters/tasks/TaskAssets.h"
 
@@ -60,6 +61,13 @@ void LetterButton::SetCorrectAnswerMethod(std::function<void()> correctAnswerMet
 
 void LetterButton::ExplosionAnimationEvent() {
     if (correctAnswerMethod_) correctAnswerMethod_();
+}
+
+void LetterButton::AlignDragGhost() {
+    if (auto* draggable = GetComponent<core::Draggable>()) {
+        draggable->SynchronizeImages();
+        draggable->AlignGhost();
+    }
 }
 
 bool LetterButton::Invoke(std::string_view operation) {

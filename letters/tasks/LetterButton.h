@@ -46,6 +46,9 @@ public:
     void PlayExplosionAnimation();
     void SetCorrectAnswerMethod(std::function<void()> correctAnswerMethod);
     void ExplosionAnimationEvent();
+    // The bubble's drag component (when it has one) takes the picture and the place where the
+    // bubble stands now as its ghost's: the task holder moves the bubbles after their set-up.
+    void AlignDragGhost();
 
     void Awake() override;
     void Start() override;

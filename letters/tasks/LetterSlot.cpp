@@ -7,7 +7,13 @@
 #include "letters/tasks/TaskAssets.h"
 #include "letters/tasks/Utf8Text.h"
 
+#include <algorithm>
+
 namespace letters {
+
+int LetterSlot::CountCorrectLettersSet(const std::vector<engine::Ref<LetterSlot>>& slots) {
+    return static_cast<int>(std::count_if(slots.begin(), slots.end(), [](const auto& s) { return s && s->CorrectLetterSet(); }));
+}
 
 void LetterSlot::TakeMissingReferences() {
     if (!label) label = gameObject().GetComponentInChildren<engine::Text>(true);

@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace letters {
 
@@ -33,6 +34,8 @@ public:
     engine::Ref<engine::AudioSource> audioSource;
 
     bool CorrectLetterSet() const { return correctLetterSet_; }
+    // How many of the slots are filled with their letter.
+    static int CountCorrectLettersSet(const std::vector<engine::Ref<LetterSlot>>& slots);
     const std::string& value() const { return value_; }
 
     void InitializeSlot(std::string_view letterToAssign, std::function<void()> correctAnswerMethod,

@@ -94,18 +94,9 @@ void MemoryTask::HideCards(MemoryTaskCardLogic& c1, MemoryTaskCardLogic& c2) {
 void MemoryTask::CheckCompleted() {
     if (matches != NUMBER_OF_MATCHES) return;
     matches = 0;
-    if (auto* driver = assets::Driver()) driver->AddCorrectAnswer(LetterloopTaskType::MemoryTask, NUMBER_OF_MATCHES);
-    OnCorrectAnswer();
+    CountCorrectAnswers(NUMBER_OF_MATCHES);
 }
 
-void MemoryTask::OnWrongAnswer() {
-    correctOnFirstTry_ = false;
-    auto* driver = assets::Driver();
-    if (mistakeCount_ < MAX_MISTAKES_PER_TASK) {
-        ++mistakeCount_;
-        if (driver) driver->IncreaseRoundMistakeCount(LetterloopTaskType::MemoryTask);
-    }
-    if (driver) driver->AddMistakeToDifficultyCounter();
-}
+void MemoryTask::OnWrongAnswer() { CountMistake(); }
 
 }  // namespace letters

@@ -1,11 +1,7 @@
 #include "letters/tasks/PhonicWhatWordTask.h"
 
-#include "core/Draggable.h"
 #include "engine/Log.h"
-#include "letters/GameManager.h"
 #include "letters/tasks/TaskAssets.h"
-
-#include <algorithm>
 
 namespace letters {
 
@@ -41,24 +37,15 @@ void PhonicWhatWordTask::InitializeTask(const OptionList* optionList) {
 }
 
 void PhonicWhatWordTask::StartTask() {
-    // The task holder has moved since the set-up: the ghosts' home is where the bubbles stand now.
     for (const auto& button : letterButtons_)
-        if (button)
-            if (auto* draggable = button->GetComponent<core::Draggable>()) {
-                draggable->SynchronizeImages();
-                draggable->AlignGhost();
-            }
+        if (button) button->AlignDragGhost();
     LetterloopBaseTask::StartTask();
 }
 
 void PhonicWhatWordTask::CorrectAnswerCheck() {
-    const auto filled = static_cast<int>(
-        std::count_if(letterSlots_.begin(), letterSlots_.end(), [](const auto& s) { return s && s->CorrectLetterSet(); }));
+    const int filled = LetterSlot::CountCorrectLettersSet(letterSlots_);
     if (filled >= 1 && audioSource) audioSource->PlayOneShot(rightAnswerSound);
-    if (filled == static_cast<int>(letterSlots_.size())) {
-        if (auto* driver = assets::Driver()) driver->AddCorrectAnswer(LetterloopTaskType::PhonicWhatWordTask, filled);
-        OnCorrectAnswer();
-    }
+    if (filled == static_cast<int>(letterSlots_.size())) CountCorrectAnswers(filled);
 }
 
 void PhonicWhatWordTask::HandleCorrectAnswerPress() { OnCorrectAnswer(); }

@@ -3,10 +3,8 @@
 #include "core/ListExtensions.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "letters/GameManager.h"
 #include "letters/tasks/Converters.h"
 #include "letters/tasks/TaskAssets.h"
-#include "letters/tasks/Utf8Text.h"
 
 namespace letters {
 
@@ -43,30 +41,22 @@ void TouchLetterTask::InitializeTask(const OptionList* optionList) {
         return;
     }
     answerButtons->gameObject().SetActive(true);
-    wrongAnswerButtons_.clear();
-    correctAnswerButton_.Reset();
-    const auto& buttons = answerButtons->AnswerButtons();
-    for (std::size_t i = 0; i < answers_.size() && i < buttons.size(); ++i) {
-        auto* button = buttons[i].get();
-        if (!button) continue;
-        button->InitializeButtonWithLetter(answers_[i]);
-        if (utf8::EqualsIgnoreCase(answers_[i], correctAnswer_)) {
+    choice_.Assign(
+        answerButtons->AnswerButtons(), answers_, correctAnswer_,
+        [](AnswerButton& button, const std::string& letter) { button.InitializeButtonWithLetter(letter); },
+        [this](AnswerButton& button) {
             if (phonicMode_) {
-                button->AssignOnClickListener([this] { PhoneticModeCorrectAnswerAnimation(); }, false);
+                button.AssignOnClickListener([this] { PhoneticModeCorrectAnswerAnimation(); }, false);
             } else {
-                button->AssignOnClickListener([this] { questionButtonIsMoving_ = false; }, true);
-                button->AssignOnClickListener(
+                button.AssignOnClickListener([this] { questionButtonIsMoving_ = false; }, true);
+                button.AssignOnClickListener(
                     [this] {
                         if (questionButton) questionButton->PlayExplosionAnimation();
                     },
                     false);
             }
-            correctAnswerButton_ = button;
-        } else {
-            button->AssignOnClickListener([this] { HandleWrongAnswerPress(); }, true);
-            wrongAnswerButtons_.emplace_back(button);
-        }
-    }
+        },
+        [this](AnswerButton& button) { button.AssignOnClickListener([this] { HandleWrongAnswerPress(); }, true); });
 
     if (phonicMode_) {
         taskDescriptionAudio = assets::Voice("TaskDescription_PhonicTouchLetter");
@@ -99,17 +89,11 @@ void TouchLetterTask::Update() {
 
 void TouchLetterTask::PhoneticModeCorrectAnswerAnimation() {
     if (!phonicMode_) return;
-    if (correctAnswerButton_)
-        if (auto* button = correctAnswerButton_->Button()) button->interactable = false;
-    for (const auto& wrong : wrongAnswerButtons_)
-        if (wrong) wrong->gameObject().SetActive(false);
+    choice_.KeepOnlyRight();
     HandleCorrectAnswerPress();
 }
 
-void TouchLetterTask::HandleCorrectAnswerPress() {
-    if (auto* driver = assets::Driver()) driver->AddCorrectAnswer(LetterloopTaskType::TouchLetterTask, 1);
-    OnCorrectAnswer();
-}
+void TouchLetterTask::HandleCorrectAnswerPress() { CountCorrectAnswers(1); }
 
 void TouchLetterTask::HandleWrongAnswerPress() { OnWrongAnswer(); }
 

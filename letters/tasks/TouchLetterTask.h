@@ -12,6 +12,7 @@
 #include "letters/LetterloopBaseTask.h"
 #include "letters/OptionList.h"
 #include "letters/tasks/AnswerButtonHolder.h"
+#include "letters/tasks/AnswerChoice.h"
 #include "letters/tasks/LetterButton.h"
 
 #include <string>
@@ -38,7 +39,7 @@ public:
     void HandleWrongAnswerPress();
 
     bool questionButtonIsMoving() const { return questionButtonIsMoving_; }
-    AnswerButton* correctAnswerButton() const { return correctAnswerButton_.get(); }
+    AnswerButton* correctAnswerButton() const { return choice_.right(); }
     const std::string& correctAnswer() const { return correctAnswer_; }
 
     void Start() override;
@@ -51,8 +52,7 @@ private:
     OptionList optionListInUse_;
     bool questionButtonIsMoving_ = false;
     bool phonicMode_ = false;
-    std::vector<engine::Ref<AnswerButton>> wrongAnswerButtons_;
-    engine::Ref<AnswerButton> correctAnswerButton_;
+    AnswerChoice<AnswerButton> choice_;
 };
 
 }  // namespace letters

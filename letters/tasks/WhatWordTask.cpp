@@ -37,35 +37,19 @@ void WhatWordTask::InitializeTask(const OptionList* optionList) {
         return;
     }
     answerButtons_->gameObject().SetActive(true);
-    wrongAnswerButtons_.clear();
-    correctAnswerButton_.Reset();
-    const auto& buttons = answerButtons_->AnswerButtons();
-    for (std::size_t i = 0; i < answers_.size() && i < buttons.size(); ++i) {
-        auto* button = buttons[i].get();
-        if (!button) continue;
-        button->InitializeButtonWithWord(answers_[i]);
-        if (utf8::EqualsIgnoreCase(answers_[i], optionList->CorrectAnswer())) {
-            button->AssignOnClickListener([this] { CorrectAnswerAnimation(); }, true);
-            correctAnswerButton_ = button;
-        } else {
-            button->AssignOnClickListener([this] { HandleWrongAnswerPress(); }, true);
-            wrongAnswerButtons_.emplace_back(button);
-        }
-    }
+    choice_.Assign(
+        answerButtons_->AnswerButtons(), answers_, optionList->CorrectAnswer(),
+        [](AnswerButton& button, const std::string& word) { button.InitializeButtonWithWord(word); },
+        [this](AnswerButton& button) { button.AssignOnClickListener([this] { CorrectAnswerAnimation(); }, true); },
+        [this](AnswerButton& button) { button.AssignOnClickListener([this] { HandleWrongAnswerPress(); }, true); });
 }
 
 void WhatWordTask::CorrectAnswerAnimation() {
-    if (correctAnswerButton_)
-        if (auto* button = correctAnswerButton_->Button()) button->interactable = false;
-    for (const auto& wrong : wrongAnswerButtons_)
-        if (wrong) wrong->gameObject().SetActive(false);
+    choice_.KeepOnlyRight();
     if (askedWord) askedWord->PlayPulseAnimation();
 }
 
-void WhatWordTask::HandleCorrectAnswerPress() {
-    if (auto* driver = assets::Driver()) driver->AddCorrectAnswer(LetterloopTaskType::WhatWordTask, 1);
-    OnCorrectAnswer();
-}
+void WhatWordTask::HandleCorrectAnswerPress() { CountCorrectAnswers(1); }
 
 void WhatWordTask::HandleWrongAnswerPress() { OnWrongAnswer(); }
 

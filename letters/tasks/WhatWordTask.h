@@ -8,6 +8,7 @@
 #include "letters/LetterloopBaseTask.h"
 #include "letters/OptionList.h"
 #include "letters/tasks/AnimatedImage.h"
+#include "letters/tasks/AnswerChoice.h"
 #include "letters/tasks/AnswerButtonHolder.h"
 
 #include <string>
@@ -29,7 +30,7 @@ public:
     void HandleWrongAnswerPress();
 
     AnswerButtonHolder* answerButtons() const { return answerButtons_.get(); }
-    AnswerButton* correctAnswerButton() const { return correctAnswerButton_.get(); }
+    AnswerButton* correctAnswerButton() const { return choice_.right(); }
     const std::string& correctAnswer() const { return correctAnswer_; }
 
     void Start() override;
@@ -40,8 +41,7 @@ private:
     std::vector<std::string> answers_;
     std::string correctAnswer_;
     OptionList optionListInUse_;
-    std::vector<engine::Ref<AnswerButton>> wrongAnswerButtons_;
-    engine::Ref<AnswerButton> correctAnswerButton_;
+    AnswerChoice<AnswerButton> choice_;
 };
 
 }  // namespace letters

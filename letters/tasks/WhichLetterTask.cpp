@@ -56,10 +56,7 @@ void WhichLetterTask::InitializeTask(const OptionList* optionList) {
     correctAnswerAudio = assets::Voice(assets::LetterClipName(Converters::LetterToFilename(correctAnswer_), phonicMode_));
 }
 
-void WhichLetterTask::HandleCorrectAnswerPress() {
-    if (auto* driver = assets::Driver()) driver->AddCorrectAnswer(LetterloopTaskType::WhichLetterTask, 1);
-    OnCorrectAnswer();
-}
+void WhichLetterTask::HandleCorrectAnswerPress() { CountCorrectAnswers(1); }
 
 void WhichLetterTask::HandleWrongAnswerPress() { OnWrongAnswer(); }
 

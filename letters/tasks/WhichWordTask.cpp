@@ -35,36 +35,23 @@ void WhichWordTask::InitializeTask(const OptionList* optionList) {
         return;
     }
     imageButtons->gameObject().SetActive(true);
-    wrongImageButtons_.clear();
-    correctImageButton_.Reset();
-    const auto& buttons = imageButtons->ImageButtons();
-    for (std::size_t i = 0; i < answers_.size() && i < buttons.size(); ++i) {
-        auto* button = buttons[i].get();
-        if (!button) continue;
-        button->InitializeButton(answers_[i]);
-        if (utf8::EqualsIgnoreCase(answers_[i], optionList->CorrectAnswer())) {
-            button->AssignOnClickListener([this] { CorrectAnswerAnimation(); }, true);
-            button->SetCorrectAnswerMethod([this] { HandleCorrectAnswerPress(); });
-            correctImageButton_ = button;
-        } else {
-            button->AssignOnClickListener([this] { HandleWrongAnswerPress(); }, true);
-            wrongImageButtons_.emplace_back(button);
-        }
-    }
+    choice_.Assign(
+        imageButtons->ImageButtons(), answers_, optionList->CorrectAnswer(),
+        [](ImageButton& button, const std::string& word) { button.InitializeButton(word); },
+        [this](ImageButton& button) {
+            button.AssignOnClickListener([this] { CorrectAnswerAnimation(); }, true);
+            button.SetCorrectAnswerMethod([this] { HandleCorrectAnswerPress(); });
+        },
+        [this](ImageButton& button) { button.AssignOnClickListener([this] { HandleWrongAnswerPress(); }, true); });
 }
 
 void WhichWordTask::CorrectAnswerAnimation() {
-    if (!correctImageButton_) return;
-    if (auto* button = correctImageButton_->Button()) button->interactable = false;
-    for (const auto& wrong : wrongImageButtons_)
-        if (wrong) wrong->gameObject().SetActive(false);
-    correctImageButton_->PlayRotateAnimation();
+    if (!choice_.right()) return;
+    choice_.KeepOnlyRight();
+    choice_.right()->PlayRotateAnimation();
 }
 
-void WhichWordTask::HandleCorrectAnswerPress() {
-    if (auto* driver = assets::Driver()) driver->AddCorrectAnswer(LetterloopTaskType::WhichWordTask, 1);
-    OnCorrectAnswer();
-}
+void WhichWordTask::HandleCorrectAnswerPress() { CountCorrectAnswers(1); }
 
 void WhichWordTask::HandleWrongAnswerPress() { OnWrongAnswer(); }
 

@@ -8,6 +8,7 @@
 
 #include "letters/LetterloopBaseTask.h"
 #include "letters/OptionList.h"
+#include "letters/tasks/AnswerChoice.h"
 #include "letters/tasks/ImageButtonHolder.h"
 
 #include <string>
@@ -26,7 +27,7 @@ public:
     void HandleCorrectAnswerPress();
     void HandleWrongAnswerPress();
 
-    ImageButton* correctImageButton() const { return correctImageButton_.get(); }
+    ImageButton* correctImageButton() const { return choice_.right(); }
     const std::string& correctAnswer() const { return correctAnswer_; }
 
     void Start() override;
@@ -36,8 +37,7 @@ private:
     std::vector<std::string> answers_;
     std::string correctAnswer_;
     OptionList optionListInUse_;
-    std::vector<engine::Ref<ImageButton>> wrongImageButtons_;
-    engine::Ref<ImageButton> correctImageButton_;
+    AnswerChoice<ImageButton> choice_;
     bool phonicMode_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/EventSystem.h"
 #include "engine/Image.h"
 #include "engine/PointerEvents.h"
+#include "tests/support/Pointer.h"
 #include "tests/support/TestWorld.h"
 
 #include <string>
@@ -69,23 +70,8 @@ private:
     std::vector<std::string>& journal_;
 };
 
-// Press and release at one point, then one frame delivers both.
-inline void Tap(testing_support::TestWorld& world, Vec2 screen) {
-    world->events().PointerDown(screen);
-    world->events().PointerUp(screen);
-    world.Frame();
-}
-
-// Press, move in steps to the end point, release; a frame after every input.
-inline void Drag(testing_support::TestWorld& world, Vec2 from, Vec2 to, int steps = 4) {
-    world->events().PointerDown(from);
-    world.Frame();
-    for (int i = 1; i <= steps; ++i) {
-        world->events().PointerMove(engine::Lerp(from, to, float(i) / float(steps)));
-        world.Frame();
-    }
-    world->events().PointerUp(to);
-    world.Frame();
-}
+// Pointer gestures at screen points.
+using testing_support::Drag;
+using testing_support::Tap;
 
 }  // namespace ui_scene

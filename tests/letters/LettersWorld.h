@@ -13,6 +13,7 @@
 #include "letters/GameManager.h"
 #include "letters/LetterloopBaseTask.h"
 #include "letters/OptionList.h"
+#include "tests/support/Pointer.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -94,10 +95,7 @@ public:
     // A press and release on the middle of the object, through the event system.
     void Tap(const engine::GameObject& object) {
         auto* canvas = object.GetComponentInParent<engine::Canvas>();
-        const auto screen = canvas->rootCanvas().WorldToScreen(object.transform().position().xy());
-        engine().events().PointerDown(screen);
-        engine().events().PointerUp(screen);
-        world.Frame();
+        testing_support::Tap(world, canvas->rootCanvas().WorldToScreen(object.transform().position().xy()));
     }
     void Tap(std::string_view name) {
         auto* object = engine().Find(name);

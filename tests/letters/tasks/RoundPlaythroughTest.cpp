@@ -12,6 +12,7 @@
 #include "letters/tasks/Converters.h"
 #include "letters/tasks/Utf8Text.h"
 #include "tests/letters/tasks/TaskWorld.h"
+#include "tests/support/Pointer.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -43,26 +44,9 @@ protected:
     letters::GameManager& driver() { return *letters::GameManager::Instance(); }
     engine::Engine& engine() { return world->engine(); }
 
-    engine::Vec2 ScreenOf(const engine::GameObject& object) {
-        auto* canvas = engine().FindWithTag("Canvas")->GetComponent<engine::Canvas>();
-        return canvas->WorldToScreen(object.transform().position().xy());
-    }
-    void Tap(const engine::GameObject& object) {
-        const auto at = ScreenOf(object);
-        engine().events().PointerDown(at);
-        engine().events().PointerUp(at);
-        world->Frame();
-    }
+    void Tap(const engine::GameObject& object) { testing_support::Tap(*world, testing_support::ScreenOf(engine(), object)); }
     void Drag(const engine::GameObject& from, const engine::GameObject& to) {
-        const auto start = ScreenOf(from), end = ScreenOf(to);
-        engine().events().PointerDown(start);
-        world->Frame();
-        for (int step = 1; step <= 4; ++step) {
-            engine().events().PointerMove(engine::Lerp(start, end, static_cast<float>(step) / 4));
-            world->Frame();
-        }
-        engine().events().PointerUp(end);
-        world->Frame();
+        testing_support::Drag(*world, testing_support::ScreenOf(engine(), from), testing_support::ScreenOf(engine(), to), 4);
     }
 
     // Answers the task as a child who knows the answer would.

@@ -17,6 +17,7 @@
 #include "letters/GameManager.h"
 #include "letters/LetterloopBaseTask.h"
 #include "letters/OptionList.h"
+#include "tests/support/Pointer.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -87,31 +88,13 @@ public:
         return *task;
     }
 
-    engine::Vec2 ScreenOf(const engine::GameObject& object) {
-        auto* c = canvas().GetComponent<engine::Canvas>();
-        return c->WorldToScreen(object.transform().position().xy());
-    }
+    engine::Vec2 ScreenOf(const engine::GameObject& object) { return testing_support::ScreenOf(engine(), object); }
 
-    void Tap(const engine::GameObject& object) {
-        const auto at = ScreenOf(object);
-        engine().events().PointerDown(at);
-        engine().events().PointerUp(at);
-        world.Frame();
-    }
+    void Tap(const engine::GameObject& object) { testing_support::Tap(world, ScreenOf(object)); }
 
     // Presses on one object, moves the finger in steps to another and lifts it there.
     void Drag(const engine::GameObject& from, const engine::GameObject& to) { DragTo(from, ScreenOf(to)); }
-    void DragTo(const engine::GameObject& from, engine::Vec2 to) {
-        const auto start = ScreenOf(from);
-        engine().events().PointerDown(start);
-        world.Frame();
-        for (int step = 1; step <= 5; ++step) {
-            engine().events().PointerMove(engine::Lerp(start, to, static_cast<float>(step) / 5));
-            world.Frame();
-        }
-        engine().events().PointerUp(to);
-        world.Frame();
-    }
+    void DragTo(const engine::GameObject& from, engine::Vec2 to) { testing_support::Drag(world, ScreenOf(from), to, 5); }
 
     // Whether the player speaks the clip now, as its own clip or over it.
     static bool Speaks(const engine::AudioSource& player, const engine::AudioClip* clip) {

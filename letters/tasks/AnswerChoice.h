@@ -1,0 +1,61 @@
+#pragma once
+// The buttons of a choose-the-right-one task (written words, pictures, letters): which one is
+// right and which are wrong, as wired by Assign, and the right-answer look in which only the
+// right one stays, locked. Button is a widget with Button() and an object (AnswerButton,
+// ImageButton).
+//
+//   choice_.Assign(holder->AnswerButtons(), answers_, correct,
+//                  [&](AnswerButton& b, const std::string& word) { b.InitializeButtonWithWord(word); },
+//                  [this](AnswerButton& b) { b.AssignOnClickListener([this] { Right(); }, true); },
+//                  [this](AnswerButton& b) { b.AssignOnClickListener([this] { Wrong(); }, true); });
+
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "letters/tasks/Utf8Text.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace letters {
+
+template <class Button>
+class AnswerChoice {
+public:
+    Button* right() const { return right_.get(); }
+
+    // Fills button i with answer i (setUp), then wires the one whose answer is `correct`
+    // (without regard to case) with wireRight and the others with wireWrong.
+    template <class SetUp, class WireRight, class WireWrong>
+    void Assign(const std::vector<engine::Ref<Button>>& buttons, const std::vector<std::string>& answers,
+                std::string_view correct, SetUp setUp, WireRight wireRight, WireWrong wireWrong) {
+        wrong_.clear();
+        right_.Reset();
+        for (std::size_t i = 0; i < answers.size() && i < buttons.size(); ++i) {
+            auto* button = buttons[i].get();
+            if (!button) continue;
+            setUp(*button, answers[i]);
+            if (utf8::EqualsIgnoreCase(answers[i], correct)) {
+                wireRight(*button);
+                right_ = button;
+            } else {
+                wireWrong(*button);
+                wrong_.emplace_back(button);
+            }
+        }
+    }
+
+    // The right button no longer takes taps; the wrong ones are hidden.
+    void KeepOnlyRight() {
+        if (right_)
+            if (auto* button = right_->Button()) button->interactable = false;
+        for (const auto& wrong : wrong_)
+            if (wrong) wrong->gameObject().SetActive(false);
+    }
+
+private:
+    engine::Ref<Button> right_;
+    std::vector<engine::Ref<Button>> wrong_;
+};
+
+}  // namespace letters
