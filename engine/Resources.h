@@ -12,6 +12,7 @@
 #include "engine/SpriteAtlas.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -35,9 +36,11 @@ public:
     std::vector<const AudioClip*> LoadAllClips(std::string_view folder);
 
     // Registers (or extends) an atlas. A sprite's picture is pictures/<atlas>/<sprite>.png when
-    // that file exists; without one it is drawn as its placeholder.
+    // that file exists; without one it is drawn as its placeholder, which reads caption(name)
+    // when a caption function is given and it gives a text.
+    using Caption = std::function<std::string(const std::string& spriteName)>;
     const SpriteAtlas& RegisterAtlas(std::string_view name, const std::vector<std::string>& spriteNames,
-                                     Vec2 naturalSize);
+                                     Vec2 naturalSize, const Caption& caption = {});
     // The registered atlas; null for an unknown name, which is logged the first time only.
     const SpriteAtlas* Atlas(std::string_view name) const;
 

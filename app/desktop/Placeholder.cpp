@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -37,10 +38,14 @@ SDL_Color FromHsv(float hue, float saturation, float value) {
     return {byte(r), byte(g), byte(b), 255};
 }
 
-// Fills the surface with the card: opaque inside, soft (one pixel) edges at the round corners.
+// A wide strip is scenery (sky, hills, track) or a long vehicle: tiles of it stand side by side.
+bool IsStrip(const SDL_Surface& card) { return card.w >= 2 * card.h; }
+
+// Fills the surface with the card: opaque inside, soft (one pixel) edges at the round corners;
+// a strip's corners are square, so neighbouring tiles show no notch between them.
 void DrawCard(SDL_Surface& surface, SDL_Color colour) {
     const int w = surface.w, h = surface.h;
-    const float radius = std::min(w, h) * 0.14f;
+    const float radius = IsStrip(surface) ? 1.0f : std::min(w, h) * 0.14f;
     auto* pixels = static_cast<std::uint32_t*>(surface.pixels);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
@@ -54,22 +59,43 @@ void DrawCard(SDL_Surface& surface, SDL_Color colour) {
     }
 }
 
+// "MusicOn" and "B_ball" read as "Music On" and "B ball".
+std::string Readable(std::string_view name) {
+    std::string text;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        const bool lowerBefore = i > 0 && std::islower(static_cast<unsigned char>(name[i - 1]));
+        if (std::isupper(static_cast<unsigned char>(c)) && lowerBefore) text += ' ';
+        text += c == '_' ? ' ' : c;
+    }
+    return text;
+}
+
+// The name fills the middle of an item's card (a letter, a word, a button), but stands small
+// and faint in the bottom left corner of a wide strip (scenery, the track, a wagon): it does
+// not compete with the items drawn over it, and stacked scenery hides it under the next layer.
 void DrawName(SDL_Surface& card, std::string_view name, Fonts& fonts) {
     if (name.empty()) return;
-    const std::string text(name);
+    const std::string text = Readable(name);
     const Face face = Fonts::FaceFor(text, true, "");
-    int size = std::max(4, int(card.h * 0.6f));
+    const bool strip = IsStrip(card);
+    int size = std::max(4, int(strip ? std::min(card.h * 0.3f, card.w * 0.025f) : card.h * 0.6f));
+    const float room = card.w * (strip ? 0.4f : 0.86f);
     TTF_Font* font = fonts.Get(face, size);
     if (!font) return;
     int tw = 0, th = 0;
-    if (TTF_SizeUTF8(font, text.c_str(), &tw, &th) == 0 && tw > card.w * 0.86f) {
-        size = std::max(4, int(size * card.w * 0.86f / float(tw)));
+    if (TTF_SizeUTF8(font, text.c_str(), &tw, &th) == 0 && tw > room) {
+        size = std::max(4, int(size * room / float(tw)));
         font = fonts.Get(face, size);
     }
+    if (!font) return;
     SurfacePtr rendered{TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})};
     if (!rendered) return;
     SDL_SetSurfaceBlendMode(rendered.get(), SDL_BLENDMODE_BLEND);
-    SDL_Rect place{(card.w - rendered->w) / 2, (card.h - rendered->h) / 2, rendered->w, rendered->h};
+    if (strip) SDL_SetSurfaceAlphaMod(rendered.get(), 90);
+    const int margin = int(card.h * 0.08f);
+    SDL_Rect place = strip ? SDL_Rect{margin + int(card.h * 0.1f), card.h - margin - rendered->h, rendered->w, rendered->h}
+                           : SDL_Rect{(card.w - rendered->w) / 2, (card.h - rendered->h) / 2, rendered->w, rendered->h};
     SDL_BlitSurface(rendered.get(), nullptr, &card, &place);
 }
 

@@ -22,7 +22,7 @@ struct Layer {
 constexpr std::array<Layer, 3> kLayers{{
     {"Far", "Sky", 200, 680},
     {"Middle", "Hills", -60, 420},
-    {"Near", "Meadow", -300, 300},
+    {"Near", "Meadow", -345, 390},  // down to the screen's bottom edge, below the track too
 }};
 
 // Three tints, so the backgrounds the numbers game cycles through look apart.

@@ -110,7 +110,8 @@ engine::GameObject& BuildTrain(engine::Engine& engine, engine::GameObject* paren
     root.transform().localPosition = {-520, -330, 0};
     root.transform().size = {760, 300};
 
-    auto& wagon = Picture(engine, root, "Wagon", "Wagon", {120, -20}, {480, 180});
+    // Clear of the locomotive, so no gift on the first seat hides behind it.
+    auto& wagon = Picture(engine, root, "Wagon", "Wagon", {170, -20}, {480, 180});
     for (int seat = 0; seat < kGiftSeatCount; ++seat) {
         auto& object = engine.CreateObject(fmt::format("GiftSeat{}", seat + 1), &wagon.gameObject());
         object.transform().localPosition = {-200 + 80.0f * static_cast<float>(seat), 110, 0};

@@ -89,16 +89,17 @@ letters::PauseMenu& BuildPauseMenu(engine::Engine& engine, engine::GameObject& c
 
     auto& panel = Picture(engine, screen, "PauseImage", {0, 60}, {900, 640}, "Paused").gameObject();
     panel.SetActive(false);
-    auto& title = Place(engine, panel, "PausedText", {0, 220}, {800, 120}).AddComponent<engine::Text>();
+    // The buttons stand in the panel's lower part, below the middle where its picture's title is.
+    auto& title = Place(engine, panel, "PausedText", {0, 230}, {800, 120}).AddComponent<engine::Text>();
     title.text = "II";
     title.fontSize = 96;
     title.raycastTarget = false;
 
-    auto& resume = PictureButton(engine, panel, "ContinueButton", {-260, -120}, {220, 220}, "Continue");
+    auto& resume = PictureButton(engine, panel, "ContinueButton", {-260, -190}, {220, 220}, "Continue");
     resume.onClick.AddPersistentListener([m = engine::Ref(menu)] { if (m) m->ContinueButtonBehavior(); }, &menu);
-    auto& home = PictureButton(engine, panel, "HomeButton", {0, -120}, {220, 220}, "Home");
+    auto& home = PictureButton(engine, panel, "HomeButton", {0, -190}, {220, 220}, "Home");
     home.onClick.AddPersistentListener([m = engine::Ref(menu)] { if (m) m->HomeButtonBehavior(); }, &menu);
-    auto& music = PictureButton(engine, panel, "MusicButton", {260, -120}, {220, 220}, "MusicOn");
+    auto& music = PictureButton(engine, panel, "MusicButton", {260, -190}, {220, 220}, "MusicOn");
     music.onClick.AddPersistentListener([m = engine::Ref(menu)] { if (m) m->MusicButtonBehavior(); }, &menu);
 
     menu.musicButtonOnSprite = content::LettersUiSprite(engine, "MusicOn");
@@ -122,6 +123,8 @@ void BuildLettersGameScreen(engine::Engine& engine) {
     Picture(engine, money, "Coin", {-100, 0}, {110, 110}, "Coin").raycastTarget = false;
     auto& moneyLabel = Place(engine, money, "MoneyText", {60, 0}, {190, 110}).AddComponent<engine::Text>();
     moneyLabel.fontSize = 72;
+    moneyLabel.bold = true;
+    moneyLabel.color = {0.15f, 0.15f, 0.3f, 1};  // dark on the light sky, like the task texts
     moneyLabel.text.assign(1, '0');  // not = "0": g++ 12 warns falsely (-Wrestrict) on that
     moneyLabel.raycastTarget = false;
     moneyHolder.moneyLabel = &moneyLabel;

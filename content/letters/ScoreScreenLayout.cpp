@@ -94,7 +94,6 @@ letters::ScoreScreen& BuildScoreScreen(engine::Engine& engine, engine::GameObjec
                             {220, 220});
         auto& image = medal.AddComponent<engine::Image>();
         image.sprite = RoundEndSprite(engine, "Medal");
-        image.color = {1, 0.85f, 0.2f, 1};
         image.raycastTarget = false;
         medal.AddComponent<engine::AudioSource>().playOnAwake = false;
         medal.AddComponent<engine::Animator>().SetController(MedalController());
@@ -111,7 +110,7 @@ letters::ScoreScreen& BuildScoreScreen(engine::Engine& engine, engine::GameObjec
     animator.SetController(ThumbsUpController());
     screen.tobbuAnimator = &animator;
 
-    auto& next = Place(engine, objects, "ContinueButton", {150, -410}, {260, 180});
+    auto& next = Place(engine, objects, "ContinueButton", {150, -430}, {260, 170});
     next.AddComponent<engine::Image>().sprite = RoundEndSprite(engine, "Continue");
     next.AddComponent<engine::Button>().onClick.AddPersistentListener(
         [s = engine::Ref(screen)] {

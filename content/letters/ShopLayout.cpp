@@ -39,7 +39,7 @@ constexpr std::array<Stock, 6> kStock{{
     {{0, 170}, 10}, {{300, 170}, 15}, {{600, 170}, 20},
     {{0, -150}, 30}, {{300, -150}, 45}, {{600, -150}, 60},
 }};
-constexpr Vec2 kHintTarget{-400, -240};  // the middle of the train's gift seats
+constexpr Vec2 kHintTarget{-350, -240};  // the middle of the train's gift seats
 constexpr float kWindowSlide = 1.5f;
 constexpr float kHintLength = 2.4f;
 

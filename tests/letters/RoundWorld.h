@@ -83,30 +83,13 @@ public:
     letters::ScoreScreen& scoreScreen() { return *engine().FindObjectOfType<letters::ScoreScreen>(); }
     letters::SuccessScreen& successScreen() { return *engine().FindObjectOfType<letters::SuccessScreen>(); }
 
-    engine::Vec2 ScreenOf(const engine::GameObject& object) {
-        auto* canvas = engine().FindWithTag("Canvas")->GetComponent<engine::Canvas>();
-        return canvas->WorldToScreen(object.transform().position().xy());
-    }
+    engine::Vec2 ScreenOf(const engine::GameObject& object) { return testing_support::ScreenOf(engine(), object); }
 
-    void Tap(const engine::GameObject& object) {
-        const auto at = ScreenOf(object);
-        engine().events().PointerDown(at);
-        engine().events().PointerUp(at);
-        world.Frame();
-    }
+    void Tap(const engine::GameObject& object) { testing_support::Tap(world, ScreenOf(object)); }
 
     // Presses on the item, moves the finger in steps and lifts it over the target.
     void Drag(const engine::GameObject& from, const engine::GameObject& to) {
-        const auto start = ScreenOf(from);
-        const auto end = ScreenOf(to);
-        engine().events().PointerDown(start);
-        world.Frame();
-        for (int step = 1; step <= 5; ++step) {
-            engine().events().PointerMove(engine::Lerp(start, end, static_cast<float>(step) / 5));
-            world.Frame();
-        }
-        engine().events().PointerUp(end);
-        world.Frame();
+        testing_support::Drag(world, ScreenOf(from), ScreenOf(to), 5);
     }
 
     // A whole round: tasks solved, shop opened, the given gift (or the first on sale) dropped on

@@ -40,7 +40,7 @@ engine::GameObject& BuildDragLettersTask(engine::Engine& engine, engine::GameObj
     for (std::size_t i = 0; i < kColumns.size(); ++i) {
         const float x = (static_cast<float>(kColumns[i]) - 3) * 175;
         letterHolder.letterButtons.emplace_back(
-            &content::tasks::DraggableLetter(engine, bubbles, ghosts, fmt::format("Letter{}", i), {x, 0}, 130));
+            &content::tasks::DraggableLetter(engine, bubbles, ghosts, fmt::format("Letter{}", i), {x, 0}, 150));
     }
     task.letters = &letterHolder;
     content::tasks::TouchBlocker(engine, root);

@@ -22,8 +22,8 @@ engine::GameObject& BuildMemoryTask(engine::Engine& engine, engine::GameObject* 
     task.MemoryCardAtlas = &content::RegisterMemoryCardAtlas(engine);
     for (int i = 0; i < 6; ++i) {
         const float x = static_cast<float>(i % 3 - 1) * 300;
-        const float y = i < 3 ? 250.0f : -5.0f;
-        task.Cards.emplace_back(&content::tasks::Card(engine, root, fmt::format("Card{}", i), {x, y}, {190, 230}));
+        const float y = i < 3 ? 255.0f : -30.0f;
+        task.Cards.emplace_back(&content::tasks::Card(engine, root, fmt::format("Card{}", i), {x, y}, {220, 265}));
     }
     return root;
 }

@@ -27,7 +27,7 @@ engine::GameObject& BuildPhonicWhatWordTask(engine::Engine& engine, engine::Game
         container.letterSlot = &content::tasks::Slot(engine, column, "Slot", {0, 60}, 130);
         const float letterX = columns[static_cast<std::size_t>(letterColumn[i])] - columns[i];
         container.letterButton =
-            &content::tasks::DraggableLetter(engine, column, ghosts, fmt::format("Letter{}", i), {letterX, -90}, 130);
+            &content::tasks::DraggableLetter(engine, column, ghosts, fmt::format("Letter{}", i), {letterX, -110}, 150);
         holder.optionContainers.emplace_back(&container);
     }
     // Ghosts are drawn over the columns, so a dragged letter shows above every picture.

@@ -2,6 +2,7 @@
 
 #include "core/Enums.h"
 #include "engine/Resources.h"
+#include "letters/tasks/Converters.h"
 
 #include <algorithm>
 
@@ -16,6 +17,14 @@ void AppendNames(std::vector<std::string>& names) {
 void SortUnique(std::vector<std::string>& names) {
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
+}
+
+// What a letter's placeholder reads: the Cyrillic letter of a Russian name ("c1" is в), the
+// Nordic letter of a Nordic one ("AE" is Ä); a Latin letter is its own name.
+std::string AlphabetCaption(const std::string& name) {
+    const bool lowerCase = !name.empty() && name[0] >= 'a' && name[0] <= 'z';
+    const auto letter = letters::Converters::FilenameToLetter(name, lowerCase ? "RU" : "FI");
+    return letter == name ? std::string() : letter;
 }
 
 }  // namespace
@@ -52,7 +61,7 @@ std::vector<std::string> MemoryCardSpriteNames() {
 }
 
 const engine::SpriteAtlas& RegisterAlphabetAtlas(engine::Engine& engine) {
-    return engine.resources().RegisterAtlas(kAlphabetAtlas, AlphabetSpriteNames(), {220, 220});
+    return engine.resources().RegisterAtlas(kAlphabetAtlas, AlphabetSpriteNames(), {220, 220}, AlphabetCaption);
 }
 
 const engine::SpriteAtlas& RegisterWordPicturesAtlas(engine::Engine& engine) {

@@ -12,7 +12,7 @@ engine::GameObject& BuildWhichWordTask(engine::Engine& engine, engine::GameObjec
     auto& root = content::tasks::TaskRoot(engine, parent, "WhichWordTask");
     auto& task = root.AddComponent<letters::WhichWordTask>();
     task.taskDescription = &content::tasks::DescriptionLabel(engine, root);
-    auto& pictures = content::tasks::Object(engine, root, "Pictures", {0, 75}, {1920, 300});
+    auto& pictures = content::tasks::Object(engine, root, "Pictures", {0, 100}, {1920, 300});
     auto& holder = pictures.AddComponent<letters::ImageButtonHolder>();
     for (int i = 0; i < 4; ++i)
         holder.imageButtons.emplace_back(&content::tasks::ImageButtonWidget(
