@@ -32,19 +32,28 @@ std::string_view FaceName(Face face) {
     return "?";
 }
 
-// Decodes the UTF-8 lead byte sequences far enough to spot kana and CJK ideographs.
-bool HasJapanese(std::string_view text) {
+struct Scripts {
+    bool japanese = false;  // kana, CJK ideographs, full-width forms
+    bool other = false;     // any other letter beyond ASCII (Cyrillic, accented Latin, ...)
+};
+
+// Decodes the UTF-8 lead byte sequences far enough to tell Japanese from other scripts.
+Scripts ScriptsOf(std::string_view text) {
+    Scripts scripts;
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
         const int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
         if (length == 3 && i + 2 < text.size()) {
             const unsigned code = (c & 0x0Fu) << 12 | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu) << 6 |
                                   (static_cast<unsigned char>(text[i + 2]) & 0x3Fu);
-            if ((code >= 0x3000 && code <= 0x9FFF) || (code >= 0xFF00 && code <= 0xFFEF)) return true;
+            if ((code >= 0x3000 && code <= 0x9FFF) || (code >= 0xFF00 && code <= 0xFFEF)) scripts.japanese = true;
+            else scripts.other = true;
+        } else if (length > 1) {
+            scripts.other = true;
         }
         i += std::size_t(length);
     }
-    return false;
+    return scripts;
 }
 
 }  // namespace
@@ -52,7 +61,10 @@ bool HasJapanese(std::string_view text) {
 Fonts::Fonts(std::filesystem::path contentRoot) : contentRoot_(std::move(contentRoot)) {}
 
 Face Fonts::FaceFor(std::string_view text, bool bold, std::string_view language) {
-    if (language == "JA" || HasJapanese(text)) return Face::Japanese;
+    // The Japanese face draws other scripts (the menu's "Русский") at full width, so a text in
+    // another script keeps DejaVu even while the language is Japanese.
+    const auto scripts = ScriptsOf(text);
+    if (scripts.japanese || (language == "JA" && !scripts.other)) return Face::Japanese;
     return bold ? Face::Bold : Face::Regular;
 }
 

@@ -21,8 +21,8 @@ public:
     // null (logged once) means no font could be opened at all.
     TTF_Font* Get(Face face, int pixelSize);
 
-    // Japanese text (and every text while the language is Japanese) needs the Japanese face,
-    // which DejaVu lacks the glyphs for.
+    // Japanese text needs the Japanese face, which DejaVu lacks the glyphs for; while the
+    // language is Japanese, so does every text but one in another script beyond ASCII.
     static Face FaceFor(std::string_view text, bool bold, std::string_view language);
 
 private:

@@ -116,6 +116,8 @@ TEST(DesktopFonts, JapaneseTextAndTheJapaneseLanguageUseTheJapaneseFace) {
     EXPECT_EQ(Fonts::FaceFor("あ", false, "EN"), Face::Japanese);
     EXPECT_EQ(Fonts::FaceFor("漢字", true, "EN"), Face::Japanese);
     EXPECT_EQ(Fonts::FaceFor("A", false, "JA"), Face::Japanese);
+    EXPECT_EQ(Fonts::FaceFor("Русский", false, "JA"), Face::Regular);
+    EXPECT_EQ(Fonts::FaceFor("Suomi", true, "JA"), Face::Japanese);
 }
 
 }  // namespace
