@@ -27,6 +27,8 @@ void PauseMenu::Start() {
 }
 
 void PauseMenu::MakePauseMenuAppear() {
+    // Over everything on the canvas, the fireworks made after the layout included.
+    gameObject().SetAsLastSibling();
     if (background) background->SetActive(true);
     if (pauseImage) pauseImage->SetActive(true);
     if (pauseMenuAnimator) pauseMenuAnimator->SetBool("Appear", true);

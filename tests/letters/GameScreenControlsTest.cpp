@@ -62,6 +62,17 @@ TEST_F(GameScreenControls, PauseOpensTheMenuWithItsClickAndContinueClosesIt) {
     EXPECT_FALSE(Shown("PauseImage"));
 }
 
+TEST_F(GameScreenControls, ThePauseMenuOpensOverFireworksMadeAfterTheLayout) {
+    world.driver().IgniteFireworks();
+    auto* fireworks = world.driver().fireworks();
+    auto* screen = Find("PauseScreen");
+    ASSERT_TRUE(fireworks && screen);
+    ASSERT_EQ(fireworks->parent(), screen->parent());
+    EXPECT_GT(fireworks->siblingIndex(), screen->siblingIndex());
+    world.Tap("PauseButton");
+    EXPECT_GT(screen->siblingIndex(), fireworks->siblingIndex()) << "drawn later, so on top";
+}
+
 TEST_F(GameScreenControls, TheMusicButtonFlipsTheMuteAndShowsTheNewState) {
     auto* audio = world.driver().audioManager();
     ASSERT_FALSE(audio->BGMMuted());
