@@ -28,7 +28,7 @@ void PutBig32(std::string& out, std::uint32_t v) {
     for (int shift = 24; shift >= 0; shift -= 8) out += char(v >> shift & 0xFF);
 }
 
-struct WavSpec {
+struct WavLayout {
     int encoding = 1;
     int channels = 1;
     int sampleRate = 22050;
@@ -39,26 +39,26 @@ struct WavSpec {
     std::int64_t declaredData = -1;  // the data chunk's stated size; -1: the real one
 };
 
-std::string Wav(const WavSpec& spec) {
-    const int blockAlign = spec.channels * spec.bits / 8;
+std::string Wav(const WavLayout& layout) {
+    const int blockAlign = layout.channels * layout.bits / 8;
     std::string body = "WAVE";
-    if (!spec.chunkBeforeFormat.empty()) {
-        body += spec.chunkBeforeFormat;
+    if (!layout.chunkBeforeFormat.empty()) {
+        body += layout.chunkBeforeFormat;
         Put32(body, 3);
         body += "abc";
         body += '\0';  // padding to an even size
     }
     body += "fmt ";
     Put32(body, 16);
-    Put16(body, spec.encoding);
-    Put16(body, spec.channels);
-    Put32(body, spec.sampleRate);
-    Put32(body, spec.sampleRate * blockAlign);
-    Put16(body, spec.blockAlignLeftOut ? 0 : blockAlign);
-    Put16(body, spec.bits);
-    const std::uint32_t bytes = spec.frames * blockAlign;
+    Put16(body, layout.encoding);
+    Put16(body, layout.channels);
+    Put32(body, layout.sampleRate);
+    Put32(body, layout.sampleRate * blockAlign);
+    Put16(body, layout.blockAlignLeftOut ? 0 : blockAlign);
+    Put16(body, layout.bits);
+    const std::uint32_t bytes = layout.frames * blockAlign;
     body += "data";
-    Put32(body, spec.declaredData < 0 ? bytes : std::uint32_t(spec.declaredData));
+    Put32(body, layout.declaredData < 0 ? bytes : std::uint32_t(layout.declaredData));
     body += std::string(bytes, '\x01');
     std::string file = "RIFF";
     Put32(file, std::uint32_t(body.size()));
@@ -92,7 +92,7 @@ protected:
 TEST_F(ResourcesTest, AClipsLengthComesFromItsHeader) {
     struct Case {
         const char* label;
-        WavSpec spec;
+        WavLayout layout;
         double length;
     };
     const std::vector<Case> cases = {
@@ -107,7 +107,7 @@ TEST_F(ResourcesTest, AClipsLengthComesFromItsHeader) {
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const auto name = "clip" + std::to_string(i);
-        Write("Audio/Test/" + name + ".wav", Wav(cases[i].spec));
+        Write("Audio/Test/" + name + ".wav", Wav(cases[i].layout));
         LogCapture log;
         const auto* clip = resources.LoadClip("Audio/Test/" + name);
         ASSERT_NE(clip, nullptr) << cases[i].label;
