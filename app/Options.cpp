@@ -84,7 +84,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, s
         } else if (argument == "--size") {
             if (!value() || !ParseSize(text, options.width, options.height)) return bad("WIDTHxHEIGHT");
         } else if (argument == "--mistakes") {
-            if (!value() || !ParseNumber(text, options.mistakes) || options.mistakes < 0 || options.mistakes > 1)
+            if (!value() || !ParseNumber(text, options.mistakes) || !(options.mistakes >= 0 && options.mistakes <= 1))
                 return bad("a share from 0 to 1");
         } else if (argument == "--lang") {
             if (!value() || text.empty()) return bad("a language code");

@@ -55,12 +55,15 @@ bool ParseReal(const std::string& text, double& value) {
     return !text.empty() && ec == std::errc() && ptr == text.data() + text.size() && std::isfinite(value) && value >= 0;
 }
 
-bool ParseWhole(const std::string& text, double& value) {
-    std::uint64_t whole = 0;
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), whole);
-    if (text.empty() || ec != std::errc() || ptr != text.data() + text.size()) return false;
-    value = static_cast<double>(whole);
-    return true;
+bool ParseWhole(const std::string& text, std::uint64_t& value) {
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && ec == std::errc() && ptr == text.data() + text.size();
+}
+
+std::string TooLong(double seconds) {
+    return seconds <= Script::kLongestWait
+               ? std::string()
+               : fmt::format("{} s is longer than the longest wait ({} s)", seconds, Script::kLongestWait);
 }
 
 // Fills the step from its words, or says what is wrong with them.
@@ -71,21 +74,30 @@ std::string Read(const std::vector<std::string>& words, ScriptStep& step) {
     auto wants = [&](std::size_t count, std::string_view form) -> std::string {
         return args.size() == count ? std::string() : fmt::format("wants '{}'", form);
     };
-    // A step of one number: `parse` reads it, `what` names it in the message when it cannot.
-    auto number = [&](Kind kind, std::string_view form, bool (*parse)(const std::string&, double&),
-                      std::string_view what) -> std::string {
+    // A step of one whole number; `what` names it in the message when it cannot be read.
+    auto whole = [&](Kind kind, std::string_view form, std::string_view what) -> std::string {
         step.kind = kind;
         if (auto e = wants(1, form); !e.empty()) return e;
-        if (!parse(args[0], step.number)) return fmt::format("'{}' is not {}", args[0], what);
+        if (!ParseWhole(args[0], step.whole)) return fmt::format("'{}' is not {}", args[0], what);
         return {};
     };
-    if (verb == "seed") return number(Kind::Seed, "seed N", ParseWhole, "a whole number");
+    if (verb == "seed") return whole(Kind::Seed, "seed N", "a whole number");
     if (verb == "lang") {
         step.kind = Kind::Lang;
         return wants(1, "lang CODE");
     }
-    if (verb == "frames") return number(Kind::Frames, "frames N", ParseWhole, "a count of frames");
-    if (verb == "wait") return number(Kind::Wait, "wait SECONDS", ParseReal, "a number of seconds");
+    if (verb == "frames") {
+        if (auto e = whole(Kind::Frames, "frames N", "a count of frames"); !e.empty()) return e;
+        return step.whole <= Script::kMostFrames
+                   ? std::string()
+                   : fmt::format("{} frames are more than the most a step takes ({})", step.whole, Script::kMostFrames);
+    }
+    if (verb == "wait") {
+        step.kind = Kind::Wait;
+        if (auto e = wants(1, "wait SECONDS"); !e.empty()) return e;
+        if (!ParseReal(args[0], step.number)) return fmt::format("'{}' is not a number of seconds", args[0]);
+        return TooLong(step.number);
+    }
     if (verb == "wait-until") {
         if (auto e = wants(3, "wait-until shown PATH SECONDS"); !e.empty()) return e;
         if (args[0] != "shown" && args[0] != "hidden") return fmt::format("waits until shown or hidden, not '{}'", args[0]);
@@ -93,7 +105,7 @@ std::string Read(const std::vector<std::string>& words, ScriptStep& step) {
         if (!ParseReal(args[2], step.number)) return fmt::format("'{}' is not a number of seconds", args[2]);
         args.erase(args.begin());
         args.pop_back();
-        return {};
+        return TooLong(step.number);
     }
     if (verb == "tap") {
         step.kind = Kind::Tap;
@@ -154,10 +166,12 @@ std::string Read(const std::vector<std::string>& words, ScriptStep& step) {
 }  // namespace
 
 std::string ScriptFailure::Message() const {
-    return line > 0 ? fmt::format("script:{}: {}: {}", line, step, saw) : fmt::format("script: {}: {}", step, saw);
+    if (line > 0) return fmt::format("script:{}: {}: {}", line, step, saw);
+    return step.empty() ? fmt::format("script: {}", saw) : fmt::format("script: {}: {}", step, saw);
 }
 
 std::optional<Script> Script::Parse(std::string_view text, ScriptFailure& failure) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // the byte order mark some editors write
     Script script;
     std::istringstream lines{std::string(text)};
     std::string line;
@@ -175,18 +189,25 @@ std::optional<Script> Script::Parse(std::string_view text, ScriptFailure& failur
         }
         if (!words.empty()) script.steps_.push_back(std::move(step));
     }
+    if (script.steps_.empty()) {
+        failure = {0, std::string(), "the script has no steps"};
+        return std::nullopt;
+    }
     return script;
 }
 
 std::optional<Script> Script::Load(const std::filesystem::path& file, ScriptFailure& failure) {
+    std::error_code error;
     std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    if (!in || std::filesystem::is_directory(file, error)) {
         failure = {0, file.string(), "the script cannot be read"};
         return std::nullopt;
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return Parse(text.str(), failure);
+    auto script = Parse(text.str(), failure);
+    if (!script && failure.line == 0) failure.step = file.string();
+    return script;
 }
 
 }  // namespace app

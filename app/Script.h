@@ -21,7 +21,10 @@
 //   dump [PATH]                  print the object tree (or the matched subtrees) as JSON
 //   screenshot FILE              a PNG of the window (the headless front end logs that it has none)
 //
-// PATH is as app/ObjectQuery.h describes it.
+// PATH is as app/ObjectQuery.h describes it. A UTF-8 byte order mark and CRLF line ends are
+// read as an editor shows them. Waits last at most kLongestWait seconds and `frames` at most
+// kMostFrames, so a mistyped number fails at once instead of stepping for ever; a script with no
+// step at all fails too (an empty or wrong file is no passing test).
 
 #include <cstdint>
 #include <filesystem>
@@ -42,7 +45,8 @@ struct ScriptStep {
     int line = 0;
     std::string source;  // the step as written, without its comment
     std::vector<std::string> arguments;  // the words after the step's own, quotes removed
-    double number = 0;   // N of seed and frames, SECONDS of wait and wait-until
+    double number = 0;   // SECONDS of wait and wait-until
+    std::uint64_t whole = 0;  // N of seed and frames
 };
 
 // A step that failed (or a line that is no step): printed as "script:LINE: STEP: what it saw".
@@ -55,6 +59,9 @@ struct ScriptFailure {
 
 class Script {
 public:
+    static constexpr double kLongestWait = 3600;        // an hour of engine time
+    static constexpr std::uint64_t kMostFrames = 216000;  // an hour at 60 frames a second
+
     static std::optional<Script> Parse(std::string_view text, ScriptFailure& failure);
     static std::optional<Script> Load(const std::filesystem::path& file, ScriptFailure& failure);
     const std::vector<ScriptStep>& steps() const { return steps_; }

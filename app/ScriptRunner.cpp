@@ -64,9 +64,9 @@ bool ScriptRunner::Frame() { return !engine_.quitting() && frontEnd_.Frame(); }
 std::string ScriptRunner::Perform(const ScriptStep& step) {
     const auto& args = step.arguments;
     switch (step.kind) {
-        case Kind::Seed: ReseedAll(engine_, static_cast<std::uint64_t>(step.number)); return {};
+        case Kind::Seed: ReseedAll(engine_, step.whole); return {};
         case Kind::Lang: engine_.localization().SetLanguage(args[0]); return {};
-        case Kind::Frames: return Frames(static_cast<long>(step.number));
+        case Kind::Frames: return Frames(static_cast<long>(step.whole));
         case Kind::Wait: return WaitSeconds(step.number);
         case Kind::WaitUntilShown: return WaitUntil(args[0], true, step.number);
         case Kind::WaitUntilHidden: return WaitUntil(args[0], false, step.number);

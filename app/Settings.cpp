@@ -52,14 +52,16 @@ bool ReadLines(const std::string& text, Settings& settings, std::string& error) 
 }  // namespace
 
 Settings Settings::Load(const std::filesystem::path& file) {
+    std::error_code isFolder;
     std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    if (!in || std::filesystem::is_directory(file, isFolder)) {
         engine::LogError("Settings file {} cannot be read; using no settings", file.string());
         return {};
     }
     std::ostringstream buffer;
     buffer << in.rdbuf();
-    const std::string text = buffer.str();
+    std::string text = buffer.str();
+    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);  // the byte order mark some editors write
     Settings settings;
     std::string error;
     const bool json = Trim(text).starts_with("{");

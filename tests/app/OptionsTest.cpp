@@ -51,6 +51,7 @@ TEST(Options, BadOptionsAreRefusedWithAMessageNamingThem) {
         {{"--size", "1280"}, "--size wants WIDTHxHEIGHT, not '1280'"},
         {{"--size", "0x720"}, "--size wants WIDTHxHEIGHT, not '0x720'"},
         {{"--mistakes", "1.5"}, "--mistakes wants a share from 0 to 1, not '1.5'"},
+        {{"--mistakes", "nan"}, "--mistakes wants a share from 0 to 1, not 'nan'"},
         {{"--script"}, "--script needs a value"},
         {{"--lang", ""}, "--lang wants a language code, not ''"},
         {{"--bogus"}, "unknown option '--bogus'"},

@@ -27,6 +27,11 @@ TEST(Settings, ReadAJsonObjectOrKeyValueLines) {
         EXPECT_EQ(settings.Get("timeout"), "5") << name;
     }
     EXPECT_EQ(app::Settings::Load(dir / "s.json").Get("enabled"), "true");
+    // A byte order mark before either form is no part of the first key.
+    Write(dir / "bom.json", "\xEF\xBB\xBF{\"analyticsUrl\": \"http://127.0.0.1:9/a\"}");
+    Write(dir / "bom.txt", "\xEF\xBB\xBF" "analyticsUrl=http://127.0.0.1:9/a\n");
+    for (const char* name : {"bom.json", "bom.txt"})
+        EXPECT_EQ(app::Settings::Load(dir / name).Get("analyticsUrl"), "http://127.0.0.1:9/a") << name;
     EXPECT_TRUE(app::Settings::Load(dir / "s.txt").Has("empty"));
 }
 
@@ -35,7 +40,8 @@ TEST(Settings, AMissingOrDamagedFileLogsOneLineAndGivesNone) {
     Write(dir / "broken.json", R"({"analyticsUrl": )");
     Write(dir / "nested.json", R"({"server": {"url": "x"}})");
     Write(dir / "broken.txt", "analyticsUrl http://x\n");
-    for (const char* name : {"missing.json", "broken.json", "nested.json", "broken.txt"}) {
+    std::filesystem::create_directory(dir / "folder.json");
+    for (const char* name : {"missing.json", "broken.json", "nested.json", "broken.txt", "folder.json"}) {
         LogCapture log;
         const auto settings = app::Settings::Load(dir / name);
         EXPECT_TRUE(settings.values().empty()) << name;
