@@ -1,5 +1,6 @@
-// The demo build: one screen with a title, a picture and a button that counts its taps, enough
-// to see the window, the input path, the drawing of texts and placeholders and the voice work.
+// The demo build: one screen with a title, a button that counts its taps and a picture card that
+// can be dragged into a basket, enough to see the window, the input path (taps, drags, drops),
+// the drawing of texts and placeholders and the voice work.
 
 #include "content/Registry.h"
 #include "engine/AudioSource.h"
@@ -7,12 +8,56 @@
 #include "engine/Canvas.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
+#include "engine/PointerEvents.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
 
 #include <fmt/format.h>
 
 namespace {
+
+// Follows the finger while dragged and goes back home when let go; while it moves it lets the
+// pointer through, so the drop reaches what lies under it.
+class DemoCard : public engine::Component,
+                 public engine::IBeginDragHandler,
+                 public engine::IDragHandler,
+                 public engine::IEndDragHandler {
+public:
+    void OnBeginDrag(engine::PointerEventData&) override {
+        home_ = transform().localPosition;
+        SetCatchesPointer(false);
+    }
+    void OnDrag(engine::PointerEventData& eventData) override {
+        transform().localPosition.x += eventData.delta.x;
+        transform().localPosition.y += eventData.delta.y;
+    }
+    void OnEndDrag(engine::PointerEventData&) override {
+        transform().localPosition = home_;
+        SetCatchesPointer(true);
+    }
+
+private:
+    void SetCatchesPointer(bool catches) {
+        if (auto* image = GetComponent<engine::Image>()) image->raycastTarget = catches;
+    }
+    engine::Vec3 home_{};
+};
+
+// Counts the cards dropped into it.
+class DemoBasket : public engine::Component, public engine::IDropHandler {
+public:
+    engine::Ref<engine::Text> label;
+
+    void OnDrop(engine::PointerEventData& eventData) override {
+        if (!eventData.pointerDrag || !eventData.pointerDrag->GetComponent<DemoCard>()) return;
+        ++drops_;
+        if (label) label->text = fmt::format("{}", drops_);
+        engine::LogMessage("Demo card dropped in the basket {} times", drops_);
+    }
+
+private:
+    int drops_ = 0;
+};
 
 engine::Text& AddLabel(engine::Engine& engine, engine::GameObject& parent, std::string name, std::string text,
                        int fontSize) {
@@ -38,6 +83,16 @@ void BuildDemoScreen(engine::Engine& engine) {
     picture.transform().size = {220, 220};
     picture.transform().localPosition = {-550, 0, 0};
     picture.AddComponent<engine::Image>().sprite = atlas.GetSprite("A");
+    picture.AddComponent<DemoCard>();
+
+    auto& basket = engine.CreateObject("Basket", &canvasObject);
+    basket.transform().size = {300, 300};
+    basket.transform().localPosition = {550, 0, 0};
+    basket.AddComponent<engine::Image>().color = {0.95f, 0.75f, 0.3f, 1};
+    auto& dropped = AddLabel(engine, basket, "Dropped", "0", 72);
+    dropped.gameObject().transform().size = {300, 300};
+    dropped.raycastTarget = false;
+    basket.AddComponent<DemoBasket>().label = &dropped;
 
     auto& voice = canvasObject.AddComponent<engine::AudioSource>();
     voice.playOnAwake = false;

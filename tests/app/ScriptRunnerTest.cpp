@@ -218,10 +218,11 @@ TEST(ScriptRunner, DumpPrintsTheTreeWithShownStateTextsAndSprites) {
     EXPECT_EQ(root["name"], "Canvas");
     std::map<std::string, nlohmann::json> children;
     for (const auto& child : root["children"]) children[child["name"]] = child;
-    EXPECT_EQ(children.size(), 6u);
+    EXPECT_EQ(children.size(), 7u);
     EXPECT_EQ(children["Title"]["text"], "Hello!");
     EXPECT_EQ(children["Taps"]["text"], "0");
     EXPECT_EQ(children["Picture"]["sprite"], "A");
+    EXPECT_EQ(children["Basket"]["children"][0]["text"], "0");
     EXPECT_EQ(children["TapButton"]["children"][0]["text"], "Tap me");
     EXPECT_EQ(children["Card"]["sprite"], "Letter_A");
     EXPECT_EQ(children["Card"]["shown"], true);
