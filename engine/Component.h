@@ -13,6 +13,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace engine {
@@ -71,6 +72,7 @@ private:
     bool lateUpdates_ = false;
     bool destroyed_ = false;
     int routineCount_ = 0;
+    std::uint64_t wokenInFrame_ = 0;  // the frame that woke it (0 between frames): no Start in it
 };
 
 }  // namespace engine

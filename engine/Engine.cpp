@@ -29,7 +29,18 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config
 }
 
 Engine::~Engine() {
-    for (std::size_t i = 0; i < roots_.size(); ++i) TearDown(*roots_[i]);
+    // The hooks may add or re-parent roots as we go: pass over the roots until a pass leaves
+    // them as they were (tearing an object down twice does nothing the second time).
+    for (std::vector<Ref<GameObject>> pass;;) {
+        pass.assign(roots_.size(), {});
+        for (std::size_t i = 0; i < roots_.size(); ++i) pass[i] = roots_[i].get();
+        for (auto& ref : pass)
+            if (auto* root = ref.get()) TearDown(*root);
+        const auto same = [](const Ref<GameObject>& ref, const std::unique_ptr<GameObject>& root) {
+            return ref.get() == root.get();
+        };
+        if (std::equal(pass.begin(), pass.end(), roots_.begin(), roots_.end(), same)) break;
+    }
     for (auto handle : routines_) handle.destroy();
     routines_.clear();
     CompactComponents();
@@ -42,6 +53,17 @@ Engine* Engine::Current() { return current; }
 // --- Frame
 
 void Engine::Step(double deltaTime) {
+    // A hook that steps the engine would run the frame inside itself, walking every list it is
+    // walking already; the frame in progress is the only one.
+    if (stepping_) {
+        LogError("Engine::Step called during a frame; ignored");
+        return;
+    }
+    struct Stepping {
+        bool& flag;
+        explicit Stepping(bool& f) : flag(f) { flag = true; }
+        ~Stepping() { flag = false; }
+    } stepping(stepping_);
     deltaTime_ = static_cast<float>(deltaTime);
     time_ += deltaTime;
     ++frameCount_;
@@ -57,6 +79,10 @@ void Engine::Step(double deltaTime) {
 }
 
 void Engine::Advance(double seconds, double frameTime) {
+    if (stepping_) {
+        LogError("Engine::Advance called during a frame; ignored");
+        return;
+    }
     const double end = time_ + seconds;
     while (time_ + kTimeEpsilon < end && !quitting_) Step(frameTime);
 }
@@ -65,7 +91,7 @@ void Engine::RunStarts() {
     const std::size_t count = startQueue_.size();
     for (std::size_t i = 0; i < count; ++i) {
         auto* c = startQueue_[i];
-        if (c->started_ || c->destroyed_ || !c->isActiveAndEnabled()) continue;
+        if (c->started_ || c->destroyed_ || !c->isActiveAndEnabled() || c->wokenInFrame_ == frameCount_) continue;
         c->started_ = true;
         c->Start();
     }
@@ -86,6 +112,8 @@ void Engine::RunUpdates(bool late) {
 }
 
 void Engine::Register(Component& component) {
+    // One woken during a frame (by input, say) starts in the next frame's update pass.
+    component.wokenInFrame_ = stepping_ ? frameCount_ : 0;
     everyone_.push_back(&component);
     startQueue_.push_back(&component);
     if (component.updates_) updaters_.push_back(&component);
@@ -220,7 +248,8 @@ void Engine::WakeTree(GameObject& object) {
     if (!object.activeInHierarchy_) return;
     for (std::size_t i = 0; i < object.components_.size() && object.activeInHierarchy_; ++i)
         object.WakeComponent(*object.components_[i]);
-    for (std::size_t i = 0; i < object.children_.size(); ++i) WakeTree(*object.children_[i]);
+    for (auto& ref : object.ChildRefs())  // a hook may move a child away
+        if (auto* child = ref.get()) WakeTree(*child);
 }
 
 void Engine::Destroy(GameObject* object) {
@@ -255,7 +284,12 @@ void Engine::TearDown(GameObject& object) {
         }
         TearDown(c);
     }
-    for (std::size_t i = 0; i < object.children_.size(); ++i) TearDown(*object.children_[i]);
+    // A child that a hook moves away has been torn down already; its siblings must not be
+    // skipped, and children added meanwhile go too.
+    for (auto& ref : object.ChildRefs())
+        if (auto* child = ref.get()) TearDown(*child);
+    for (std::size_t i = 0; i < object.children_.size(); ++i)
+        if (!object.children_[i]->destroyPending_) TearDown(*object.children_[i]);
 }
 
 void Engine::TearDown(Component& c) {
@@ -376,11 +410,23 @@ void Engine::PerformScreenLoad() {
         LogError("Screen {} is not part of the build {}", index, build_.name);
         return;
     }
-    for (auto& root : roots_)
-        if (!root->survivesLoad_) TearDown(*root);
+    // The hooks of the leaving objects may add roots, re-parent or destroy survivors: tear down
+    // the roots of the old screen as they were, and drop those only (a survivor destroyed
+    // meanwhile waits in the destroy queue for its own teardown).
+    std::vector<Ref<GameObject>> leaving;
+    for (const auto& root : roots_)
+        if (!root->survivesLoad_) leaving.emplace_back(root.get());
+    for (auto& ref : leaving)
+        if (auto* root = ref.get()) TearDown(*root);
     SweepRoutines();
     CompactComponents();
-    std::erase_if(roots_, [](const auto& root) { return root->destroyPending_; });
+    for (auto& ref : leaving)
+        if (auto* root = ref.get()) {
+            if (auto* parent = root->parent_)
+                std::erase_if(parent->children_, [root](const auto& c) { return c.get() == root; });
+            else
+                std::erase_if(roots_, [root](const auto& r) { return r.get() == root; });
+        }
     currentScreen_ = index;
     BeginConstruction();
     const std::size_t firstNew = roots_.size();

@@ -56,8 +56,9 @@ public:
     double time() const { return time_; }
     float deltaTime() const { return deltaTime_; }
     std::uint64_t frameCount() const { return frameCount_; }
+    // Runs one frame. Called from inside a frame (a hook, a routine) it logs and does nothing.
     void Step(double deltaTime);
-    // Steps fixed frames until the given seconds of engine time have passed.
+    // Steps fixed frames until the given seconds of engine time have passed (not inside a frame).
     void Advance(double seconds, double frameTime = 1.0 / 60.0);
 
     // --- Objects
@@ -150,6 +151,7 @@ private:
     void VisitAll(bool includeInactive, Visit& visit) const;
 
     EngineConfig config_;
+    bool stepping_ = false;  // inside Step: a nested Step or Advance is refused
     double time_ = 0;
     float deltaTime_ = 0;
     std::uint64_t frameCount_ = 0;

@@ -36,7 +36,17 @@ void GameObject::PropagateActive(bool parentActive) {
             engine_.StopRoutinesOf(c);
         }
     }
-    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->PropagateActive(activeInHierarchy_);
+    // A child's hook may move it (or a sibling) away: walk the children as they were. Those
+    // added meanwhile took this object's state when they came.
+    for (auto& ref : ChildRefs())
+        if (auto* child = ref.get(); child && child->parent_ == this) child->PropagateActive(activeInHierarchy_);
+}
+
+std::vector<Ref<GameObject>> GameObject::ChildRefs() const {
+    std::vector<Ref<GameObject>> refs;
+    refs.reserve(children_.size());
+    for (const auto& child : children_) refs.emplace_back(child.get());
+    return refs;
 }
 
 void GameObject::WakeComponent(Component& c) {

@@ -76,6 +76,8 @@ private:
 
     void AttachComponent(std::unique_ptr<Component> component, bool updates, bool lateUpdates);
     void PropagateActive(bool parentActive);
+    // The children as they are now, for walks whose hooks may move them.
+    std::vector<Ref<GameObject>> ChildRefs() const;
     void WakeComponent(Component& component);
     // Depth first; stops as soon as visit returns false.
     template <typename T, typename Visit>

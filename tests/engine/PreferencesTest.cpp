@@ -139,3 +139,27 @@ TEST(Preferences, ANonFiniteRealIsRefusedWithALine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Preferences, AWriteInterruptedBeforeItsRenameLeavesThePreviousFile) {
+    TempDir dir;
+    const auto file = dir / "prefs.json";
+    {
+        Preferences prefs(file);
+        prefs.SetInt("openTimes", 3);
+        ASSERT_TRUE(prefs.Save());
+    }
+    // What a crash between writing and renaming leaves behind: a cut-off temporary file.
+    Write(dir / "prefs.json.tmp", "{\"openTimes\": 4, \"Langu");
+    LogCapture log;
+    Preferences restarted(file);
+    EXPECT_EQ(restarted.GetInt("openTimes"), 3);
+    EXPECT_TRUE(log.lines.empty()) << "the previous file is whole";
+    restarted.SetInt("openTimes", 5);
+    EXPECT_TRUE(restarted.Save()) << "the leftover does not block the next save";
+    EXPECT_EQ(Preferences(file).GetInt("openTimes"), 5);
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.json.tmp"));
+}
+
+}  // namespace
