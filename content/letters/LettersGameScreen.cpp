@@ -3,6 +3,7 @@
 // wrong-answer picture, the score and success panels, and the reference holder that hands all
 // of it to GameManager when the screen starts.
 
+#include "content/Layout.h"
 #include "content/Registry.h"
 #include "content/core/Landscape.h"
 #include "content/core/Train.h"
@@ -31,14 +32,9 @@
 
 namespace {
 
-using engine::Vec2;
+using content::Place;
 
-engine::GameObject& Place(engine::Engine& engine, engine::GameObject& parent, std::string name, Vec2 position, Vec2 size) {
-    auto& object = engine.CreateObject(std::move(name), &parent);
-    object.transform().localPosition = {position.x, position.y, 0};
-    object.transform().size = size;
-    return object;
-}
+using engine::Vec2;
 
 engine::Image& Picture(engine::Engine& engine, engine::GameObject& parent, std::string name, Vec2 position, Vec2 size,
                        std::string_view sprite) {

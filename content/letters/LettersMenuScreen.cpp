@@ -8,6 +8,7 @@
 // The menu music plays while the screen is shown. A language switched by other means (the
 // automation's `lang`) reaches the menu the same way.
 
+#include "content/Layout.h"
 #include "content/Registry.h"
 #include "content/letters/LettersUiSprites.h"
 #include "core/AudioManager.h"
@@ -24,6 +25,8 @@
 #include <vector>
 
 namespace {
+
+using content::Place;
 
 using quarn::enums::GameDifficulty;
 
@@ -102,14 +105,6 @@ private:
         if (musicButtonImage) musicButtonImage->sprite = audio && audio->BGMMuted() ? musicOffSprite : musicOnSprite;
     }
 };
-
-engine::GameObject& Place(engine::Engine& engine, engine::GameObject& parent, std::string name, engine::Vec2 position,
-                          engine::Vec2 size) {
-    auto& object = engine.CreateObject(std::move(name), &parent);
-    object.transform().localPosition = {position.x, position.y, 0};
-    object.transform().size = size;
-    return object;
-}
 
 engine::Text& Label(engine::Engine& engine, engine::GameObject& parent, engine::Vec2 position, engine::Vec2 size,
                     int fontSize) {

@@ -2,6 +2,7 @@
 // touches from the track, a board with the percentage and the praise, three medals that pop in,
 // the character giving a thumbs-up, and the continue button.
 
+#include "content/Layout.h"
 #include "content/core/SceneSprites.h"
 #include "content/letters/RoundEndScreens.h"
 #include "content/letters/RoundEndSprites.h"
@@ -24,13 +25,6 @@ using engine::AnimatedProperty;
 using engine::ConditionMode;
 using engine::ParameterType;
 using engine::Vec2;
-
-engine::GameObject& Place(engine::Engine& engine, engine::GameObject& parent, std::string name, Vec2 position, Vec2 size) {
-    auto& object = engine.CreateObject(std::move(name), &parent);
-    object.transform().localPosition = {position.x, position.y, 0};
-    object.transform().size = size;
-    return object;
-}
 
 engine::Text& Label(engine::Engine& engine, engine::GameObject& parent, std::string name, Vec2 position, Vec2 size,
                     int fontSize) {

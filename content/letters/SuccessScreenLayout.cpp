@@ -2,6 +2,7 @@
 // order, the trophy view (trophy, money earned, time played), the gift-giving scene (the
 // character with the giraffe and the six gift pictures) and the replay button.
 
+#include "content/Layout.h"
 #include "content/core/SceneSprites.h"
 #include "content/core/Train.h"
 #include "content/letters/RoundEndScreens.h"
@@ -23,13 +24,6 @@ using engine::AnimatedProperty;
 using engine::ConditionMode;
 using engine::ParameterType;
 using engine::Vec2;
-
-engine::GameObject& Place(engine::Engine& engine, engine::GameObject& parent, std::string name, Vec2 position, Vec2 size) {
-    auto& object = engine.CreateObject(std::move(name), &parent);
-    object.transform().localPosition = {position.x, position.y, 0};
-    object.transform().size = size;
-    return object;
-}
 
 engine::Image& Picture(engine::Engine& engine, engine::GameObject& parent, std::string name, Vec2 position, Vec2 size,
                        const engine::Sprite* sprite) {

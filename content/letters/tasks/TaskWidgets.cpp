@@ -1,5 +1,7 @@
 #include "content/letters/tasks/TaskWidgets.h"
 
+#include "content/Layout.h"
+
 #include "core/Draggable.h"
 #include "engine/AudioSource.h"
 #include "engine/Button.h"
@@ -147,10 +149,7 @@ std::shared_ptr<const AnimatorController> CardController() {
 
 engine::GameObject& Object(engine::Engine& engine, engine::GameObject& parent, std::string name, engine::Vec2 position,
                            engine::Vec2 size) {
-    auto& object = engine.CreateObject(std::move(name), &parent);
-    object.transform().localPosition = {position.x, position.y, 0};
-    object.transform().size = size;
-    return object;
+    return Place(engine, parent, std::move(name), position, size);
 }
 
 engine::GameObject& TaskRoot(engine::Engine& engine, engine::GameObject* parent, std::string name) {
