@@ -220,6 +220,7 @@ void Autoplayer::WatchProgress() {
                      engine().currentScreen(), driver ? driver->currentTaskIndex() : -1,
                      task ? quarn::enums::ToString(task->GetTaskType()) : "none");
     progressAt_ = engine().time();
+    stuck_ = true;
     if (quitAtEnd) {
         finished_ = true;
         engine().Quit();

@@ -10,7 +10,8 @@
 //                   replay; back on screen 0 the run quits when quitAtEnd is set
 // Each report is one line on `out` and in the log ("Autoplay: Round 1: ...").
 // A game that stops moving (no new task, screen or gift for kStuckSeconds) is logged as an
-// error and, with quitAtEnd, ends the run instead of leaving it hanging.
+// error and, with quitAtEnd, ends the run instead of leaving it hanging; the program then exits
+// with 1 (stuck()).
 
 #include "app/autoplay/Gestures.h"
 #include "app/autoplay/TaskMoves.h"
@@ -50,6 +51,8 @@ public:
     // --- What it has done, for tests and the benchmark
     int roundsReported() const { return rounds_; }
     bool gameOver() const { return gameOver_; }
+    // The game stopped moving at some point of the run.
+    bool stuck() const { return stuck_; }
     // A task waits for the move the autoplayer is about to make (as of its last look).
     bool waitingForInput() const { return waitingForInput_; }
 
@@ -89,6 +92,7 @@ private:
     bool wrongGiven_ = false;      // the planned mistake of this answer was made
     bool menuTapped_ = false;     // a difficulty was chosen on this visit of the menu
     bool gameOver_ = false;
+    bool stuck_ = false;
     bool finished_ = false;
     bool waitingForInput_ = false;
     Round round_;

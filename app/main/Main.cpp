@@ -4,6 +4,7 @@
 #include "app/FrontEnd.h"
 #include "app/Options.h"
 #include "app/autoplay/Autoplay.h"
+#include "app/autoplay/Autoplayer.h"
 #include "engine/Log.h"
 
 #include <cstdlib>
@@ -40,7 +41,11 @@ int main(int argc, char** argv) {
     if (!app.Start()) return 1;
     const auto frontEnd = app::MakeFrontEnd(app.options(), app.engine());
     // Headless, the game's end ends the run; a script decides that itself.
+    engine::Ref<app::Autoplayer> autoplayer;
     if (app.options().autoplay)
-        app::StartAutoplay(app.engine(), app.options(), frontEnd->headless() && app.options().script.empty(), std::cout);
-    return app.Run(*frontEnd, std::cout);
+        autoplayer = &app::StartAutoplay(app.engine(), app.options(), frontEnd->headless() && app.options().script.empty(),
+                                         std::cout);
+    const int code = app.Run(*frontEnd, std::cout);
+    // A game that stopped moving is a failed run, not a finished one.
+    return code == 0 && autoplayer && autoplayer->stuck() ? 1 : code;
 }

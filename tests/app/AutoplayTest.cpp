@@ -149,6 +149,22 @@ TEST_F(Autoplay, SolvesEveryKindOfRoundInEveryLanguageWithoutAMistake) {
 
 // The autoplayer only touches: a pane over the whole screen that catches every touch holds it
 // back at the first task, and once the pane goes it plays on.
+TEST_F(Autoplay, AGameThatStopsMovingIsReportedAndEndsTheRun) {
+    auto& player = Start();
+    ASSERT_TRUE(FramesUntil([&] { return player.waitingForInput(); }, 30));
+    // A pane over everything: no touch reaches the task, so the game cannot move on.
+    auto& pane = app->engine().CreateObject("Pane");
+    pane.AddComponent<engine::Canvas>().sortingOrder = 100;
+    pane.transform().size = {1920, 1080};
+    pane.AddComponent<engine::Image>().color = {0, 0, 0, 0.01f};
+    testing_support::LogCapture log;
+    const double heldFrom = app->engine().time();
+    EXPECT_FALSE(FramesUntil([] { return false; }, heldFrom + app::Autoplayer::kStuckSeconds + 5));
+    EXPECT_TRUE(player.stuck());
+    EXPECT_TRUE(app->engine().quitting());
+    EXPECT_EQ(log.Count("Autoplay: the game has not moved on"), 1u);
+}
+
 TEST_F(Autoplay, ActsOnlyThroughTouchesThatReachTheTask) {
     auto& player = Start();
     ASSERT_TRUE(FramesUntil([&] { return player.waitingForInput(); }, 30));
