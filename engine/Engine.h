@@ -28,6 +28,7 @@ namespace engine {
 class EventSystem;
 class Resources;
 class Preferences;
+class DataFolderLock;
 class Localization;
 
 struct EngineConfig {
@@ -105,6 +106,8 @@ public:
     EventSystem& events() { return *events_; }
     Resources& resources() { return *resources_; }
     Preferences& preferences() { return *preferences_; }
+    // This run holds the data folder: its stores may write there (see DataFolder.h).
+    bool storesWritable() const;
     Localization& localization() { return *localization_; }
     int screenWidth() const { return config_.screenWidth; }
     int screenHeight() const { return config_.screenHeight; }
@@ -181,6 +184,7 @@ private:
 
     std::unique_ptr<EventSystem> events_;
     std::unique_ptr<Resources> resources_;
+    std::unique_ptr<DataFolderLock> dataFolderLock_;  // none without a data folder
     std::unique_ptr<Preferences> preferences_;
     std::unique_ptr<Localization> localization_;
 };
