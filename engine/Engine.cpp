@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
+#include "engine/Web.h"
 
 #include <algorithm>
 
@@ -28,6 +29,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config
     if (!config_.dataDir.empty()) dataFolderLock_ = std::make_unique<DataFolderLock>(config_.dataDir);
     preferences_ = std::make_unique<Preferences>(config_.dataDir / "prefs.json", storesWritable());
     localization_ = std::make_unique<Localization>(config_.contentRoot / "loc", config_.language);
+    web_ = std::make_unique<Web>(config_.settings);
 }
 
 Engine::~Engine() {
@@ -47,6 +49,7 @@ Engine::~Engine() {
     routines_.clear();
     CompactComponents();
     roots_.clear();
+    web_.reset();  // cancels what still runs and ends the worker: no callback after the end
     if (current == this) current = nullptr;
 }
 
@@ -71,6 +74,7 @@ void Engine::Step(double deltaTime) {
     deltaTime_ = static_cast<float>(deltaTime);
     time_ += deltaTime;
     ++frameCount_;
+    web_->Deliver();
     events_->ProcessInput();
     RunStarts();
     RunUpdates(false);
