@@ -8,8 +8,9 @@
 //   Activate()                          the train leaves for the task
 //   StartTask()                         the train has arrived: blocker hidden, description spoken
 //   Deactivate()                        the train has left the task again
-// The task reports each wrong answer with OnWrongAnswer() and its solution once with
-// OnCorrectAnswer(); this base turns them into the "Victory" sound, points, fireworks, mistakes,
+// The task reports each wrong answer with OnWrongAnswer() and its solution with
+// OnCorrectAnswer() (core::BaseTask takes the first right answer only and no wrong one after it);
+// this base turns them into the "Victory" sound, points, fireworks, mistakes,
 // the character's cheer and the move to the next task. It never moves the train otherwise.
 //
 //   class CompareTask : public numbers::NumberloopBaseTask {
@@ -37,9 +38,6 @@ class NumberloopBaseTask : public core::BaseTask {
 public:
     using NumberloopTaskType = quarn::enums::NumberloopTaskType;
 
-    void OnCorrectAnswer() override;
-    void OnWrongAnswer() override;
-
     // TaskSetup; `mode` means what each task makes it mean.
     virtual void InitializeTask(int mode);
     virtual NumberloopTaskType GetTaskType() const { return NumberloopTaskType::None; }
@@ -48,6 +46,9 @@ public:
     virtual bool Initialize(std::string_view initializer, const TaskArguments& arguments);
 
 protected:
+    // The first right answer and each wrong one before it (core::BaseTask shuts the others out).
+    void ReactToCorrectAnswer() override;
+    void ReactToWrongAnswer() override;
     // The description clip defaults to "TaskDescription_" + the name of GetTaskType().
     void PlayTaskAudio() override;
 };
