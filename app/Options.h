@@ -15,7 +15,7 @@ struct Options {
     bool headless = false;
     bool fullscreen = false;  // the desktop front end's window
     std::optional<long> frames;  // stop after this many frames (after the script, if there is one)
-    std::uint64_t seed = 1;
+    std::optional<std::uint64_t> seed;  // none: a fresh seed from the clock and the system's entropy
     std::filesystem::path dataDir;
     std::string language = "EN";
     int width = 1920;   // the screen size the layouts see
