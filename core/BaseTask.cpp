@@ -1,5 +1,8 @@
 #include "core/BaseTask.h"
 
+#include "engine/GameObject.h"
+#include "engine/Text.h"
+
 namespace core {
 
 void BaseTask::TaskSetup() {
@@ -11,6 +14,10 @@ void BaseTask::TaskSetup() {
     }
     if (!touchBlocker) touchBlocker = gameObject().FindDeep("TouchBlocker");
     if (touchBlocker) touchBlocker->SetActive(true);
+}
+
+void BaseTask::ShowDescription(bool shown) {
+    if (taskDescription) taskDescription->gameObject().SetActive(shown);
 }
 
 void BaseTask::Activate() { gameObject().SetActive(true); }
@@ -37,9 +44,26 @@ void BaseTask::StopTaskAudio() {
     if (audioSource && audioSource->isPlaying()) audioSource->Stop();
 }
 
-void BaseTask::OnCorrectAnswer() { StopTaskAudio(); }
+void BaseTask::RightAnswerChosen() {
+    rightAnswerChosen_ = true;
+    if (touchBlocker) touchBlocker->SetActive(true);
+}
+
+void BaseTask::OnCorrectAnswer() {
+    if (rightAnswerReported_) return;
+    rightAnswerReported_ = true;
+    RightAnswerChosen();
+    ReactToCorrectAnswer();
+}
 
 void BaseTask::OnWrongAnswer() {
+    if (rightAnswerChosen_) return;
+    ReactToWrongAnswer();
+}
+
+void BaseTask::ReactToCorrectAnswer() { StopTaskAudio(); }
+
+void BaseTask::ReactToWrongAnswer() {
     StopTaskAudio();
     correctOnFirstTry_ = false;
 }
