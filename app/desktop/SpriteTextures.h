@@ -1,7 +1,8 @@
 #pragma once
 // Textures of sprites, made on first use and kept for the window's life: the sprite's PNG file
 // read with SDL_image, or its generated placeholder when it has no file or the file is unreadable
-// (one log line per file).
+// (one log line per file). A sprite with pixels in memory (a download) keeps its texture while
+// the pixels live.
 
 #include "app/desktop/Fonts.h"
 #include "app/desktop/SdlHandles.h"
@@ -9,9 +10,11 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace engine {
+struct Pixels;
 struct Sprite;
 }
 
@@ -42,11 +45,17 @@ private:
 
     Entry Upload(SDL_Surface& surface);
     TextureView Placeholder(const engine::Sprite& sprite, engine::Vec2 shape);
+    TextureView InMemory(const std::shared_ptr<const engine::Pixels>& pixels);
 
     SDL_Renderer& renderer_;
     Fonts& fonts_;
     std::map<std::filesystem::path, Entry> pictures_;  // an entry without texture: unreadable
     std::map<std::string, Entry> placeholders_;        // by name and size
+    struct Held {
+        std::weak_ptr<const engine::Pixels> pixels;  // expired: the address may be another's now
+        Entry entry;
+    };
+    std::map<const engine::Pixels*, Held> inMemory_;
 };
 
 }  // namespace app::desktop
