@@ -31,6 +31,7 @@ namespace engine {
 class EventSystem;
 class Resources;
 class Preferences;
+class DataFolderLock;
 class Localization;
 class Links;
 class Network;
@@ -112,6 +113,8 @@ public:
     EventSystem& events() { return *events_; }
     Resources& resources() { return *resources_; }
     Preferences& preferences() { return *preferences_; }
+    // This run holds the data folder: its stores may write there (see DataFolder.h).
+    bool storesWritable() const;
     Localization& localization() { return *localization_; }
     // The app's settings: settings().Get("analyticsUrl") is empty unless the settings file
     // names it.
@@ -195,6 +198,7 @@ private:
 
     std::unique_ptr<EventSystem> events_;
     std::unique_ptr<Resources> resources_;
+    std::unique_ptr<DataFolderLock> dataFolderLock_;  // none without a data folder
     std::unique_ptr<Preferences> preferences_;
     std::unique_ptr<Localization> localization_;
     std::unique_ptr<Web> web_;
