@@ -90,6 +90,10 @@ public:
     T* FindObjectOfType(bool includeInactive = false) const;
     template <typename T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    // The same into a list the caller keeps (cleared first): a search every frame allocates
+    // nothing once the list has grown.
+    template <typename T>
+    void FindObjectsOfType(std::vector<T*>& found, bool includeInactive = false) const;
 
     // --- Screens
     void SetBuild(engine::Build build);
@@ -226,12 +230,18 @@ T* Engine::FindObjectOfType(bool includeInactive) const {
 template <typename T>
 std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> found;
+    FindObjectsOfType(found, includeInactive);
+    return found;
+}
+
+template <typename T>
+void Engine::FindObjectsOfType(std::vector<T*>& found, bool includeInactive) const {
+    found.clear();
     auto all = [&](T* c) {
         found.push_back(c);
         return true;
     };
     VisitAll<T>(includeInactive, all);
-    return found;
 }
 
 }  // namespace engine
