@@ -80,7 +80,7 @@ LAYOUTS = {
 def boxes():
     size = 400
     for kind in ("square", "star", "pentagon", "triangle"):
-        for n in range(1, 7):
+        for n in range(1, 6):
             body = (f'<rect x="14" y="14" width="372" height="372" rx="36" fill="#fff6e0" stroke="#c9a66b" stroke-width="10"/>'
                     f'<rect x="34" y="34" width="332" height="332" rx="24" fill="#fffaf0"/>')
             r = 62 if n <= 4 else 50

@@ -4,7 +4,7 @@
 #include "content/Registry.h"
 #include "content/letters/tasks/TaskWidgets.h"
 #include "content/numbers/TaskObjectAtlas.h"
-#include "content/numbers/tasks/NumberTaskWidgets.h"
+#include "content/numbers/tasks/PieceWidgets.h"
 #include "numbers/tasks/ArrangeObject.h"
 #include "numbers/tasks/ArrangeObjectSlot.h"
 #include "numbers/tasks/ArrangeTask.h"

@@ -3,7 +3,7 @@
 #include "content/Registry.h"
 #include "content/letters/tasks/TaskWidgets.h"
 #include "content/numbers/TaskObjectAtlas.h"
-#include "content/numbers/tasks/NumberTaskWidgets.h"
+#include "content/numbers/tasks/PieceWidgets.h"
 #include "engine/Image.h"
 #include "numbers/tasks/CompareTask.h"
 #include "numbers/tasks/WrongChoiceLight.h"
@@ -33,7 +33,7 @@ std::string NotANumberCaption(const std::string& name) {
 std::vector<std::string> BoxNames() {
     std::vector<std::string> names;
     for (const char* shape : {"box_square_", "box_star_", "box_pentagon_", "box_triangle_"})
-        for (auto& name : Names(shape, 1, 6)) names.push_back(std::move(name));
+        for (auto& name : Names(shape, 1, 5)) names.push_back(std::move(name));
     return names;
 }
 

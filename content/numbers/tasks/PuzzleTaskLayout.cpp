@@ -6,7 +6,7 @@
 #include "content/Registry.h"
 #include "content/letters/tasks/TaskWidgets.h"
 #include "content/numbers/TaskObjectAtlas.h"
-#include "content/numbers/tasks/NumberTaskWidgets.h"
+#include "content/numbers/tasks/PieceWidgets.h"
 #include "content/numbers/tasks/PuzzlePictures.h"
 #include "engine/Image.h"
 #include "numbers/tasks/ArrangeObject.h"

@@ -21,7 +21,7 @@ class WrongChoiceLight;
 }  // namespace numbers
 
 namespace engine {
-class Image;
+struct Sprite;
 }
 
 namespace content::numbertasks {

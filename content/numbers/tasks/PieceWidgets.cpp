@@ -1,4 +1,4 @@
-#include "content/numbers/tasks/NumberTaskWidgets.h"
+#include "content/numbers/tasks/PieceWidgets.h"
 
 #include "content/Layout.h"
 #include "content/numbers/TaskObjectAtlas.h"
