@@ -47,7 +47,7 @@ engine::GameObject& BuildCompareTask(engine::Engine& engine, engine::GameObject*
 
     auto& cards = content::tasks::Object(engine, root, "Cards", {60, 30}, {1320, 440});
     auto& panel = content::tasks::Object(engine, cards, "Panel", {0, 0}, {1320, 440}).AddComponent<engine::Image>();
-    panel.sprite = content::numbertasks::TaskPicture(engine, "CardPanel");
+    panel.sprite = content::numbertasks::LoosePicture(engine, "CardPanel");
     panel.raycastTarget = false;
     std::vector<engine::GameObject*> made;
     for (int i = 0; i < 3; ++i)

@@ -68,7 +68,7 @@ std::shared_ptr<const AnimatorController> PulseController() {
     return controller;
 }
 
-const engine::Sprite* TaskPicture(engine::Engine& engine, const std::string& name) {
+const engine::Sprite* LoosePicture(engine::Engine& engine, const std::string& name) {
     return engine.resources().LoadSprite("NumberloopTasks/" + name);
 }
 
@@ -80,7 +80,7 @@ const engine::Sprite* AtlasSprite(engine::Engine& engine, const std::string& nam
 numbers::WrongChoiceLight& WrongChoiceMarker(engine::Engine& engine, engine::GameObject& parent, float size) {
     auto& object = Place(engine, parent, "WrongChoiceLight", {0, 0}, {size, size});
     auto& image = object.AddComponent<engine::Image>();
-    image.sprite = TaskPicture(engine, "WrongChoice");
+    image.sprite = LoosePicture(engine, "WrongChoice");
     image.raycastTarget = false;
     object.AddComponent<engine::Animator>().SetController(WrongChoiceController());
     auto& marker = object.AddComponent<numbers::WrongChoiceLight>();
@@ -97,7 +97,7 @@ engine::GameObject& CompareCard(engine::Engine& engine, engine::GameObject& pare
     card.AddComponent<numbers::CompareButton>();
     auto& effect = Place(engine, card, "SuccessEffect", {0, 0}, {size * 1.2f, size * 1.2f});
     auto& sparkle = effect.AddComponent<engine::Image>();
-    sparkle.sprite = TaskPicture(engine, "Sparkle");
+    sparkle.sprite = LoosePicture(engine, "Sparkle");
     sparkle.raycastTarget = false;
     effect.AddComponent<engine::Animator>().SetController(SuccessEffectController());
     effect.SetActive(false);
@@ -126,7 +126,7 @@ numbers::ArrangeObjectSlot& PieceSlot(engine::Engine& engine, engine::GameObject
                                       engine::Vec2 position, engine::Vec2 size) {
     auto& object = Place(engine, parent, std::move(name), position, size);
     auto& frame = object.AddComponent<engine::Image>();
-    frame.sprite = TaskPicture(engine, "SlotFrame");
+    frame.sprite = LoosePicture(engine, "SlotFrame");
     object.AddComponent<engine::AudioSource>().playOnAwake = false;
     auto& slot = object.AddComponent<numbers::ArrangeObjectSlot>();
     slot.slotImage = &frame;

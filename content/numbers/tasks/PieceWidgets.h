@@ -34,7 +34,7 @@ std::shared_ptr<const engine::AnimatorController> SuccessEffectController();
 std::shared_ptr<const engine::AnimatorController> PulseController();
 
 // A loose picture of the number tasks (pictures/NumberloopTasks/<name>.png).
-const engine::Sprite* TaskPicture(engine::Engine& engine, const std::string& name);
+const engine::Sprite* LoosePicture(engine::Engine& engine, const std::string& name);
 // A sprite of the task-object atlas, for layouts that show one before the task sets anything.
 const engine::Sprite* AtlasSprite(engine::Engine& engine, const std::string& name);
 

@@ -84,7 +84,7 @@ engine::GameObject& BuildPuzzle(engine::Engine& engine, engine::GameObject* pare
     }
 
     auto& shine = content::tasks::Object(engine, root, "Shine", kPictureCentre, pictureSize * 1.25f).AddComponent<engine::Image>();
-    shine.sprite = TaskPicture(engine, "PuzzleShine");
+    shine.sprite = LoosePicture(engine, "PuzzleShine");
     shine.raycastTarget = false;
     puzzle.numberShine = &shine;
     ghosts.SetAsLastSibling();
