@@ -1,5 +1,7 @@
 #include "app/Script.h"
 
+#include "engine/Localization.h"
+
 #include <charconv>
 #include <cmath>
 #include <fmt/format.h>
@@ -84,7 +86,9 @@ std::string Read(const std::vector<std::string>& words, ScriptStep& step) {
     if (verb == "seed") return whole(Kind::Seed, "seed N", "a whole number");
     if (verb == "lang") {
         step.kind = Kind::Lang;
-        return wants(1, "lang CODE");
+        if (auto e = wants(1, "lang CODE"); !e.empty()) return e;
+        return engine::Localization::IsLanguageCode(args[0]) ? std::string()
+                                                             : fmt::format("'{}' is not a language code", args[0]);
     }
     if (verb == "frames") {
         if (auto e = whole(Kind::Frames, "frames N", "a count of frames"); !e.empty()) return e;

@@ -108,7 +108,10 @@ public:
         if (line.front() == '"') {
             if (recovering_) return;
             if (!field_) return Fail("a continued string outside an entry");
-            Append(*field_, line);
+            // A bad continuation costs its own line only: the entry keeps the rest.
+            std::string problem;
+            if (auto text = Unquote(line, problem)) *field_ += *text;
+            else Note(problem + " (the line is left out)");
             return;
         }
         Keyword(line);
