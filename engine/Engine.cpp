@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/AppBridge.h"
 #include "engine/EventSystem.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
@@ -26,6 +27,11 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config
     resources_ = std::make_unique<Resources>(config_.contentRoot);
     preferences_ = std::make_unique<Preferences>(config_.dataDir / "prefs.json");
     localization_ = std::make_unique<Localization>(config_.contentRoot / "loc", config_.language);
+    appBridge_ = std::make_unique<ProcessAppBridge>();
+}
+
+void Engine::SetAppBridge(std::unique_ptr<AppBridge> bridge) {
+    if (bridge) appBridge_ = std::move(bridge);
 }
 
 Engine::~Engine() {

@@ -25,6 +25,7 @@
 
 namespace engine {
 
+class AppBridge;
 class EventSystem;
 class Resources;
 class Preferences;
@@ -106,6 +107,9 @@ public:
     Resources& resources() { return *resources_; }
     Preferences& preferences() { return *preferences_; }
     Localization& localization() { return *localization_; }
+    // The apps of this device (see AppBridge.h); the front end or a test may put another in.
+    AppBridge& appBridge() { return *appBridge_; }
+    void SetAppBridge(std::unique_ptr<AppBridge> bridge);
     int screenWidth() const { return config_.screenWidth; }
     int screenHeight() const { return config_.screenHeight; }
     void SetScreenSize(int width, int height);
@@ -183,6 +187,7 @@ private:
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<Preferences> preferences_;
     std::unique_ptr<Localization> localization_;
+    std::unique_ptr<AppBridge> appBridge_;
 };
 
 template <typename T, typename Visit>
