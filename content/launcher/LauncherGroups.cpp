@@ -13,13 +13,6 @@
 namespace content::launcher {
 namespace {
 
-template <typename T>
-std::function<void()> Call(T& component, void (T::*operation)()) {
-    return [target = engine::Ref<T>(&component), operation] {
-        if (target) (target.get()->*operation)();
-    };
-}
-
 parents::GroupNameErrorPopup& BuildNameNotices(engine::Engine& engine, engine::GameObject& canvas) {
     auto popup = MakePopup(engine, canvas, "GroupNameErrorPopup", {900, 460});
     auto& notices = popup.layer.AddComponent<parents::GroupNameErrorPopup>();
@@ -54,10 +47,10 @@ parents::GroupDeletionConfirmation& BuildConfirmation(engine::Engine& engine, en
 
 }  // namespace
 
-GroupsSection BuildGroups(engine::Engine& engine, engine::GameObject& canvas, services::EmailInputPopupButton& newsletterButton,
-                          parents::BackKeyDispatcher& backKey) {
+GroupsSection BuildGroups(engine::Engine& engine, engine::GameObject& canvas, engine::GameObject& row,
+                          services::EmailInputPopupButton& newsletterButton, parents::BackKeyDispatcher& backKey) {
     // The top row: who is playing, and the remove button where the newsletter button also sits.
-    auto& selection = Place(engine, canvas, "GroupSelection", {-330, 370}, {600, 100});
+    auto& selection = Place(engine, row, "GroupSelection", {-330, 0}, {600, 100});
     selection.AddComponent<engine::Image>().color = kPanelColour;
     auto& dropdown = selection.AddComponent<engine::Dropdown>();
     dropdown.itemHeight = 84;
@@ -66,7 +59,7 @@ GroupsSection BuildGroups(engine::Engine& engine, engine::GameObject& canvas, se
     auto& gdd = selection.AddComponent<parents::GDD>();
     gdd.groupSelection = &dropdown;
 
-    auto remove = MakeButton(engine, canvas, "GroupDeleteButton", {330, 370}, {520, 100}, kWarningColour, 40,
+    auto remove = MakeButton(engine, row, "GroupDeleteButton", {330, 0}, {520, 100}, kWarningColour, 40,
                              Call(gdd, &parents::GDD::AttemptGroupRemoval));
     remove.caption.text = engine.localization().Get("DELETE_GROUP");
     auto& deleteButton = remove.object().AddComponent<parents::GroupDeleteButton>();

@@ -11,6 +11,7 @@
 #include "engine/Localization.h"
 #include "engine/Preferences.h"
 #include "engine/Text.h"
+#include "parents/CalculatorGate.h"
 #include "parents/GameData.h"
 #include "tests/support/Pointer.h"
 #include "tests/support/TestWorld.h"
@@ -26,7 +27,10 @@ namespace launcher_tests {
 class LauncherWorld {
 public:
     // `prepare` runs on the fresh engine before the screen is built (stored values, installed apps).
-    explicit LauncherWorld(std::function<void(LauncherWorld&)> prepare = {}, engine::EngineConfig config = {}) : world(std::move(config)) {
+    // `startUnlocked`: past the lock's gate, as most tests want the grown-up controls.
+    explicit LauncherWorld(std::function<void(LauncherWorld&)> prepare = {}, engine::EngineConfig config = {},
+                           bool startUnlocked = true)
+        : world(std::move(config)), unlocked(startUnlocked) {
         Open(prepare);
     }
 
@@ -65,6 +69,14 @@ public:
         ASSERT_TRUE(object->activeInHierarchy()) << path << " is hidden";
         testing_support::Tap(world, testing_support::ScreenOf(engine(), *object));
     }
+    // Taps the object of that name anywhere below `root`.
+    void TapIn(std::string_view root, const std::string& name) {
+        auto* object = Find(root);
+        ASSERT_TRUE(object) << root;
+        auto* target = object->FindDeep(name);
+        ASSERT_TRUE(target) << name << " in " << root;
+        testing_support::Tap(world, testing_support::ScreenOf(engine(), *target));
+    }
     void Type(std::string_view fieldPath, const std::string& text) {
         Tap(fieldPath);
         world->events().TypeText(text);
@@ -73,6 +85,20 @@ public:
     void BackKey() {
         world->events().BackKey();
         world.Frame();
+    }
+    // Answers the open gate of that name right, with taps on its digit pad, and waits out its
+    // flash: the guarded action runs.
+    void PassGate(std::string_view gateName) {
+        auto* panel = Find(gateName);
+        ASSERT_TRUE(panel && panel->activeInHierarchy()) << gateName << " is not open";
+        auto* gate = panel->GetComponent<parents::CalculatorGate>();
+        ASSERT_TRUE(gate);
+        for (const char digit : gate->answer()) {
+            auto* key = panel->FindDeep(std::string(1, digit));
+            ASSERT_TRUE(key) << "no key " << digit;
+            testing_support::Tap(world, testing_support::ScreenOf(engine(), *key));
+        }
+        world.Seconds(2);
     }
     // Opens the drop-down and picks the entry with that text.
     void Pick(std::string_view dropdownPath, const std::string& entry) {
@@ -84,6 +110,7 @@ public:
 
     testing_support::LogCapture log;
     testing_support::TestWorld world;
+    bool unlocked;
 
 private:
     static engine::GameObject* Search(engine::GameObject& object, std::string_view path, engine::GameObject*& hidden) {
@@ -106,6 +133,10 @@ private:
         ASSERT_TRUE(content::Install(world.engine(), "launcher"));
         world->LoadScreen(0);
         world.Frames(2);
+        if (unlocked) {
+            parents::GameData::SetIsParentUnlocked(true);
+            world.Frame();
+        }
     }
     engine::StandInAppBridge* apps_ = nullptr;
 };
