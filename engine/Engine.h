@@ -4,7 +4,8 @@
 // games reach without an object at hand.
 //
 // Frame order (Step):
-//   web results (callbacks, and the routines that wait for them resume in the routine pass) ->
+//   web and network results (callbacks; the routines that wait for them resume in the routine
+//   pass) ->
 //   input events (the event system) -> Start of components not yet started -> Update ->
 //   routines waiting for the next frame, for seconds or for a condition -> LateUpdate ->
 //   drawing -> routines waiting for the end of the frame -> deferred destruction ->
@@ -33,6 +34,8 @@ class Resources;
 class Preferences;
 class DataFolderLock;
 class Localization;
+class Links;
+class Network;
 class Web;
 
 struct EngineConfig {
@@ -123,6 +126,8 @@ public:
     const Settings& settings() const { return config_.settings; }
     Settings& settings() { return config_.settings; }
     Web& web() { return *web_; }
+    Network& network() { return *network_; }
+    Links& links() { return *links_; }
     // The apps of this device (see AppBridge.h); the front end or a test may put another in.
     AppBridge& appBridge() { return *appBridge_; }
     void SetAppBridge(std::unique_ptr<AppBridge> bridge);
@@ -205,6 +210,8 @@ private:
     std::unique_ptr<Preferences> preferences_;
     std::unique_ptr<Localization> localization_;
     std::unique_ptr<Web> web_;
+    std::unique_ptr<Network> network_;
+    std::unique_ptr<Links> links_;
     std::unique_ptr<AppBridge> appBridge_;
 };
 
