@@ -2,6 +2,7 @@
 
 #include "engine/AppBridge.h"
 #include "engine/Engine.h"
+#include "engine/Links.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "parents/launcher/LauncherCatalogue.h"
@@ -50,8 +51,7 @@ void launchGame::Launch(const engine::LaunchIntent& intent, const std::string& g
 }
 
 void launchGame::OpenStorePage(const std::string& gameid) {
-    const std::string link = MarketLink(PackagePrefix(engine().settings()), gameid);
-    engine::LogMessage("Launcher: the store page of {} is {}", gameid, link);
+    engine().links().Open(MarketLink(PackagePrefix(engine().settings()), gameid));
 }
 
 }  // namespace parents

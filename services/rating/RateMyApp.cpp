@@ -2,10 +2,12 @@
 
 #include "engine/Engine.h"
 #include "engine/EventSystem.h"
+#include "engine/Links.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "parents/GameData.h"
+#include "services/UriEscape.h"
 
 namespace services {
 
@@ -95,14 +97,19 @@ void RateMyApp::Deactivate() {
 
 void RateMyApp::ExitButton() { Deactivate(); }
 
-void RateMyApp::Yes() { Deactivate(); }
+void RateMyApp::Yes() {
+    engine().links().Open(_storePageUrl);
+    Deactivate();
+}
 
 void RateMyApp::No() {
     SendEmail();
     Deactivate();
 }
 
-void RateMyApp::SendEmail() {}
+void RateMyApp::SendEmail() {
+    engine().links().Open("mailto:" + _feedbackEmailAddress + "?subject=" + EscapeUriData(_feedbackEmailSubject) + "&body=");
+}
 
 bool RateMyApp::Invoke(std::string_view operation) {
     if (operation == "ExitButton") ExitButton();

@@ -92,6 +92,28 @@ TEST(RateMyApp, EveryAnswerClosesItForGood) {
     }
 }
 
+TEST(RateMyApp, YesOpensTheStorePageAndNoAFeedbackMailWithTheEscapedSubject) {
+    engine::EngineConfig config;
+    config.settings.Set("storePageUrl", "https://store.example.org/app?id=org.learnapp.launcher");
+    config.settings.Set("feedbackEmail", "feedback@example.org");
+    config.settings.Set("feedbackSubject", "Our app & you?");
+    for (const bool yes : {true, false}) {
+        SCOPED_TRACE(yes ? "yes" : "no");
+        LauncherWorld w(
+            [](LauncherWorld& world) {
+                world.prefs().SetString("InstallDate", "01/10/2024");
+                world.prefs().SetInt("openTimes", 10);
+            },
+            config);
+        ArmOn(w, "02/01/2024");
+        w.Tap(yes ? "AppRater/YesButton" : "AppRater/NoButton");
+        const char* link = yes ? "Open link: https://store.example.org/app?id=org.learnapp.launcher"
+                               : "Open link: mailto:feedback@example.org?subject=Our%20app%20%26%20you%3F&body=";
+        EXPECT_TRUE(w.log.Contains(link)) << link;
+        EXPECT_EQ(w.log.Count("Open link: "), 1u);
+    }
+}
+
 TEST(RateMyApp, TheBackKeyClosesTheOpenPromptAndLeavesTheAppRunning) {
     LauncherWorld w([](LauncherWorld& world) {
         world.prefs().SetString("InstallDate", "01/10/2024");
