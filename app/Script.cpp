@@ -1,5 +1,6 @@
 #include "app/Script.h"
 
+#include "engine/AtomicFile.h"
 #include "engine/Localization.h"
 
 #include <charconv>
@@ -201,15 +202,14 @@ std::optional<Script> Script::Parse(std::string_view text, ScriptFailure& failur
 }
 
 std::optional<Script> Script::Load(const std::filesystem::path& file, ScriptFailure& failure) {
-    std::error_code error;
-    std::ifstream in(file, std::ios::binary);
-    if (!in || std::filesystem::is_directory(file, error)) {
-        failure = {0, file.string(), "the script cannot be read"};
+    // A script is a few hundred lines; a pipe or a huge file is refused rather than waited on.
+    const auto read = engine::ReadNamedFile(file, engine::kStoreFileLimit);
+    if (read.status != engine::StoreFileRead::Status::Read) {
+        failure = {0, file.string(),
+                   read.problem.empty() ? "the script cannot be read" : "the script cannot be read (" + read.problem + ")"};
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto script = Parse(text.str(), failure);
+    auto script = Parse(read.text, failure);
     if (!script && failure.line == 0) failure.step = file.string();
     return script;
 }
