@@ -71,11 +71,12 @@ TaskMoves At(engine::Engine& engine, numbers::PuzzleTask& task) {
 
 }  // namespace
 
-TaskMoves NumberMovesAt(engine::Engine& engine, numbers::NumberloopBaseTask& task, std::mt19937_64& /*random*/) {
+std::optional<TaskMoves> CardAndPieceMoves(engine::Engine& engine, numbers::NumberloopBaseTask& task,
+                                           std::mt19937_64& /*random*/) {
     if (auto* t = dynamic_cast<numbers::CompareTask*>(&task)) return At(engine, *t);
     if (auto* t = dynamic_cast<numbers::ArrangeTask*>(&task)) return At(engine, *t);
     if (auto* t = dynamic_cast<numbers::PuzzleTask*>(&task)) return At(engine, *t);
-    return {};
+    return std::nullopt;
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 
 #include "app/autoplay/TaskMoves.h"
 
+#include <optional>
 #include <random>
 
 namespace numbers {
@@ -12,7 +13,9 @@ class NumberloopBaseTask;
 
 namespace app {
 
-// The moves at the number task now; none while it is blocked (a reveal, a marker, a move).
-TaskMoves NumberMovesAt(engine::Engine& engine, numbers::NumberloopBaseTask& task, std::mt19937_64& random);
+// The moves at a compare, arrange or puzzle task now (none while it is blocked: a reveal, a
+// marker, a move); no value for a task of another kind.
+std::optional<TaskMoves> CardAndPieceMoves(engine::Engine& engine, numbers::NumberloopBaseTask& task,
+                                           std::mt19937_64& random);
 
 }  // namespace app
