@@ -8,6 +8,7 @@
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "services/RemoteLogger.h"
 
 #include <algorithm>
 #include <ostream>
@@ -48,6 +49,9 @@ bool App::Start() {
     }
     if (!content::Install(*engine_, build_)) return false;
     ReseedAll(*engine_, options_.seed);
+    // The remote log serves the whole run, whatever the build, once its address is set.
+    if (!engine_->settings().Get("remoteLogUrl").empty())
+        engine_->CreateObject("RemoteLogger").AddComponent<services::RemoteLogger>();
     engine_->LoadScreen(0);
     return true;
 }

@@ -33,6 +33,8 @@ class Resources;
 class Preferences;
 class DataFolderLock;
 class Localization;
+class AppEventsClient;
+class FirebaseClient;
 class Links;
 class Network;
 class Web;
@@ -127,6 +129,8 @@ public:
     Web& web() { return *web_; }
     Network& network() { return *network_; }
     Links& links() { return *links_; }
+    FirebaseClient& firebase() { return *firebase_; }
+    AppEventsClient& appEvents() { return *appEvents_; }
     int screenWidth() const { return config_.screenWidth; }
     int screenHeight() const { return config_.screenHeight; }
     void SetScreenSize(int width, int height);
@@ -208,6 +212,8 @@ private:
     std::unique_ptr<Web> web_;
     std::unique_ptr<Network> network_;
     std::unique_ptr<Links> links_;
+    std::unique_ptr<FirebaseClient> firebase_;
+    std::unique_ptr<AppEventsClient> appEvents_;
 };
 
 template <typename T, typename Visit>
