@@ -26,7 +26,7 @@ public:
             std::lock_guard lock(mutex_);
             fields_.push_back(request.get_param_value("Log"));
             otherFields_ += request.params.size() - 1;
-            r.set_content("stored", "text/plain");
+            r.set_content("stored " + std::to_string(fields_.size()), "text/plain");
         });
         server.Start();
     }
@@ -64,6 +64,7 @@ TEST(RemoteLogger, ErrorsAssertionsAndExceptionsArePostedOneRequestEachWarningsA
     engine::Log::Write(engine::LogKind::Assertion, "an assertion");
     engine::Log::Write(engine::LogKind::Exception, "an exception");
     ASSERT_TRUE(StepUntil([&] { w.world.Frame(); }, [&] { return log.Count("Server response: stored") == 3; }));
+    EXPECT_TRUE(log.Contains("Server response: stored 3"));
     StepFor(w.world, 100);
     const auto fields = endpoint.fields();
     ASSERT_EQ(fields.size(), 3u);
@@ -100,9 +101,15 @@ TEST(RemoteLogger, WithTheEndpointUnreachableEachErrorLeavesOneFailureLine) {
     LogCapture log;
     engine::LogError("first");
     engine::LogError("second");
-    ASSERT_TRUE(StepUntil([&] { w.world.Frame(); }, [&] { return log.Count("Post request to server failed, error: ") == 2; }));
+    ASSERT_TRUE(StepUntil([&] { w.world.Frame(); }, [&] { return w.logger->inFlight() == 0; }));
     StepFor(w.world, 100);
-    EXPECT_EQ(log.lines.size(), 4u);  // the two errors and their two failure lines
+    engine::Log::Flush();
+    // The second failure line repeats the first one, and the log folds it.
+    EXPECT_EQ(log.lines, (std::vector<std::string>{
+                             "first", "second",
+                             "Post request to server failed, error: Couldn't connect to server (Failed to connect to "
+                             "127.0.0.1 port 1 after 0 ms: Couldn't connect to server)",
+                             "... repeated 1 time"}));
 }
 
 TEST(RemoteLogger, WithoutAnAddressNothingIsPosted) {
