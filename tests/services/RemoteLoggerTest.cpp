@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <mutex>
 
 using services::RemoteLogger;
@@ -66,8 +67,9 @@ TEST(RemoteLogger, ErrorsAssertionsAndExceptionsArePostedOneRequestEachWarningsA
     ASSERT_TRUE(StepUntil([&] { w.world.Frame(); }, [&] { return log.Count("Server response: stored") == 3; }));
     EXPECT_TRUE(log.Contains("Server response: stored 3"));
     StepFor(w.world, 100);
-    const auto fields = endpoint.fields();
+    auto fields = endpoint.fields();
     ASSERT_EQ(fields.size(), 3u);
+    std::sort(fields.begin(), fields.end());  // the posts run side by side and arrive in any order
     EXPECT_TRUE(fields[0].starts_with("LogString: Sound clip pop not found StackTrace: ")) << fields[0];
     EXPECT_GT(fields[0].size(), std::string("LogString: Sound clip pop not found StackTrace: ").size());
     EXPECT_TRUE(fields[1].starts_with("LogString: an assertion StackTrace: "));
