@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/AppBridge.h"
 #include "engine/DataFolder.h"
 #include "engine/EventSystem.h"
 #include "engine/Localization.h"
@@ -38,6 +39,11 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config
     links_ = std::make_unique<Links>(config_.settings);
     firebase_ = std::make_unique<FirebaseClient>(*web_, config_.settings);
     appEvents_ = std::make_unique<AppEventsClient>(*web_, config_.settings);
+    appBridge_ = std::make_unique<ProcessAppBridge>();
+}
+
+void Engine::SetAppBridge(std::unique_ptr<AppBridge> bridge) {
+    if (bridge) appBridge_ = std::move(bridge);
 }
 
 Engine::~Engine() {

@@ -28,6 +28,7 @@
 
 namespace engine {
 
+class AppBridge;
 class EventSystem;
 class Resources;
 class Preferences;
@@ -131,6 +132,9 @@ public:
     Links& links() { return *links_; }
     FirebaseClient& firebase() { return *firebase_; }
     AppEventsClient& appEvents() { return *appEvents_; }
+    // The apps of this device (see AppBridge.h); the front end or a test may put another in.
+    AppBridge& appBridge() { return *appBridge_; }
+    void SetAppBridge(std::unique_ptr<AppBridge> bridge);
     int screenWidth() const { return config_.screenWidth; }
     int screenHeight() const { return config_.screenHeight; }
     void SetScreenSize(int width, int height);
@@ -214,6 +218,7 @@ private:
     std::unique_ptr<Links> links_;
     std::unique_ptr<FirebaseClient> firebase_;
     std::unique_ptr<AppEventsClient> appEvents_;
+    std::unique_ptr<AppBridge> appBridge_;
 };
 
 template <typename T, typename Visit>
