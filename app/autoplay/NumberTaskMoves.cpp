@@ -71,12 +71,11 @@ TaskMoves At(engine::Engine& engine, numbers::PuzzleTask& task) {
 
 }  // namespace
 
-std::optional<TaskMoves> CardAndPieceMoves(engine::Engine& engine, numbers::NumberloopBaseTask& task,
-                                           std::mt19937_64& /*random*/) {
+TaskMoves NumberMovesAt(engine::Engine& engine, numbers::NumberloopBaseTask& task, std::mt19937_64& /*random*/) {
     if (auto* t = dynamic_cast<numbers::CompareTask*>(&task)) return At(engine, *t);
     if (auto* t = dynamic_cast<numbers::ArrangeTask*>(&task)) return At(engine, *t);
     if (auto* t = dynamic_cast<numbers::PuzzleTask*>(&task)) return At(engine, *t);
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace app

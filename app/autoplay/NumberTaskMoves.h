@@ -4,7 +4,6 @@
 
 #include "app/autoplay/TaskMoves.h"
 
-#include <optional>
 #include <random>
 
 namespace numbers {
@@ -13,9 +12,8 @@ class NumberloopBaseTask;
 
 namespace app {
 
-// The moves at a compare, arrange or puzzle task now (none while it is blocked: a reveal, a
-// marker, a move); no value for a task of another kind.
-std::optional<TaskMoves> CardAndPieceMoves(engine::Engine& engine, numbers::NumberloopBaseTask& task,
-                                           std::mt19937_64& random);
+// The moves at the number task now; none while it is blocked (a reveal, a marker, a move) or
+// for a task it does not know.
+TaskMoves NumberMovesAt(engine::Engine& engine, numbers::NumberloopBaseTask& task, std::mt19937_64& random);
 
 }  // namespace app

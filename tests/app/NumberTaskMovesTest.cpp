@@ -31,7 +31,7 @@ int Solve(NumbersWorld& world, numbers::NumberloopBaseTask& task, bool oneMistak
     int made = 0;
     bool mistake = oneMistakeFirst;
     for (int attempt = 0; attempt < 600 && !task.rightAnswerReported(); ++attempt) {
-        const auto moves = app::CardAndPieceMoves(world.engine(), task, random).value_or(app::TaskMoves{});
+        const auto moves = app::NumberMovesAt(world.engine(), task, random);
         if (mistake && moves.wrong) {
             Perform(world, *moves.wrong);
             mistake = false;
@@ -96,18 +96,18 @@ TEST(NumberTaskMoves, NoneDuringThePatternRevealOrWhileTheMarkerBlinks) {
     auto& pattern = world.Start<numbers::ArrangeTask>(
         "Tasks/ArrangeTask", "InitializePatternTask",
         {{"missingItemAmount", 2}, {"couldItemRepeat", 0}, {"predeterminedMissingSlotNumber", -1}});
-    auto moves = app::CardAndPieceMoves(world.engine(), pattern, random).value_or(app::TaskMoves{});
+    auto moves = app::NumberMovesAt(world.engine(), pattern, random);
     EXPECT_FALSE(moves.right || moves.wrong) << "the touch blocker is up during the reveal";
     world.world.Seconds(4.8);
-    EXPECT_TRUE(app::CardAndPieceMoves(world.engine(), pattern, random).value_or(app::TaskMoves{}).right);
+    EXPECT_TRUE(app::NumberMovesAt(world.engine(), pattern, random).right);
 
     auto& compare = world.Start<numbers::CompareTask>("Tasks/CompareTask", "InitializeBiggestNumberTask",
                                                       {{"min", 1}, {"max", 9}});
-    Perform(world, *app::CardAndPieceMoves(world.engine(), compare, random).value_or(app::TaskMoves{}).wrong);
-    moves = app::CardAndPieceMoves(world.engine(), compare, random).value_or(app::TaskMoves{});
+    Perform(world, *app::NumberMovesAt(world.engine(), compare, random).wrong);
+    moves = app::NumberMovesAt(world.engine(), compare, random);
     EXPECT_FALSE(moves.right || moves.wrong);
     world.world.Seconds(1.1);
-    EXPECT_TRUE(app::CardAndPieceMoves(world.engine(), compare, random).value_or(app::TaskMoves{}).right);
+    EXPECT_TRUE(app::NumberMovesAt(world.engine(), compare, random).right);
 }
 
 }  // namespace
