@@ -66,7 +66,9 @@ TEST(FacebookHandler, TheFirstInitialisationActivatesOnceItCompletesLaterOnesAtO
     EXPECT_EQ(log.Count("Quarn Facebook SDK: Initialization succeeded, sending activation event."), 1u);
     EXPECT_EQ(log.Count(R"(App event: {"name":"fb_mobile_activate_app")"), 1u);
     services::FacebookHandler::InitFBSDK();
-    EXPECT_EQ(log.Count(R"(App event: {"name":"fb_mobile_activate_app")"), 2u);
+    // Two events in one millisecond are the same line: the log folds the second.
+    engine::Log::Flush();
+    EXPECT_EQ(log.Count(R"(App event: {"name":"fb_mobile_activate_app")") + log.Count("... repeated 1 time"), 2u);
     EXPECT_EQ(log.Count("Initialization succeeded"), 1u);
 }
 
