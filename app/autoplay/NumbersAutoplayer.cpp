@@ -1,7 +1,8 @@
 #include "app/autoplay/NumbersAutoplayer.h"
 
 #include "app/ObjectQuery.h"
-#include "app/autoplay/NumberMoves.h"
+#include "app/autoplay/NumberTaskMoves.h"
+#include "app/autoplay/StationMoves.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -124,29 +125,22 @@ void NumbersAutoplayer::OnTask(numbers::NumberloopBaseTask& task) {
         if (engine().time() < answeredAt_ + kRetrySeconds) return;
         answered_ = nullptr;  // the answer did not take; try again
     }
-    const auto moves = NumberMovesAt(engine(), task, *random);
-    if (!moves) {
-        if (unknown_.get() != &task) {
-            unknown_ = &task;
-            engine::LogError("Autoplay: no moves for the task {}", task.gameObject().name());
-        }
-        return;
-    }
-    waitingForInput_ = moves->right.has_value();
-    if (!moves->right) {
+    auto* station = dynamic_cast<numbers::Station*>(&task);
+    const auto moves = station ? StationMovesAt(engine(), *station, *random) : NumberMovesAt(engine(), task, *random);
+    waitingForInput_ = moves.right.has_value();
+    if (!moves.right) {
         readySince_ = -1;
         return;
     }
     if (readySince_ < 0) readySince_ = engine().time();
     if (engine().time() < readySince_ + kThinkSeconds) return;
     readySince_ = -1;
-    if (!wrongGiven_ && moves->wrong && WantsMistake()) {
+    if (!wrongGiven_ && moves.wrong && WantsMistake()) {
         wrongGiven_ = true;
-        Perform(*moves->wrong);
+        Perform(*moves.wrong);
         return;
     }
     wrongGiven_ = false;
-    auto* station = dynamic_cast<numbers::Station*>(&task);
     auto* driver = numbers::NumberloopGameManager::Existing();
     if (station && driver) {
         if (station->isSuccessScreen()) {
@@ -159,14 +153,14 @@ void NumbersAutoplayer::OnTask(numbers::NumberloopBaseTask& task) {
         } else {
             if (driver->friendsOnTrain() == 0) reportedPoints_ = reportedMistakes_ = 0;  // a new game
             round_ = {quarn::enums::ToString(driver->gameDifficulty()), driver->RoundScore - reportedPoints_,
-                      driver->MistakeCount - reportedMistakes_, moves->right->note};
+                      driver->MistakeCount - reportedMistakes_, moves.right->note};
         }
     }
-    if (moves->right->solvesTask) {
+    if (moves.right->solvesTask) {
         answered_ = &task;
         answeredAt_ = engine().time();
     }
-    Perform(*moves->right);
+    Perform(*moves.right);
 }
 
 void NumbersAutoplayer::Perform(const Move& move) {

@@ -3,18 +3,18 @@
 // Late in every frame:
 //   screen 1        taps the menu's "PlayButton", then the intro's "IntroPlayButton", then the
 //                   level button (Easy); after a game, ends the run
-//   a task          waits until its right move can be made (NumberMoves.h), thinks a moment,
+//   a task          waits until its right move can be made (NumberTaskMoves.h), thinks a moment,
 //                   then makes it; a share `mistakes` of the answers get a wrong move first
-//   the station     drags a waiting animal onto the first free seat of the train
+//   the station     drags a waiting animal onto the first free seat of the train (StationMoves.h)
 //   score screen    reports the round, waits for the stars, presses continue
 //   success station reports the last round and the game, presses replay
 // Each report is one line on `out` and in the log ("Autoplay: Round 1: ..."):
 //   Round 2: Medium, 88 points, 3 mistakes, 96 %, animal Zebra
 //   Game over: 6 rounds, 264 points, 3 mistakes, 98 %, time 5:12
 // Points and counted mistakes are the round's; the percentage is the score screen's, which
-// counts the whole game so far (for round 6 the same rating computed). A task without
-// registered moves is logged once; a game that stops moving for kStuckSeconds is logged as an
-// error and, with quitAtEnd, ends the run (stuck()).
+// counts the whole game so far (for round 6 the same rating computed). A game that stops moving
+// for kStuckSeconds (a task that offers no move) is logged as an error and, with quitAtEnd, ends
+// the run (stuck()).
 
 #include "app/autoplay/AutoplayRun.h"
 #include "app/autoplay/Gestures.h"
@@ -84,7 +84,6 @@ private:
     double nextLookAt_ = 0;
     engine::Ref<numbers::NumberloopBaseTask> task_;
     engine::Ref<numbers::NumberloopBaseTask> answered_;
-    engine::Ref<numbers::NumberloopBaseTask> unknown_;  // a task without moves, logged once
     double answeredAt_ = 0;
     bool wrongGiven_ = false;
     int menuStep_ = 0;  // 0 play, 1 intro's play, 2 level, 3 chosen

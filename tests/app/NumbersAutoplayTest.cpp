@@ -1,72 +1,34 @@
 // The autoplayer on the real numbers build, headless: through the menu and the intro, every
 // task of the round, the station's drag onto the train, the score screen and the success
-// station. The number tasks are stood in for by a small probe task with a right and a wrong
-// button (the tasks have their own tests), whose moves this file registers.
+// station.
 
 #include "app/App.h"
 #include "app/HeadlessFrontEnd.h"
 #include "app/autoplay/Autoplay.h"
-#include "app/autoplay/NumberMoves.h"
 #include "app/autoplay/NumbersAutoplayer.h"
-#include "engine/Button.h"
 #include "engine/Engine.h"
-#include "engine/Image.h"
-#include "numbers/NumberloopBaseTask.h"
 #include "numbers/NumberloopGameManager.h"
 #include "numbers/RoundTable.h"
 #include "tests/support/TestWorld.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <regex>
+#include <set>
 #include <sstream>
 
 namespace {
 
 using testing_support::TempDir;
 
-class ButtonProbe : public numbers::NumberloopBaseTask {
-public:
-    engine::Ref<engine::GameObject> right;
-    engine::Ref<engine::GameObject> wrong;
-    bool Initialize(std::string_view, const numbers::TaskArguments&) override {
-        InitializeTask(0);
-        return true;
-    }
-};
-
-engine::GameObject& ProbeButton(engine::Engine& engine, engine::GameObject& root, const char* name, float x,
-                                std::function<void()> press) {
-    auto& object = engine.CreateObject(name, &root);
-    object.transform().localPosition = {x, 150, 0};
-    object.transform().size = {200, 200};
-    object.AddComponent<engine::Image>();
-    object.AddComponent<engine::Button>().onClick.AddPersistentListener(std::move(press));
-    return object;
+// The points of a faultless round at that difficulty: 4 for each task of the round whose
+// template the build has (a task the build lacks is left out of the round).
+int FaultlessPoints(engine::Engine& engine, quarn::enums::GameDifficulty difficulty) {
+    int points = 0;
+    for (const auto& entry : numbers::RoundTable(difficulty, false))
+        if (engine.templates().Contains(entry.templatePath)) points += 4 * entry.count;
+    return points;
 }
-
-engine::GameObject& BuildProbe(engine::Engine& engine, engine::GameObject* parent) {
-    auto& root = engine.CreateObject("ButtonProbe", parent);
-    root.transform().size = {1920, 1080};
-    auto& probe = root.AddComponent<ButtonProbe>();
-    probe.right = &ProbeButton(engine, root, "Right", 300, [p = engine::Ref(probe)] { if (p) p->OnCorrectAnswer(); });
-    probe.wrong = &ProbeButton(engine, root, "Wrong", -100, [p = engine::Ref(probe)] { if (p) p->OnWrongAnswer(); });
-    auto& blocker = engine.CreateObject("TouchBlocker", &root);
-    blocker.transform().size = {1920, 1080};
-    blocker.AddComponent<engine::Image>().color = {1, 1, 1, 0};
-    return root;
-}
-
-const app::NumberMovesRegistration probeMoves(
-    [](engine::Engine& engine, numbers::NumberloopBaseTask& task, std::mt19937_64&) -> std::optional<app::TaskMoves> {
-        auto* probe = dynamic_cast<ButtonProbe*>(&task);
-        if (!probe) return std::nullopt;
-        app::TaskMoves moves;
-        if (probe->right && app::Touchable(engine, *probe->right))
-            moves.right = app::Move{app::Move::Kind::Tap, probe->right.get(), {}, true, {}};
-        if (probe->wrong && app::Touchable(engine, *probe->wrong))
-            moves.wrong = app::Move{app::Move::Kind::Tap, probe->wrong.get(), {}, false, {}};
-        return moves;
-    });
 
 struct RoundLine {
     std::string difficulty;
@@ -96,9 +58,6 @@ protected:
     app::AutoplayRun& Start() {
         app = std::make_unique<app::App>(options, testing_support::ContentRoot());
         EXPECT_TRUE(app->Start());
-        for (const auto path : {numbers::kCompareTask, numbers::kCountTask, numbers::kCalculationTask, numbers::kArrangeTask,
-                                numbers::kBalloonTapTask, numbers::kPairsTask, numbers::kPuzzleTask})
-            app->engine().templates().Register(std::string(path), BuildProbe);
         frontEnd = std::make_unique<app::HeadlessFrontEnd>(app->engine());
         return app::StartAutoplay(app->engine(), options, true, out);
     }
@@ -117,18 +76,24 @@ TEST_F(NumbersAutoplay, PlaysAFaultlessGameThroughTheIntroToTheSuccessStationAnd
     EXPECT_FALSE(player.stuck());
     const auto rounds = Rounds(out.str());
     ASSERT_EQ(rounds.size(), 6u) << out.str();
-    const char* difficulties[] = {"Easy", "Medium", "Hard", "Hard", "Hard", "Hard"};
+    using D = quarn::enums::GameDifficulty;
+    const D difficulties[] = {D::Easy, D::Medium, D::Hard, D::Hard, D::Hard, D::Hard};
     std::set<std::string> animals;
+    int total = 0;
     for (std::size_t i = 0; i < rounds.size(); ++i) {
         SCOPED_TRACE(i + 1);
-        EXPECT_EQ(rounds[i].difficulty, difficulties[i]);
-        EXPECT_EQ(rounds[i].points, 44);
+        EXPECT_EQ(rounds[i].difficulty, quarn::enums::ToString(difficulties[i]));
+        const int points = FaultlessPoints(app->engine(), difficulties[i]);
+        EXPECT_EQ(rounds[i].points, points);
+        total += points;
         EXPECT_EQ(rounds[i].mistakes, 0);
         EXPECT_EQ(rounds[i].percent, 100);
         animals.insert(rounds[i].animal);
     }
     EXPECT_EQ(animals.size(), 6u) << "an animal boards once";
-    EXPECT_NE(out.str().find("Game over: 6 rounds, 264 points, 0 mistakes, 100 %"), std::string::npos) << out.str();
+    EXPECT_GT(total, 0);
+    EXPECT_NE(out.str().find(fmt::format("Game over: 6 rounds, {} points, 0 mistakes, 100 %", total)), std::string::npos)
+        << out.str();
     EXPECT_EQ(app->engine().currentScreen(), 1) << "replay pressed: back at the menu";
 }
 
@@ -139,10 +104,11 @@ TEST_F(NumbersAutoplay, WithEveryAnswerWrongFirstTheGameStaysEasy) {
     const auto rounds = Rounds(out.str());
     ASSERT_EQ(rounds.size(), 2u) << out.str();
     EXPECT_EQ(rounds[0].difficulty, "Easy");
-    EXPECT_EQ(rounds[0].points, 44);
-    EXPECT_EQ(rounds[0].mistakes, 11);
-    EXPECT_EQ(rounds[0].percent, 75);
-    EXPECT_EQ(rounds[1].difficulty, "Easy") << "11 wrong answers lower the difficulty, and Easy stays Easy";
+    EXPECT_EQ(rounds[0].points, FaultlessPoints(app->engine(), quarn::enums::GameDifficulty::Easy));
+    // Each of the nine compare tasks takes a wrong tap first.
+    EXPECT_GE(rounds[0].mistakes, 9);
+    EXPECT_LT(rounds[0].percent, 100);
+    EXPECT_EQ(rounds[1].difficulty, "Easy") << "7 or more wrong answers lower the difficulty, and Easy stays Easy";
 }
 
 TEST_F(NumbersAutoplay, ASeedReplaysTheSameGame) {
