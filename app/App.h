@@ -3,7 +3,8 @@
 //   App app(options, contentRoot)   log record (--log), settings (--settings), engine (data folder,
 //                                   seed, size, language, device id)
 //   app.Start()                     installs the build's layouts and asks for screen 0
-//   app.Run(frontEnd, out)          script (--script), then frames (--frames), or until the app
+//   app.Run(frontEnd, out)          the screen tour (--tour, ScreenTour.h), or the script (--script),
+//                                   then frames (--frames), or until the app
 //                                   quits (headless and not autoplaying: kIdleHeadlessFrames);
 //                                   then --dump-tree, --screenshot; last, the quit event.
 //                                   Returns the exit code.
@@ -46,6 +47,7 @@ public:
 
 private:
     int RunScript(FrontEnd& frontEnd, std::ostream& out);
+    int RunTour(FrontEnd& frontEnd);
     void StepFrames(FrontEnd& frontEnd, long count);
 
     Options options_;

@@ -88,7 +88,7 @@ letters::PauseMenu& BuildPauseMenu(engine::Engine& engine, engine::GameObject& c
 
     // The backdrop dims the task and swallows its touches.
     auto& backdrop = Place(engine, screen, "BG", {0, 0}, content::ScreenSize(engine));
-    backdrop.AddComponent<engine::Image>().color = {0, 0, 0, 0.6f};
+    backdrop.AddComponent<engine::Image>().color = {0.02f, 0.03f, 0.1f, 0.72f};
     backdrop.SetActive(false);
 
     auto& panel = Picture(engine, screen, "PauseImage", {0, 60}, {900, 640}, "Paused").gameObject();
@@ -97,6 +97,8 @@ letters::PauseMenu& BuildPauseMenu(engine::Engine& engine, engine::GameObject& c
     auto& title = Place(engine, panel, "PausedText", {0, 230}, {800, 120}).AddComponent<engine::Text>();
     title.text = "II";
     title.fontSize = 96;
+    title.bold = true;
+    title.color = {0.55f, 0.3f, 0.05f, 1};  // dark on the panel's pale yellow band
     title.raycastTarget = false;
 
     auto& resume = PictureButton(engine, panel, "ContinueButton", {-260, -190}, {220, 220}, "Continue");
@@ -142,8 +144,8 @@ void BuildLettersGameScreen(engine::Engine& engine) {
     wrongAnswer.raycastTarget = false;
     wrongAnswer.gameObject().SetActive(false);
 
+    // Under the pause button, which stays at hand on the score screen.
     auto& scoreScreen = content::BuildScoreScreen(engine, canvasObject);
-    auto& successScreen = content::BuildSuccessScreen(engine, canvasObject);
 
     auto& pause = AnchoredButton(engine, canvasObject, "PauseButton", Anchor::TopRight, {40, 20}, {160, 160}, "Pause");
     auto& click = pause.gameObject().AddComponent<engine::AudioSource>();
@@ -151,6 +153,9 @@ void BuildLettersGameScreen(engine::Engine& engine) {
     auto& pauseBehavior = pause.gameObject().AddComponent<letters::PauseButtonBehavior>();
     pause.onClick.AddPersistentListener([b = engine::Ref(pauseBehavior)] { if (b) b->OnButtonPress(); }, &pauseBehavior);
     pauseBehavior.pauseMenu = &BuildPauseMenu(engine, canvasObject);
+
+    // The game's end covers every control; its replay button is the way on.
+    auto& successScreen = content::BuildSuccessScreen(engine, canvasObject);
 
     auto& holder = engine.CreateObject("ReferenceHolder", &canvasObject).AddComponent<letters::ReferenceHolder>();
     holder.gameCanvas = &canvas;
