@@ -50,7 +50,8 @@ private:
     int RunTour(FrontEnd& frontEnd);
     void StepFrames(FrontEnd& frontEnd, long count);
 
-    Options options_;
+    bool seedGiven_;  // --seed was given; else options_.seed is a fresh one
+    Options options_;  // with the seed the run uses
     LogRecord log_;  // first, so it hears everything the rest logs
     std::unique_ptr<engine::Engine> engine_;
     std::string build_;
