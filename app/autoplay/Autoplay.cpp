@@ -34,7 +34,8 @@ Player& Start(engine::GameObject& object, const Options& options, bool quitAtEnd
 
 bool AutoplayByDefault(const Options& options) {
     const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-    return (options.build == "letters" || options.build == "numbers") && options.script.empty() && !options.frames && (options.headless || !display);
+    return (options.build == "letters" || options.build == "numbers") && options.script.empty() && options.tour.empty() &&
+           !options.frames && (options.headless || !display);
 }
 
 AutoplayRun& StartAutoplay(engine::Engine& engine, const Options& options, bool quitAtEnd, std::ostream& out) {
