@@ -29,7 +29,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 std::string Usage() {
     return fmt::format(
         "usage: learnapp [BUILD] [OPTIONS]\n"
-        "  BUILD              letters (default) or demo\n"
+        "  BUILD              letters (default), numbers or demo\n"
         "  --headless         no window: fixed frame time, as fast as the machine allows\n"
         "  --fullscreen       the desktop window covers the screen\n"
         "  --renderer MODE    the window's renderer: auto (default: OpenGL unless it is a software\n"
@@ -45,14 +45,15 @@ std::string Usage() {
         "  --script FILE      run the steps of an automation script, exit non-zero at the first failing one\n"
         "  --dump-tree        print the object tree as JSON at the end of the run\n"
         "  --screenshot FILE  save a PNG of the window at the end of the run (desktop only)\n"
+        "  --tour DIR         visit every letters screen and save a PNG of each into DIR (desktop only)\n"
         "  --log FILE         write every log line, with its kind, to FILE\n"
         "  --settings FILE    settings (outside addresses, ...) from a JSON object or key=value lines\n"
         "  --device-id ID     the device identifier the app reports\n"
         "  --autoplay         let the app play the game by itself\n"
         "  --mistakes P       share of wrong answers when autoplaying, 0 to 1 (default 0)\n"
         "  --help             this text\n"
-        "Headless without --frames or --script, the letters build plays an autoplayed game (as with\n"
-        "--autoplay) and ends with it; a build that nothing drives (the demo) stops after {} frames.",
+        "Headless without --frames or --script, the letters and numbers builds play an autoplayed game\n"
+        "(as with --autoplay) and end with it; a build that nothing drives (the demo) stops after {} frames.",
         kIdleHeadlessFrames);
 }
 
@@ -110,11 +111,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, s
             if (!value() || text.empty()) return bad("an identifier");
             options.deviceId = text;
         } else if (argument == "--data-dir" || argument == "--script" || argument == "--screenshot" ||
-                   argument == "--log" || argument == "--settings") {
+                   argument == "--log" || argument == "--settings" || argument == "--tour") {
             if (!value() || text.empty()) return bad("a file name");
             if (argument == "--data-dir") options.dataDir = text;
             if (argument == "--script") options.script = text;
             if (argument == "--screenshot") options.screenshot = text;
+            if (argument == "--tour") options.tour = text;
             if (argument == "--log") options.logFile = text;
             if (argument == "--settings") options.settingsFile = text;
         } else if (!argument.starts_with("-") && i == 0) {
