@@ -37,9 +37,26 @@ void BaseTask::StopTaskAudio() {
     if (audioSource && audioSource->isPlaying()) audioSource->Stop();
 }
 
-void BaseTask::OnCorrectAnswer() { StopTaskAudio(); }
+void BaseTask::RightAnswerChosen() {
+    rightAnswerChosen_ = true;
+    if (touchBlocker) touchBlocker->SetActive(true);
+}
+
+void BaseTask::OnCorrectAnswer() {
+    if (rightAnswerReported_) return;
+    rightAnswerReported_ = true;
+    RightAnswerChosen();
+    ReactToCorrectAnswer();
+}
 
 void BaseTask::OnWrongAnswer() {
+    if (rightAnswerChosen_) return;
+    ReactToWrongAnswer();
+}
+
+void BaseTask::ReactToCorrectAnswer() { StopTaskAudio(); }
+
+void BaseTask::ReactToWrongAnswer() {
     StopTaskAudio();
     correctOnFirstTry_ = false;
 }

@@ -8,6 +8,17 @@
 //   Deactivate                                        the train has left the task
 // The game bases (LetterloopBaseTask, NumberloopBaseTask) override the virtuals to reach their
 // round driver; this class only knows the task's own player, clips and blocker.
+//
+// Once a task has its right answer, nothing more in it counts or reacts. That holds here, for
+// every task of both games: OnCorrectAnswer and OnWrongAnswer are the only doors in, and after
+// the first right answer both are shut (ReactToCorrectAnswer runs once, ReactToWrongAnswer
+// never again). A task whose right answer is known before it reports it (a bubble that bursts
+// first, a word spoken first) calls RightAnswerChosen at that moment: the touch blocker comes
+// back over the task, so the other choices take no more taps, and wrong answers are ignored.
+//
+//   class MyTask : public NumberloopBaseTask {            // a game base derives the same way
+//       void ReactToCorrectAnswer() override { NumberloopBaseTask::ReactToCorrectAnswer(); ... }
+//   };
 
 #include "engine/AudioClip.h"
 #include "engine/AudioSource.h"
@@ -37,8 +48,11 @@ public:
     virtual void TaskSetup();
     // Speaks the description again unless the task's player is still playing.
     virtual void RepeatTaskDescriptionAudio();
-    virtual void OnCorrectAnswer();
-    virtual void OnWrongAnswer();
+    // The task's reports of the child's answers; see above for when they are ignored.
+    void OnCorrectAnswer();
+    void OnWrongAnswer();
+    // The child has chosen the right answer; the task reports it later.
+    void RightAnswerChosen();
     virtual void Activate();
     virtual void StartTask();
     virtual void Deactivate();
@@ -46,8 +60,16 @@ public:
     bool pointsGiven() const { return pointsGiven_; }
     bool correctOnFirstTry() const { return correctOnFirstTry_; }
     int mistakeCount() const { return mistakeCount_; }
+    // The right answer is chosen or reported: the task takes no more answers.
+    bool hasRightAnswer() const { return rightAnswerChosen_; }
+    bool rightAnswerReported() const { return rightAnswerReported_; }
 
 protected:
+    // A report that counts: the first right answer, each wrong one before it. The base stops
+    // the task's player (and a wrong answer clears the first-try flag).
+    virtual void ReactToCorrectAnswer();
+    virtual void ReactToWrongAnswer();
+
     virtual void PlayTaskAudio();
     // Stops the task's player if it is playing.
     void StopTaskAudio();
@@ -55,6 +77,10 @@ protected:
     bool pointsGiven_ = false;
     bool correctOnFirstTry_ = true;
     int mistakeCount_ = 0;
+
+private:
+    bool rightAnswerChosen_ = false;
+    bool rightAnswerReported_ = false;
 };
 
 }  // namespace core

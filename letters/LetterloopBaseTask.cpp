@@ -34,7 +34,7 @@ void LetterloopBaseTask::RepeatTaskDescriptionAudio() {
     BaseTask::RepeatTaskDescriptionAudio();
 }
 
-void LetterloopBaseTask::OnCorrectAnswer() {
+void LetterloopBaseTask::ReactToCorrectAnswer() {
     const auto type = GetTaskType();
     if (type != LetterloopTaskType::MemoryTask) StopTaskAudio();  // the memory cards' sounds go on
     auto* driver = GameManager::Instance();
@@ -55,11 +55,13 @@ void LetterloopBaseTask::OnCorrectAnswer() {
 }
 
 void LetterloopBaseTask::CountCorrectAnswers(int correctAnswers) {
+    if (rightAnswerReported()) return;
     if (auto* driver = GameManager::Instance()) driver->AddCorrectAnswer(GetTaskType(), correctAnswers);
     OnCorrectAnswer();
 }
 
 void LetterloopBaseTask::CountMistake() {
+    if (hasRightAnswer()) return;
     correctOnFirstTry_ = false;
     auto* driver = GameManager::Instance();
     if (mistakeCount_ < MAX_MISTAKES_PER_TASK) {
@@ -69,8 +71,8 @@ void LetterloopBaseTask::CountMistake() {
     if (driver) driver->AddMistakeToDifficultyCounter();
 }
 
-void LetterloopBaseTask::OnWrongAnswer() {
-    BaseTask::OnWrongAnswer();
+void LetterloopBaseTask::ReactToWrongAnswer() {
+    BaseTask::ReactToWrongAnswer();
     auto* driver = GameManager::Instance();
     if (!driver) return;
     CountMistake();

@@ -8,7 +8,8 @@
 //   Deactivate()              after the train has left the task again
 // The task itself reports each wrong answer with OnWrongAnswer() and the solution once with
 // OnCorrectAnswer(); this base turns them into points, money, fireworks, mistakes, the
-// character's reaction, the wrong-answer picture and the move to the next task.
+// character's reaction, the wrong-answer picture and the move to the next task. After the right
+// answer (reported, or chosen: core::BaseTask::RightAnswerChosen) reports change nothing.
 //
 // Options: `optionList` is null for the tasks that take none (memory, drag letters, shop).
 // The pointed-to list lives only for the call: copy what you keep.
@@ -34,16 +35,16 @@ public:
     using LetterloopTaskType = quarn::enums::LetterloopTaskType;
 
     void RepeatTaskDescriptionAudio() override;
-    void OnCorrectAnswer() override;
-    void OnWrongAnswer() override;
 
     virtual void InitializeTask(const OptionList* optionList);
     virtual LetterloopTaskType GetTaskType() const { return LetterloopTaskType::None; }
 
 protected:
     void PlayTaskAudio() override;
+    void ReactToCorrectAnswer() override;
+    void ReactToWrongAnswer() override;
     // Counts `correctAnswers` right answers of this task's type on the driver, then the base
-    // right answer.
+    // right answer; nothing once the task has reported its right answer.
     void CountCorrectAnswers(int correctAnswers);
     // Counts a mistake (at most MAX_MISTAKES_PER_TASK per task in the round's counts, each one
     // towards a lower difficulty), with no voice stopped and no wrong-answer picture.

@@ -1,7 +1,8 @@
 #pragma once
 // The buttons of a choose-the-right-one task (written words, pictures, letters): which one is
 // right and which are wrong, as wired by Assign, and the right-answer look in which only the
-// right one stays, locked. Button is a widget with Button() and an object (AnswerButton,
+// right one stays, locked. A tap on the right one ends the task's answers
+// (core::BaseTask::RightAnswerChosen). Button is a widget with Button() and an object (AnswerButton,
 // ImageButton).
 //
 //   choice_.Assign(holder->AnswerButtons(), answers_, correct,
@@ -9,6 +10,7 @@
 //                  [this](AnswerButton& b) { b.AssignOnClickListener([this] { Right(); }, true); },
 //                  [this](AnswerButton& b) { b.AssignOnClickListener([this] { Wrong(); }, true); });
 
+#include "core/BaseTask.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "letters/tasks/Utf8Text.h"
@@ -37,6 +39,7 @@ public:
             setUp(*button, answers[i]);
             if (utf8::EqualsIgnoreCase(answers[i], correct)) {
                 wireRight(*button);
+                TakeNoMoreAnswersAfter(*button);
                 right_ = button;
             } else {
                 wireWrong(*button);
@@ -54,6 +57,18 @@ public:
     }
 
 private:
+    // A tap on the right button settles the task, whenever the task reports it.
+    static void TakeNoMoreAnswersAfter(Button& button) {
+        auto* clickable = button.Button();
+        if (!clickable) return;
+        clickable->onClick.AddListener(
+            [&button] {
+                if (auto* task = button.gameObject().template GetComponentInParent<core::BaseTask>())
+                    task->RightAnswerChosen();
+            },
+            &button);
+    }
+
     engine::Ref<Button> right_;
     std::vector<engine::Ref<Button>> wrong_;
 };

@@ -144,8 +144,10 @@ void DragLettersTask::StartTask() {
 }
 
 void DragLettersTask::CorrectAnswerCheck() {
+    if (hasRightAnswer()) return;
     const int filled = LetterSlot::CountCorrectLettersSet(activeSlots_);
     if (filled != static_cast<int>(activeSlots_.size())) return;
+    RightAnswerChosen();
     if (auto* driver = assets::Driver()) driver->AddCorrectAnswer(LetterloopTaskType::DragLettersTask, filled);
     if (askedWord) askedWord->PlayRotateAnimation();
 }
@@ -164,7 +166,7 @@ engine::Routine DragLettersTask::WaitUntilSoundEnd() {
 
 void DragLettersTask::HandleWrongAnswerPress() { OnWrongAnswer(); }
 
-void DragLettersTask::OnWrongAnswer() { CountMistake(); }
+void DragLettersTask::ReactToWrongAnswer() { CountMistake(); }
 
 bool DragLettersTask::Invoke(std::string_view operation) {
     if (operation == "CorrectAnswerCheck") CorrectAnswerCheck();

@@ -37,7 +37,6 @@ public:
     void InitializeTask(const OptionList* optionList) override;
     LetterloopTaskType GetTaskType() const override { return LetterloopTaskType::DragLettersTask; }
     void StartTask() override;
-    void OnWrongAnswer() override;
     void CorrectAnswerCheck();
     void HandleCorrectAnswerPress();
     void HandleWrongAnswerPress();
@@ -50,6 +49,9 @@ public:
 
     void Start() override;
     bool Invoke(std::string_view operation) override;
+
+protected:
+    void ReactToWrongAnswer() override;
 
 private:
     engine::Routine WaitUntilSoundEnd();

@@ -1,5 +1,6 @@
 #include "letters/tasks/LetterButton.h"
 
+#include "core/BaseTask.h"
 #include "core/Draggable.h"
 #include "letters/tasks/Converters.h"
 #include "letters/tasks/TaskAssets.h"
@@ -38,6 +39,12 @@ void LetterButton::AssignOnClickListener(std::function<void()> onClickListener, 
     if (!button) return;
     if (removeListenersFirst) button->onClick.RemoveAllListeners();
     if (isCorrectAnswer) {
+        // The task knows its answer now, though it hears of it when the burst ends.
+        button->onClick.AddListener(
+            [this] {
+                if (auto* task = gameObject().GetComponentInParent<core::BaseTask>()) task->RightAnswerChosen();
+            },
+            this);
         button->onClick.AddListener([this] { PlayExplosionAnimation(); }, this);
         correctAnswerMethod_ = std::move(onClickListener);
     } else {

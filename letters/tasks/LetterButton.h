@@ -2,7 +2,7 @@
 // A bubble that shows one letter as a picture and speaks it. As the right answer it bursts
 // first: a click plays the burst sound and the "DestroyButton" animation, then speaks the
 // letter; the task hears of the answer only when the burst animation calls
-// ExplosionAnimationEvent. As a wrong answer the task's listener runs, then the letter is spoken.
+// ExplosionAnimationEvent, but takes no other answer from the click on. As a wrong answer the task's listener runs, then the letter is spoken.
 //
 //   bubble.InitializeButton("B");                                  // sprite "B", clip "B" or "ph_B"
 //   bubble.AssignOnClickListener([this] { Solved(); }, true, true);  // right answer

@@ -97,6 +97,6 @@ void MemoryTask::CheckCompleted() {
     CountCorrectAnswers(NUMBER_OF_MATCHES);
 }
 
-void MemoryTask::OnWrongAnswer() { CountMistake(); }
+void MemoryTask::ReactToWrongAnswer() { CountMistake(); }
 
 }  // namespace letters

@@ -40,7 +40,6 @@ public:
     void InitializeTask(const OptionList* optionList) override;
     LetterloopTaskType GetTaskType() const override { return LetterloopTaskType::MemoryTask; }
     void StartTask() override;
-    void OnWrongAnswer() override;
 
     void AssignCard(int spriteId);
     void RandomizeCards();
@@ -53,6 +52,9 @@ public:
     void CardOpened(MemoryTaskCardLogic& card);
 
     void Start() override;
+
+protected:
+    void ReactToWrongAnswer() override;
 
 private:
     bool phonicMode_ = false;

@@ -64,14 +64,34 @@ TEST_F(LetterloopBaseTaskTest, SixWrongAnswersThenRightCountFourMistakesSixForDi
     EXPECT_EQ(driver().CompletedTaskAmount, 1);
 }
 
-TEST_F(LetterloopBaseTaskTest, SolvingTwicePaysOnceButMovesTwice) {
+TEST_F(LetterloopBaseTaskTest, AfterTheRightAnswerNothingInTheTaskCountsOrReacts) {
+    ASSERT_TRUE(driver().trainHolder());
+    auto& tobbu = *driver().trainHolder()->tobbuAnimator;
     first().OnCorrectAnswer();
+    for (int i = 0; i < 3; ++i) first().OnWrongAnswer();
     first().OnCorrectAnswer();
     EXPECT_EQ(driver().RoundScore, 4);
     EXPECT_EQ(driver().TotalScore, 4);
     EXPECT_EQ(money(), 5);
-    EXPECT_EQ(driver().CompletedTaskAmount, 2);
-    EXPECT_EQ(driver().currentTaskIndex(), 2);
+    EXPECT_EQ(driver().CompletedTaskAmount, 1);
+    EXPECT_EQ(driver().currentTaskIndex(), 1) << "one move";
+    EXPECT_EQ(driver().MistakeCount, 0);
+    EXPECT_EQ(driver().mistakesForDifficultyChange(), 0);
+    EXPECT_TRUE(first().correctOnFirstTry());
+    EXPECT_FALSE(wrongAnswerShown());
+    EXPECT_FALSE(tobbu.GetBool("FailTrigger"));
+}
+
+TEST_F(LetterloopBaseTaskTest, ARightAnswerChosenBeforeItIsReportedShutsTheTaskToWrongAnswers) {
+    auto& task = first();
+    task.RightAnswerChosen();
+    EXPECT_TRUE(task.touchBlocker->activeSelf()) << "the other choices take no more taps";
+    task.OnWrongAnswer();
+    EXPECT_EQ(driver().MistakeCount, 0);
+    EXPECT_FALSE(wrongAnswerShown());
+    task.OnCorrectAnswer();
+    EXPECT_EQ(driver().RoundScore, 4);
+    EXPECT_TRUE(driver().fireworks()) << "still a first-try answer";
 }
 
 TEST_F(LetterloopBaseTaskTest, MistakesCountIntoTheTasksCategory) {

@@ -53,7 +53,7 @@ TEST(MoveToNextTask, ASecondMoveDuringAMoveAdvancesTheListButNotTheScenery) {
     auto* holder = world.engine().Find("TaskHolder");
     world.Task(0)->OnCorrectAnswer();
     world.world.Frames(10);
-    world.Task(0)->OnCorrectAnswer();  // solved twice: two moves asked for
+    world.Task(1)->OnCorrectAnswer();  // the next task solved while the train travels
     EXPECT_EQ(driver.currentTaskIndex(), 2);
     world.world.Seconds(2);
     EXPECT_NEAR(holder->transform().localPosition.x, -2400.0f, 1.0f) << "the scenery made one move";
