@@ -19,9 +19,9 @@ void NumberloopBaseTask::PlayTaskAudio() {
     BaseTask::PlayTaskAudio();
 }
 
-void NumberloopBaseTask::OnCorrectAnswer() {
+void NumberloopBaseTask::ReactToCorrectAnswer() {
     // The voice stops before "Victory" starts on the same player, so the effect is heard whole.
-    BaseTask::OnCorrectAnswer();
+    BaseTask::ReactToCorrectAnswer();
     auto* driver = NumberloopGameManager::Instance();
     if (!driver) return;
     if (audioSource && driver->VictorySFX) audioSource->PlayOneShot(driver->VictorySFX);
@@ -38,8 +38,8 @@ void NumberloopBaseTask::OnCorrectAnswer() {
     driver->StartMinigameMove(false);
 }
 
-void NumberloopBaseTask::OnWrongAnswer() {
-    BaseTask::OnWrongAnswer();
+void NumberloopBaseTask::ReactToWrongAnswer() {
+    BaseTask::ReactToWrongAnswer();
     auto* driver = NumberloopGameManager::Instance();
     if (!driver) return;
     if (mistakeCount_ < MAX_MISTAKES_PER_TASK) {

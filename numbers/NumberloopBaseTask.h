@@ -37,9 +37,6 @@ class NumberloopBaseTask : public core::BaseTask {
 public:
     using NumberloopTaskType = quarn::enums::NumberloopTaskType;
 
-    void OnCorrectAnswer() override;
-    void OnWrongAnswer() override;
-
     // TaskSetup; `mode` means what each task makes it mean.
     virtual void InitializeTask(int mode);
     virtual NumberloopTaskType GetTaskType() const { return NumberloopTaskType::None; }
@@ -48,6 +45,9 @@ public:
     virtual bool Initialize(std::string_view initializer, const TaskArguments& arguments);
 
 protected:
+    // The first right answer and each wrong one before it (core::BaseTask shuts the others out).
+    void ReactToCorrectAnswer() override;
+    void ReactToWrongAnswer() override;
     // The description clip defaults to "TaskDescription_" + the name of GetTaskType().
     void PlayTaskAudio() override;
 };

@@ -136,6 +136,7 @@ void Calculation::Release() {
 void Calculation::OnCorrectChoice() {
     if (solved_) return;
     solved_ = true;
+    RightAnswerChosen();  // no tile is taken any more
     StartCoroutine(ReadAloud());
 }
 

@@ -121,6 +121,7 @@ void CountTask::DisableClicks() {
 void CountTask::OnCorrectChoice() {
     if (counting_ || finished_) return;
     DisableClicks();
+    RightAnswerChosen();  // the other buttons take no more taps
     countUp_ = 1;
     counting_ = true;
 }

@@ -28,7 +28,7 @@ const engine::AudioClip* Sfx(std::string_view sfxName) {
 
 const engine::Sprite* TaskSprite(std::string_view spriteName) {
     auto* driver = NumberloopGameManager::Instance();
-    const auto* atlas = driver ? driver->taskObjectAtlas() : nullptr;
+    const auto* atlas = driver ? driver->taskObjectAtlas : nullptr;
     return atlas ? atlas->GetSprite(spriteName) : nullptr;
 }
 
