@@ -27,6 +27,13 @@ void BalloonDrop::OnDrop(engine::PointerEventData& eventData) {
     if (task) task->ResultCheck();
 }
 
+void BalloonDrop::OnBeginDrag(engine::PointerEventData& eventData) {
+    auto* balloon = insertedObject.get();
+    if (!balloon || (task && task->taskEnded())) return;
+    eventData.pointerDrag = &balloon->gameObject();
+    balloon->OnBeginDrag(eventData);
+}
+
 engine::Routine BalloonDrop::PullBalloon(engine::Ref<engine::Image> ghost) {
     while (ghost) {
         auto& moved = ghost->transform();

@@ -1,8 +1,9 @@
 #pragma once
 // One of the pairs task's two drop places. A balloon dropped here is locked in the place, its
 // ghost pulled to the place's middle at 150 units a second, and the task checks the pair. A
-// balloon dropped on a taken place sends the one there home. Taking a balloon out of the place
-// (dragging it away) empties the place.
+// balloon dropped on a taken place sends the one there home. A drag that starts on the place
+// picks up the balloon in it (its own picture is hidden while it sits here); taking a balloon
+// out of the place empties the place.
 
 #include "engine/Component.h"
 #include "engine/Image.h"
@@ -17,7 +18,11 @@ namespace numbers {
 class NumberBalloonDrag;
 class PairsTask;
 
-class BalloonDrop : public engine::Component, public engine::IDropHandler {
+class BalloonDrop : public engine::Component,
+                    public engine::IDropHandler,
+                    public engine::IBeginDragHandler,
+                    public engine::IDragHandler,
+                    public engine::IEndDragHandler {
 public:
     static constexpr float kPullSpeed = 150;  // canvas units per second
 
@@ -38,6 +43,10 @@ public:
     void Empty();
 
     void OnDrop(engine::PointerEventData& eventData) override;
+    // Hands the drag to the balloon in the place, which follows the finger from here.
+    void OnBeginDrag(engine::PointerEventData& eventData) override;
+    void OnDrag(engine::PointerEventData& /*eventData*/) override {}
+    void OnEndDrag(engine::PointerEventData& /*eventData*/) override {}
     void Start() override;
 
 private:
