@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
+#include "engine/Web.h"
 
 #include <algorithm>
 
@@ -26,6 +27,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config
     resources_ = std::make_unique<Resources>(config_.contentRoot);
     preferences_ = std::make_unique<Preferences>(config_.dataDir / "prefs.json");
     localization_ = std::make_unique<Localization>(config_.contentRoot / "loc", config_.language);
+    web_ = std::make_unique<Web>(config_.settings);
 }
 
 Engine::~Engine() {
@@ -45,6 +47,7 @@ Engine::~Engine() {
     routines_.clear();
     CompactComponents();
     roots_.clear();
+    web_.reset();  // cancels what still runs and ends the worker: no callback after the end
     if (current == this) current = nullptr;
 }
 
@@ -67,6 +70,7 @@ void Engine::Step(double deltaTime) {
     deltaTime_ = static_cast<float>(deltaTime);
     time_ += deltaTime;
     ++frameCount_;
+    web_->Deliver();
     events_->ProcessInput();
     RunStarts();
     RunUpdates(false);

@@ -4,6 +4,7 @@
 // games reach without an object at hand.
 //
 // Frame order (Step):
+//   web results (callbacks, and the routines that wait for them resume in the routine pass) ->
 //   input events (the event system) -> Start of components not yet started -> Update ->
 //   routines waiting for the next frame, for seconds or for a condition -> LateUpdate ->
 //   drawing -> routines waiting for the end of the frame -> deferred destruction ->
@@ -12,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Routine.h"
+#include "engine/Settings.h"
 #include "engine/Templates.h"
 
 #include <cstdint>
@@ -29,6 +31,7 @@ class EventSystem;
 class Resources;
 class Preferences;
 class Localization;
+class Web;
 
 struct EngineConfig {
     std::filesystem::path contentRoot;  // the built content folder (clips, pictures, tables)
@@ -39,6 +42,7 @@ struct EngineConfig {
     std::string language = "EN";
     std::string deviceId = "desktop";
     int targetFrameRate = 60;
+    Settings settings{};  // --settings: the outside addresses and the like; empty when unset
 };
 
 class Engine {
@@ -106,6 +110,11 @@ public:
     Resources& resources() { return *resources_; }
     Preferences& preferences() { return *preferences_; }
     Localization& localization() { return *localization_; }
+    // The app's settings: settings().Get("analyticsUrl") is empty unless the settings file
+    // names it.
+    const Settings& settings() const { return config_.settings; }
+    Settings& settings() { return config_.settings; }
+    Web& web() { return *web_; }
     int screenWidth() const { return config_.screenWidth; }
     int screenHeight() const { return config_.screenHeight; }
     void SetScreenSize(int width, int height);
@@ -183,6 +192,7 @@ private:
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<Preferences> preferences_;
     std::unique_ptr<Localization> localization_;
+    std::unique_ptr<Web> web_;
 };
 
 template <typename T, typename Visit>

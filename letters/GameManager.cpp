@@ -222,9 +222,13 @@ void GameManager::MoveToNextMinigame() {
 }
 
 void GameManager::StartMinigameMove() {
-    if (currentTask_) previousTask_ = currentTask_;
+    if (currentTask_) {
+        previousTask_ = currentTask_;
+        currentTask_->ShowDescription(false);
+    }
     if (repeatButton_) repeatButton_->ChangeButtonState(false);
     MoveToNextMinigame();
+    if (currentTask_) currentTask_->ShowDescription(false);
     if (!backgroundMover_) {
         // No scenery to scroll (a test run without a game screen): arrive at once.
         StartNextMinigame();
@@ -244,6 +248,7 @@ void GameManager::StartNextMinigame() {
     }
     if (currentTask_) {
         if (repeatButton_) repeatButton_->ChangeButtonState(true);
+        currentTask_->ShowDescription(true);
         currentTask_->StartTask();
     }
 }

@@ -8,8 +8,9 @@
 //   Activate()                          the train leaves for the task
 //   StartTask()                         the train has arrived: blocker hidden, description spoken
 //   Deactivate()                        the train has left the task again
-// The task reports each wrong answer with OnWrongAnswer() and its solution once with
-// OnCorrectAnswer(); this base turns them into the "Victory" sound, points, fireworks, mistakes,
+// The task reports each wrong answer with OnWrongAnswer() and its solution with
+// OnCorrectAnswer() (core::BaseTask takes the first right answer only and no wrong one after it);
+// this base turns them into the "Victory" sound, points, fireworks, mistakes,
 // the character's cheer and the move to the next task. It never moves the train otherwise.
 //
 //   class CompareTask : public numbers::NumberloopBaseTask {

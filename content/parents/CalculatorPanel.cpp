@@ -1,0 +1,93 @@
+#include "content/parents/CalculatorPanel.h"
+
+#include "content/Layout.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+
+#include <array>
+
+namespace content {
+namespace {
+
+constexpr engine::Color kBackdrop{0.05f, 0.05f, 0.12f, 0.6f};
+constexpr engine::Color kCard{1.0f, 0.97f, 0.88f, 1};
+constexpr engine::Color kCardEdge{0.98f, 0.66f, 0.15f, 1};
+constexpr engine::Color kField{1, 1, 1, 1};
+constexpr engine::Color kKey{0.26f, 0.65f, 0.96f, 1};
+constexpr engine::Color kDeleteKey{0.94f, 0.42f, 0.31f, 1};
+constexpr engine::Color kInk{0.15f, 0.15f, 0.25f, 1};
+constexpr engine::Color kAnswered{0.40f, 0.80f, 0.30f, 0};  // alpha is the flash
+
+constexpr engine::Vec2 kCardSize{1000, 900};
+constexpr float kKeySize = 150;
+constexpr float kKeyGap = 20;
+
+engine::Image& Rectangle(engine::GameObject& object, engine::Color color, bool catchesPointer) {
+    auto& image = object.AddComponent<engine::Image>();
+    image.color = color;
+    image.raycastTarget = catchesPointer;
+    return image;
+}
+
+engine::Text& Label(engine::Engine& engine, engine::GameObject& parent, std::string name, engine::Vec2 position,
+                    engine::Vec2 size, int fontSize, std::string text) {
+    auto& label = Place(engine, parent, std::move(name), position, size).AddComponent<engine::Text>();
+    label.fontSize = fontSize;
+    label.color = kInk;
+    label.raycastTarget = false;
+    label.text = std::move(text);
+    return label;
+}
+
+engine::Button& Key(engine::Engine& engine, engine::GameObject& parent, std::string name, engine::Vec2 position,
+                    engine::Color color, std::string caption) {
+    auto& object = Place(engine, parent, std::move(name), position, {kKeySize, kKeySize});
+    Rectangle(object, color, true);
+    auto& label = Label(engine, object, "Caption", {0, 0}, {kKeySize, kKeySize}, 72, std::move(caption));
+    label.color = {1, 1, 1, 1};
+    label.bold = true;
+    return object.AddComponent<engine::Button>();
+}
+
+}  // namespace
+
+CalculatorPanelParts BuildCalculatorPanelObjects(engine::Engine& engine, engine::GameObject& parent, std::string name) {
+    CalculatorPanelParts parts;
+    // Wide enough to cover a 20:9 screen; the backdrop takes every touch meant for the screen below.
+    auto& panel = Place(engine, parent, std::move(name), {0, 0}, {6000, 3000});
+    panel.SetActive(false);
+    parts.panel = &panel;
+    Rectangle(panel, kBackdrop, true);
+
+    auto& edge = Place(engine, panel, "Card", {0, 0}, {kCardSize.x + 24, kCardSize.y + 24});
+    Rectangle(edge, kCardEdge, true);
+    auto& card = Place(engine, edge, "Face", {0, 0}, kCardSize);
+    Rectangle(card, kCard, true);
+
+    parts.description = &Label(engine, card, "Description", {0, 370}, {880, 110}, 40, "");
+    parts.question = &Label(engine, card, "Question", {-150, 250}, {420, 120}, 80, "?");
+    parts.question->bold = true;
+
+    auto& field = Place(engine, card, "AnswerField", {210, 250}, {260, 120});
+    Rectangle(field, kField, false);
+    auto& answered = Place(engine, field, "AnsweredImage", {0, 0}, {260, 120});
+    parts.answeredImage = &Rectangle(answered, kAnswered, false);
+    parts.answer = &Label(engine, field, "Answer", {0, 0}, {250, 120}, 80, "?");
+    parts.answer->bold = true;
+
+    auto& pad = Place(engine, card, "Pad", {0, -110}, {3 * kKeySize + 2 * kKeyGap, 4 * kKeySize + 3 * kKeyGap});
+    const float step = kKeySize + kKeyGap;
+    parts.digits.resize(10);
+    for (int digit = 1; digit <= 9; ++digit) {
+        const int row = (digit - 1) / 3, column = (digit - 1) % 3;
+        const std::string caption = std::to_string(digit);
+        parts.digits[digit] = &Key(engine, pad, caption, {(column - 1) * step, (1.5f - row) * step}, kKey, caption);
+    }
+    parts.digits[0] = &Key(engine, pad, "0", {0, -1.5f * step}, kKey, "0");
+    parts.deleteButton = &Key(engine, pad, "Delete", {step, -1.5f * step}, kDeleteKey, "<");
+
+    parts.closeButton = &Key(engine, card, "Close", {kCardSize.x / 2 - 70, kCardSize.y / 2 - 70}, kDeleteKey, "X");
+    return parts;
+}
+
+}  // namespace content
