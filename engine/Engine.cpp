@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/DataFolder.h"
 #include "engine/EventSystem.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
@@ -25,7 +26,8 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config
     targetFrameRate = config_.targetFrameRate;
     events_ = std::make_unique<EventSystem>(*this);
     resources_ = std::make_unique<Resources>(config_.contentRoot);
-    preferences_ = std::make_unique<Preferences>(config_.dataDir / "prefs.json");
+    if (!config_.dataDir.empty()) dataFolderLock_ = std::make_unique<DataFolderLock>(config_.dataDir);
+    preferences_ = std::make_unique<Preferences>(config_.dataDir / "prefs.json", storesWritable());
     localization_ = std::make_unique<Localization>(config_.contentRoot / "loc", config_.language);
     web_ = std::make_unique<Web>(config_.settings);
 }
@@ -52,6 +54,8 @@ Engine::~Engine() {
 }
 
 Engine* Engine::Current() { return current; }
+
+bool Engine::storesWritable() const { return !dataFolderLock_ || dataFolderLock_->held(); }
 
 // --- Frame
 

@@ -30,6 +30,7 @@ namespace engine {
 class EventSystem;
 class Resources;
 class Preferences;
+class DataFolderLock;
 class Localization;
 class Web;
 
@@ -86,6 +87,10 @@ public:
     T* FindObjectOfType(bool includeInactive = false) const;
     template <typename T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    // The same into a list the caller keeps (cleared first): a search every frame allocates
+    // nothing once the list has grown.
+    template <typename T>
+    void FindObjectsOfType(std::vector<T*>& found, bool includeInactive = false) const;
 
     // --- Screens
     void SetBuild(engine::Build build);
@@ -109,6 +114,8 @@ public:
     EventSystem& events() { return *events_; }
     Resources& resources() { return *resources_; }
     Preferences& preferences() { return *preferences_; }
+    // This run holds the data folder: its stores may write there (see DataFolder.h).
+    bool storesWritable() const;
     Localization& localization() { return *localization_; }
     // The app's settings: settings().Get("analyticsUrl") is empty unless the settings file
     // names it.
@@ -190,6 +197,7 @@ private:
 
     std::unique_ptr<EventSystem> events_;
     std::unique_ptr<Resources> resources_;
+    std::unique_ptr<DataFolderLock> dataFolderLock_;  // none without a data folder
     std::unique_ptr<Preferences> preferences_;
     std::unique_ptr<Localization> localization_;
     std::unique_ptr<Web> web_;
@@ -215,12 +223,18 @@ T* Engine::FindObjectOfType(bool includeInactive) const {
 template <typename T>
 std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> found;
+    FindObjectsOfType(found, includeInactive);
+    return found;
+}
+
+template <typename T>
+void Engine::FindObjectsOfType(std::vector<T*>& found, bool includeInactive) const {
+    found.clear();
     auto all = [&](T* c) {
         found.push_back(c);
         return true;
     };
     VisitAll<T>(includeInactive, all);
-    return found;
 }
 
 }  // namespace engine
