@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Draws the number tasks' pictures of the task-object atlas (food to count, number balloons,
-# target sums, the clock and its hand, the wrong-choice marker, the pop and success signs) as
-# SVG and rasterises them with rsvg-convert into content/pictures/NumberloopTaskObjects/. An
-# authoring tool like draw-pictures.sh: the PNGs are committed content, the build only copies
-# them. Each picture has the aspect ratio of the rectangle its layout gives it, at its size.
+# Draws the number tasks' own pictures of the task-object atlas (number balloons, target sums,
+# the clock and its hand, the wrong-choice marker, the pop and success signs) as SVG and
+# rasterises them with rsvg-convert into content/pictures/NumberloopTaskObjects/ (the food comes
+# from the picture table, content/pictures/pictures.tsv). An authoring tool like
+# draw-pictures.sh: the PNGs are committed content, the build only copies them. Each picture
+# has the aspect ratio of the rectangle its layout gives it, at that size.
 #   tools/draw-number-pictures.sh [content-folder]     (default: content/ next to this script)
 set -euo pipefail
 
@@ -22,49 +23,6 @@ svg() {
 }
 
 outline="stroke-linejoin='round' stroke-linecap='round'"
-
-# ---- Food to count (200 x 200) ----
-svg apples 200 200 <<SVG
-<path d='M100 58 C60 30 18 60 26 112 C34 164 72 190 100 176 C128 190 166 164 174 112 C182 60 140 30 100 58 Z' fill='#e53935' stroke='#a31f1c' stroke-width='6' $outline/>
-<ellipse cx='66' cy='88' rx='16' ry='26' fill='#ff8a80' opacity='0.7'/>
-<path d='M100 60 C98 40 104 24 114 14' fill='none' stroke='#6d4c41' stroke-width='8' $outline/>
-<path d='M108 34 C128 14 158 18 164 30 C146 46 122 46 108 34 Z' fill='#66bb6a' stroke='#2e7d32' stroke-width='5' $outline/>
-SVG
-svg cakes 200 200 <<SVG
-<path d='M30 104 L170 104 L164 176 L36 176 Z' fill='#f8bbd0' stroke='#ad5a7a' stroke-width='6' $outline/>
-<path d='M30 104 C30 70 170 70 170 104 Z' fill='#fff3e0' stroke='#ad5a7a' stroke-width='6' $outline/>
-<path d='M36 140 L164 140' stroke='#ffffff' stroke-width='10'/>
-<circle cx='100' cy='62' r='16' fill='#e53935' stroke='#a31f1c' stroke-width='5'/>
-<path d='M100 46 C104 34 112 28 120 26' fill='none' stroke='#2e7d32' stroke-width='5' $outline/>
-SVG
-svg candies 200 200 <<SVG
-<path d='M52 100 L14 66 L22 134 Z' fill='#ffca28' stroke='#c79100' stroke-width='6' $outline/>
-<path d='M148 100 L186 66 L178 134 Z' fill='#ffca28' stroke='#c79100' stroke-width='6' $outline/>
-<ellipse cx='100' cy='100' rx='54' ry='44' fill='#ab47bc' stroke='#6a1b9a' stroke-width='6'/>
-<path d='M68 74 C88 100 88 110 70 128 M100 58 C120 92 120 112 100 142 M132 74 C150 100 150 110 132 128' fill='none' stroke='#e1bee7' stroke-width='7' $outline/>
-SVG
-svg chocolates 200 200 <<SVG
-<rect x='36' y='26' width='128' height='150' rx='12' fill='#795548' stroke='#3e2723' stroke-width='6'/>
-<g fill='#8d6e63' stroke='#4e342e' stroke-width='4'>
-<rect x='48' y='38' width='46' height='36' rx='6'/><rect x='106' y='38' width='46' height='36' rx='6'/>
-<rect x='48' y='84' width='46' height='36' rx='6'/><rect x='106' y='84' width='46' height='36' rx='6'/></g>
-<path d='M36 126 L164 126 L164 176 L36 176 Z' fill='#1e88e5' stroke='#0d47a1' stroke-width='6' $outline/>
-<path d='M36 126 L70 146 L100 128 L130 146 L164 126' fill='none' stroke='#0d47a1' stroke-width='5' $outline/>
-SVG
-svg icecreams 200 200 <<SVG
-<path d='M62 96 L100 188 L138 96 Z' fill='#ffb74d' stroke='#c77800' stroke-width='6' $outline/>
-<path d='M76 110 L124 110 M84 130 L116 130' stroke='#c77800' stroke-width='4'/>
-<circle cx='78' cy='86' r='30' fill='#f48fb1' stroke='#ad1457' stroke-width='6'/>
-<circle cx='122' cy='86' r='30' fill='#fff59d' stroke='#c0a000' stroke-width='6'/>
-<circle cx='100' cy='56' r='32' fill='#8d6e63' stroke='#4e342e' stroke-width='6'/>
-<circle cx='100' cy='22' r='10' fill='#e53935' stroke='#a31f1c' stroke-width='4'/>
-SVG
-svg strawberries 200 200 <<SVG
-<path d='M100 186 C60 160 28 112 40 78 C52 50 80 58 100 62 C120 58 148 50 160 78 C172 112 140 160 100 186 Z' fill='#e53935' stroke='#a31f1c' stroke-width='6' $outline/>
-<g fill='#fff59d'><ellipse cx='72' cy='92' rx='4' ry='6'/><ellipse cx='100' cy='90' rx='4' ry='6'/><ellipse cx='128' cy='92' rx='4' ry='6'/>
-<ellipse cx='84' cy='120' rx='4' ry='6'/><ellipse cx='116' cy='120' rx='4' ry='6'/><ellipse cx='100' cy='148' rx='4' ry='6'/></g>
-<path d='M60 66 L80 40 L92 58 L100 30 L108 58 L120 40 L140 66 Z' fill='#66bb6a' stroke='#2e7d32' stroke-width='5' $outline/>
-SVG
 
 # ---- Number balloons (180 x 230) and target sums (120 x 120) ----
 for n in 1 2 3 4 5 6 7 8 9; do

@@ -17,8 +17,10 @@ constexpr float kPicture = 150;
 constexpr float kPictureSpacing = 175;
 constexpr float kButton = 190;
 
+// The food pictures come from the picture table (content/pictures/pictures.tsv).
 const content::TaskObjectSprites food({"apples", "cakes", "candies", "chocolates", "icecreams", "strawberries"},
                                       {200, 200});
+
 
 // A group of n pictures: one row up to five, else two rows (the longer one on top).
 numbers::ImageList& Group(engine::Engine& engine, engine::GameObject& parent, int n) {
