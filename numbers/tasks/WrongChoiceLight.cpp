@@ -5,20 +5,17 @@
 #include "engine/GameObject.h"
 #include "numbers/tasks/BalloonTapTask.h"
 #include "numbers/tasks/Calculation.h"
+#include "numbers/tasks/CompareTask.h"
 #include "numbers/tasks/CountTask.h"
 
 namespace numbers {
 
 void WrongChoiceLight::SetTask(int intTask, NumberloopBaseTask* taskObject) {
     task = static_cast<setTask>(intTask);
-    if (!taskObject) return;
-    using Type = NumberloopBaseTask::NumberloopTaskType;
-    switch (taskObject->GetTaskType()) {
-        case Type::CountTask: count = dynamic_cast<CountTask*>(taskObject); break;
-        case Type::BalloonTapTask: balloonTap = dynamic_cast<BalloonTapTask*>(taskObject); break;
-        case Type::CalculationTask: calculation = dynamic_cast<Calculation*>(taskObject); break;
-        default: break;
-    }
+    if (auto* compareTask = dynamic_cast<CompareTask*>(taskObject)) compare = compareTask;
+    if (auto* countTask = dynamic_cast<CountTask*>(taskObject)) count = countTask;
+    if (auto* balloonTask = dynamic_cast<BalloonTapTask*>(taskObject)) balloonTap = balloonTask;
+    if (auto* calculationTask = dynamic_cast<Calculation*>(taskObject)) calculation = calculationTask;
 }
 
 void WrongChoiceLight::ShowAt(engine::Vec2 worldPosition) {
@@ -40,6 +37,9 @@ float WrongChoiceLight::AnimationLength() const {
 
 void WrongChoiceLight::AnimationEnd() {
     switch (task) {
+        case setTask::compareTask:
+            if (compare) compare->EnableClicks();
+            break;
         case setTask::countTask:
             if (count) count->EnableClicks();
             break;
@@ -49,7 +49,6 @@ void WrongChoiceLight::AnimationEnd() {
         case setTask::calculation:
             if (calculation) calculation->Release();
             break;
-        case setTask::compareTask: break;
     }
     gameObject().SetActive(false);
 }
