@@ -24,6 +24,7 @@ engine::EngineConfig ConfigFrom(const Options& options, std::filesystem::path co
     config.screenHeight = options.height;
     config.language = options.language;
     if (!options.deviceId.empty()) config.deviceId = options.deviceId;
+    if (!options.settingsFile.empty()) config.settings = engine::Settings::Load(options.settingsFile);
     return config;
 }
 
@@ -32,10 +33,11 @@ engine::EngineConfig ConfigFrom(const Options& options, std::filesystem::path co
 App::App(Options options, std::filesystem::path contentRoot)
     : options_(std::move(options)),
       log_(options_.logFile),
-      settings_(options_.settingsFile.empty() ? Settings() : Settings::Load(options_.settingsFile)),
       engine_(std::make_unique<engine::Engine>(ConfigFrom(options_, std::move(contentRoot)))) {}
 
 App::~App() = default;
+
+const engine::Settings& App::settings() const { return engine_->settings(); }
 
 bool App::Start() {
     const auto builds = content::Builds();

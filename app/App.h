@@ -10,7 +10,7 @@
 
 #include "app/LogRecord.h"
 #include "app/Options.h"
-#include "app/Settings.h"
+#include "engine/Settings.h"
 
 #include <filesystem>
 #include <iosfwd>
@@ -34,7 +34,7 @@ public:
 
     engine::Engine& engine() { return *engine_; }
     const Options& options() const { return options_; }
-    const Settings& settings() const { return settings_; }
+    const engine::Settings& settings() const;
     const LogRecord& log() const { return log_; }
     // The build started: the one asked for, or the demo while that one has no screens yet.
     const std::string& build() const { return build_; }
@@ -50,7 +50,6 @@ private:
 
     Options options_;
     LogRecord log_;  // first, so it hears everything the rest logs
-    Settings settings_;
     std::unique_ptr<engine::Engine> engine_;
     std::string build_;
 };

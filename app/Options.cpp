@@ -28,6 +28,10 @@ std::string Usage() {
         "  BUILD              letters (default) or demo\n"
         "  --headless         no window: fixed frame time, as fast as the machine allows\n"
         "  --fullscreen       the desktop window covers the screen\n"
+        "  --renderer MODE    the window's renderer: auto (default: OpenGL unless it is a software\n"
+        "                     rasteriser, then SDL's software renderer), hardware or software\n"
+        "  --frame-stats      when the window closes, log its frames, mean and 99th-percentile\n"
+        "                     frame time and how many frames presented nothing new\n"
         "  --frames N         stop after N frames (with --script: N more frames after it)\n"
         "  --seed N           seed of every random generator (default 1)\n"
         "  --data-dir DIR     the persistent data folder (default: the XDG data folder)\n"
@@ -71,6 +75,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, s
             options.headless = true;
         } else if (argument == "--fullscreen") {
             options.fullscreen = true;
+        } else if (argument == "--frame-stats") {
+            options.frameStats = true;
+        } else if (argument == "--renderer") {
+            if (!value() || (text != "auto" && text != "hardware" && text != "software"))
+                return bad("auto, hardware or software");
+            options.renderer = text;
         } else if (argument == "--dump-tree") {
             options.dumpTree = true;
         } else if (argument == "--autoplay") {

@@ -14,6 +14,8 @@ struct Options {
     bool help = false;
     bool headless = false;
     bool fullscreen = false;  // the desktop front end's window
+    std::string renderer = "auto";  // the window's renderer: auto, hardware or software
+    bool frameStats = false;        // a line of frame statistics when the window closes
     std::optional<long> frames;  // stop after this many frames (after the script, if there is one)
     std::uint64_t seed = 1;
     std::filesystem::path dataDir;

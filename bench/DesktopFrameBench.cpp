@@ -150,16 +150,18 @@ void DesktopFrame(benchmark::State& state) {
             SDL_GetRendererInfo(SDL_GetRenderer(frontEnd->window()), &info);
             state.SetLabel(std::string(SDL_GetCurrentVideoDriver()) + "/" + (info.name ? info.name : "?"));
             BuildBusyScreen(e, pictureNames);
-            for (int i = 0; i < 120; ++i) frontEnd->Frame();  // warm up: every texture made
+            for (int i = 0; i < 600; ++i) frontEnd->Frame();  // warm up: every texture and cache entry made
 
-            const auto before = bench::HeapAllocations();
             std::int64_t frames = 0;
+            std::uint64_t allocations = 0;  // the frames' own, not the benchmark library's
             for (auto _ : state) {
+                const auto before = bench::HeapAllocations();
                 frontEnd->Frame();
+                allocations += bench::HeapAllocations() - before;
                 ++frames;
             }
             state.counters["fps"] = benchmark::Counter(double(frames), benchmark::Counter::kIsRate);
-            state.counters["allocs_per_frame"] = double(bench::HeapAllocations() - before) / double(frames);
+            state.counters["allocs_per_frame"] = double(allocations) / double(frames);
         }
     }
     std::filesystem::remove_all(base, error);

@@ -1,5 +1,8 @@
 #include "core/BaseTask.h"
 
+#include "engine/GameObject.h"
+#include "engine/Text.h"
+
 namespace core {
 
 void BaseTask::TaskSetup() {
@@ -11,6 +14,10 @@ void BaseTask::TaskSetup() {
     }
     if (!touchBlocker) touchBlocker = gameObject().FindDeep("TouchBlocker");
     if (touchBlocker) touchBlocker->SetActive(true);
+}
+
+void BaseTask::ShowDescription(bool shown) {
+    if (taskDescription) taskDescription->gameObject().SetActive(shown);
 }
 
 void BaseTask::Activate() { gameObject().SetActive(true); }

@@ -46,6 +46,9 @@ public:
     const engine::AudioClip* correctAnswerAudio = nullptr;  // played right after the description
 
     virtual void TaskSetup();
+    // Shows or hides the written instruction; the drivers hide it while the train travels, so it
+    // never slides under the screen's corner controls.
+    void ShowDescription(bool shown);
     // Speaks the description again unless the task's player is still playing.
     virtual void RepeatTaskDescriptionAudio();
     // The task's reports of the child's answers; see above for when they are ignored.

@@ -1,10 +1,12 @@
 #include "engine/Engine.h"
 
+#include "engine/DataFolder.h"
 #include "engine/EventSystem.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
+#include "engine/Web.h"
 
 #include <algorithm>
 
@@ -24,8 +26,10 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config
     targetFrameRate = config_.targetFrameRate;
     events_ = std::make_unique<EventSystem>(*this);
     resources_ = std::make_unique<Resources>(config_.contentRoot);
-    preferences_ = std::make_unique<Preferences>(config_.dataDir / "prefs.json");
+    if (!config_.dataDir.empty()) dataFolderLock_ = std::make_unique<DataFolderLock>(config_.dataDir);
+    preferences_ = std::make_unique<Preferences>(config_.dataDir / "prefs.json", storesWritable());
     localization_ = std::make_unique<Localization>(config_.contentRoot / "loc", config_.language);
+    web_ = std::make_unique<Web>(config_.settings);
 }
 
 Engine::~Engine() {
@@ -45,10 +49,13 @@ Engine::~Engine() {
     routines_.clear();
     CompactComponents();
     roots_.clear();
+    web_.reset();  // cancels what still runs and ends the worker: no callback after the end
     if (current == this) current = nullptr;
 }
 
 Engine* Engine::Current() { return current; }
+
+bool Engine::storesWritable() const { return !dataFolderLock_ || dataFolderLock_->held(); }
 
 // --- Frame
 
@@ -67,6 +74,7 @@ void Engine::Step(double deltaTime) {
     deltaTime_ = static_cast<float>(deltaTime);
     time_ += deltaTime;
     ++frameCount_;
+    web_->Deliver();
     events_->ProcessInput();
     RunStarts();
     RunUpdates(false);

@@ -4,6 +4,7 @@
 // games reach without an object at hand.
 //
 // Frame order (Step):
+//   web results (callbacks, and the routines that wait for them resume in the routine pass) ->
 //   input events (the event system) -> Start of components not yet started -> Update ->
 //   routines waiting for the next frame, for seconds or for a condition -> LateUpdate ->
 //   drawing -> routines waiting for the end of the frame -> deferred destruction ->
@@ -12,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Routine.h"
+#include "engine/Settings.h"
 #include "engine/Templates.h"
 
 #include <cstdint>
@@ -28,7 +30,9 @@ namespace engine {
 class EventSystem;
 class Resources;
 class Preferences;
+class DataFolderLock;
 class Localization;
+class Web;
 
 struct EngineConfig {
     std::filesystem::path contentRoot;  // the built content folder (clips, pictures, tables)
@@ -39,6 +43,7 @@ struct EngineConfig {
     std::string language = "EN";
     std::string deviceId = "desktop";
     int targetFrameRate = 60;
+    Settings settings{};  // --settings: the outside addresses and the like; empty when unset
 };
 
 class Engine {
@@ -82,6 +87,10 @@ public:
     T* FindObjectOfType(bool includeInactive = false) const;
     template <typename T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    // The same into a list the caller keeps (cleared first): a search every frame allocates
+    // nothing once the list has grown.
+    template <typename T>
+    void FindObjectsOfType(std::vector<T*>& found, bool includeInactive = false) const;
 
     // --- Screens
     void SetBuild(engine::Build build);
@@ -105,7 +114,14 @@ public:
     EventSystem& events() { return *events_; }
     Resources& resources() { return *resources_; }
     Preferences& preferences() { return *preferences_; }
+    // This run holds the data folder: its stores may write there (see DataFolder.h).
+    bool storesWritable() const;
     Localization& localization() { return *localization_; }
+    // The app's settings: settings().Get("analyticsUrl") is empty unless the settings file
+    // names it.
+    const Settings& settings() const { return config_.settings; }
+    Settings& settings() { return config_.settings; }
+    Web& web() { return *web_; }
     int screenWidth() const { return config_.screenWidth; }
     int screenHeight() const { return config_.screenHeight; }
     void SetScreenSize(int width, int height);
@@ -181,8 +197,10 @@ private:
 
     std::unique_ptr<EventSystem> events_;
     std::unique_ptr<Resources> resources_;
+    std::unique_ptr<DataFolderLock> dataFolderLock_;  // none without a data folder
     std::unique_ptr<Preferences> preferences_;
     std::unique_ptr<Localization> localization_;
+    std::unique_ptr<Web> web_;
 };
 
 template <typename T, typename Visit>
@@ -205,12 +223,18 @@ T* Engine::FindObjectOfType(bool includeInactive) const {
 template <typename T>
 std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> found;
+    FindObjectsOfType(found, includeInactive);
+    return found;
+}
+
+template <typename T>
+void Engine::FindObjectsOfType(std::vector<T*>& found, bool includeInactive) const {
+    found.clear();
     auto all = [&](T* c) {
         found.push_back(c);
         return true;
     };
     VisitAll<T>(includeInactive, all);
-    return found;
 }
 
 }  // namespace engine

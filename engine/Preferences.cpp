@@ -1,61 +1,80 @@
 #include "engine/Preferences.h"
 
 #include "engine/AtomicFile.h"
+#include "engine/JsonLimits.h"
 #include "engine/Log.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace engine {
 
-Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) { Load(); }
-
-std::filesystem::path Preferences::damagedCopy() const {
-    auto copy = file_;
-    copy += ".bad";
-    return copy;
-}
+Preferences::Preferences(std::filesystem::path file, bool saving) : file_(std::move(file)), saving_(saving) { Load(); }
 
 // The damaged file's text goes aside before anything can overwrite it, and the store is marked
 // changed so that the next save replaces the damaged file with a sound one.
-void Preferences::KeepAside(const std::string& text) {
-    WriteFileAtomically(damagedCopy(), text);
+void Preferences::KeepAside(const std::string& text, std::string_view problem) {
     changed_ = true;
+    if (!saving_) {
+        LogError("Preferences file {} is damaged ({}); it is left as it is", file_.string(), problem);
+        return;
+    }
+    if (const auto copy = SetAside(file_, text)) {
+        LogError("Preferences file {} is damaged ({}); it is kept as {} and the next save writes what could be read",
+                 file_.string(), problem, copy->filename().string());
+    } else {
+        // Without a copy the damaged file is the only one: it must not be saved over.
+        saving_ = false;
+        LogError("Preferences file {} is damaged ({}) and no copy could be kept; it is left as it is and preferences "
+                 "are not saved this run",
+                 file_.string(), problem);
+    }
 }
 
 void Preferences::Load() {
-    const auto text = ReadFile(file_);
-    if (!text) return;
-    const auto json = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
-    if (!json.is_object()) {
-        LogError("Preferences file {} is damaged ({}); starting with empty preferences, the damaged file is kept as {}",
-                 file_.string(), json.is_discarded() ? "not valid JSON" : "not a JSON object",
-                 damagedCopy().filename().string());
-        KeepAside(*text);
+    const auto read = ReadStoreFile(file_, kStoreFileLimit);
+    if (read.status == StoreFileRead::Status::Missing) return;
+    if (read.status == StoreFileRead::Status::Refused) {
+        saving_ = false;
+        LogError("Preferences file {} is not read ({}); it is left alone and preferences are not saved this run",
+                 file_.string(), read.problem);
         return;
     }
-    bool dropped = false;
+    const auto& text = read.text;
+    if (!JsonDepthWithin(text, kMaxDepth)) {
+        KeepAside(text, fmt::format("nested deeper than {} levels", kMaxDepth));
+        return;
+    }
+    const auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (!json.is_object()) {
+        KeepAside(text, json.is_discarded() ? "not valid JSON" : "not a JSON object");
+        return;
+    }
+    std::vector<std::string> dropped;
     for (const auto& [key, value] : json.items()) {
         if (value.is_string()) {
             values_.emplace(key, value.get<std::string>());
         } else if (value.is_number_integer() && value >= std::numeric_limits<int>::min() &&
                    value <= std::numeric_limits<int>::max()) {
             values_.emplace(key, value.get<int>());
-        } else if (value.is_number_float()) {
-            values_.emplace(key, value.get<float>());
+        } else if (value.is_number_float() && std::isfinite(value.get<double>())) {
+            values_.emplace(key, value.get<double>());
         } else {
-            LogError("Preferences file {}: key \"{}\" holds {}, which is not a string, integer or real; it is dropped "
-                     "(the file is kept as {})",
-                     file_.string(), key, value.dump(), damagedCopy().filename().string());
-            dropped = true;
+            dropped.push_back(key);
         }
     }
-    if (dropped) KeepAside(*text);
+    if (dropped.empty()) return;
+    std::string keys;
+    for (const auto& key : dropped) keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
+    KeepAside(text, fmt::format("{} {} no string, integer or real the store holds, and {} dropped", keys,
+                                dropped.size() == 1 ? "holds" : "hold", dropped.size() == 1 ? "is" : "are"));
 }
 
 bool Preferences::Save() {
+    if (!saving_) return false;
     if (!changed_) return true;
     nlohmann::json json = nlohmann::json::object();
     for (const auto& [key, value] : values_)
@@ -87,7 +106,7 @@ void Preferences::SetFloat(std::string_view key, float value) {
         LogError("Preferences: {} is not a storable value for key \"{}\"; the key keeps its value", value, key);
         return;
     }
-    Set(key, value);
+    Set(key, static_cast<double>(value));
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
@@ -101,8 +120,11 @@ int Preferences::GetInt(std::string_view key, int fallback) const {
 }
 
 float Preferences::GetFloat(std::string_view key, float fallback) const {
-    const auto* value = Find<float>(key);
-    return value ? *value : fallback;
+    const auto* value = Find<double>(key);
+    if (!value) return fallback;
+    // A real beyond the float range reads as the range's end; the file keeps it as it was.
+    constexpr double largest = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(*value, -largest, largest));
 }
 
 bool Preferences::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }

@@ -4,6 +4,7 @@
 #include "core/BackgroundMover.h"
 #include "core/ParticleEffectActivator.h"
 #include "core/TobbuTrainHolder.h"
+#include "engine/AtomicFile.h"
 #include "engine/Canvas.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
@@ -222,9 +223,13 @@ void GameManager::MoveToNextMinigame() {
 }
 
 void GameManager::StartMinigameMove() {
-    if (currentTask_) previousTask_ = currentTask_;
+    if (currentTask_) {
+        previousTask_ = currentTask_;
+        currentTask_->ShowDescription(false);
+    }
     if (repeatButton_) repeatButton_->ChangeButtonState(false);
     MoveToNextMinigame();
+    if (currentTask_) currentTask_->ShowDescription(false);
     if (!backgroundMover_) {
         // No scenery to scroll (a test run without a game screen): arrive at once.
         StartNextMinigame();
@@ -244,6 +249,7 @@ void GameManager::StartNextMinigame() {
     }
     if (currentTask_) {
         if (repeatButton_) repeatButton_->ChangeButtonState(true);
+        currentTask_->ShowDescription(true);
         currentTask_->StartTask();
     }
 }
@@ -378,7 +384,9 @@ void GameManager::DebugLog(std::string_view log) { engine::LogMessage(log); }
 // --- Progress file
 
 std::filesystem::path GameManager::progressFilePath() const {
-    if (dataFolder_.empty()) dataFolder_ = engine::DataFolder(engine().config().dataDir);
+    // The engine's folder, made and checked once (its lock says what is wrong with it).
+    if (dataFolder_.empty())
+        dataFolder_ = engine().config().dataDir.empty() ? engine::DataFolder({}) : engine().config().dataDir;
     return dataFolder_ / kProgressFileName;
 }
 
@@ -423,10 +431,12 @@ void GameManager::ApplyProgress(const ProgressValues& values) {
     AdditionalPlaytime = static_cast<float>(values.additionalPlaytime);
 }
 
-void GameManager::WriteProgress(float playtime) {
+bool GameManager::WriteProgress(float playtime) {
     // A failed write is logged by the writer and leaves the old file; the values stay here and
-    // the next save tries again.
-    letters::WriteProgress(progressFilePath(), CurrentProgress(playtime));
+    // the next save tries again. A run that does not hold the data folder, or found something
+    // that is no progress file in its place, writes nothing.
+    if (!engine().storesWritable() || !progressWritable_) return false;
+    return letters::WriteProgress(progressFilePath(), CurrentProgress(playtime));
 }
 
 void GameManager::LoadData() {
@@ -440,12 +450,35 @@ void GameManager::LoadData() {
         case ProgressRead::Loaded:
             ApplyProgress(values);
             return;
-        case ProgressRead::Failed:
-            ApplyProgress(values);  // what was read before the failure
-            ResetData();
-            engine::LogError("GameManager: {} could not be loaded ({}); it was rewritten from the values held",
+        case ProgressRead::Refused:
+            progressWritable_ = false;
+            engine::LogError("GameManager: {} is not read ({}); it is left alone and progress is not saved this run",
                              file.string(), outcome.error);
             return;
+        case ProgressRead::Failed: {
+            ApplyProgress(values);  // what was read before the failure
+            if (!engine().storesWritable()) {
+                engine::LogError("GameManager: {} could not be loaded ({}); it is left as it is", file.string(),
+                                 outcome.error);
+                return;
+            }
+            // Nothing the child earned is lost for good: the damaged file goes aside before the
+            // rebuild, and without a copy there is no rebuild.
+            const auto copy = engine::SetAside(file, outcome.text);
+            if (!copy) {
+                progressWritable_ = false;
+                engine::LogError("GameManager: {} could not be loaded ({}); no copy could be kept, so it is left as it "
+                                 "is and progress is not saved this run",
+                                 file.string(), outcome.error);
+                return;
+            }
+            const bool rewritten = WriteProgress(AdditionalPlaytime);
+            engine::LogError("GameManager: {} could not be loaded ({}); it is kept as {} and {}", file.string(),
+                             outcome.error, copy->filename().string(),
+                             rewritten ? "was rewritten from the values read before the damage"
+                                       : "could not be rewritten (the next save tries again)");
+            return;
+        }
     }
 }
 

@@ -162,7 +162,7 @@ private:
     int* CategoryMistakeCount(LetterloopTaskType type);
     ProgressValues CurrentProgress(float playtime) const;
     void ApplyProgress(const ProgressValues& values);
-    void WriteProgress(float playtime);
+    bool WriteProgress(float playtime);
 
     static inline engine::Ref<GameManager> instance_;
 
@@ -189,6 +189,7 @@ private:
     engine::Ref<core::AudioManager> audioManager_;  // on the driver's own object
     bool phonicMode_ = false;
     mutable std::filesystem::path dataFolder_;  // resolved once, at the first load or save
+    bool progressWritable_ = true;  // false once a non-file or an uncopied damaged file stands there
 };
 
 }  // namespace letters

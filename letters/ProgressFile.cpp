@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <vector>
 #include <fmt/format.h>
 
 namespace letters {
@@ -29,7 +30,9 @@ struct StringWriter : pugi::xml_writer {
 };
 
 std::string BadValue(const char* attribute, std::string_view value) {
-    return fmt::format("attribute {} holds \"{}\", which is not a value", attribute, value);
+    constexpr std::size_t shown = 40;
+    const bool cut = value.size() > shown;
+    return fmt::format("attribute {} holds \"{}{}\", which is not a value", attribute, value.substr(0, shown), cut ? "..." : "");
 }
 
 }  // namespace
@@ -61,32 +64,67 @@ bool ParseProgressBool(std::string_view text, bool& value) {
     return true;
 }
 
-ProgressReadOutcome ReadProgress(const std::filesystem::path& file, ProgressValues& values) {
-    std::error_code ignored;
-    if (!std::filesystem::exists(file, ignored)) return {ProgressRead::Missing, {}};
-    const auto text = engine::ReadFile(file);
-    if (!text) return {ProgressRead::Failed, "the file cannot be read"};
+namespace {
 
+// Well-formed as the file's format asks: the declaration, comments and processing instructions
+// around exactly one element, nothing else at the top, and no attribute of the root twice (the
+// reader would otherwise take one of two values silently).
+std::string NotTheFilesShape(const pugi::xml_document& document) {
+    int elements = 0;
+    for (const auto node : document.children()) {
+        switch (node.type()) {
+            case pugi::node_element: ++elements; break;
+            case pugi::node_declaration:
+                if (node != document.first_child()) return "an XML declaration after the start";
+                break;
+            case pugi::node_comment:
+            case pugi::node_pi: break;
+            default: return "text outside the root element";
+        }
+    }
+    if (elements != 1) return fmt::format("{} top-level elements", elements);
+    std::vector<std::string_view> names;
+    for (const auto attribute : document.document_element().attributes()) names.emplace_back(attribute.name());
+    std::sort(names.begin(), names.end());
+    if (const auto twice = std::adjacent_find(names.begin(), names.end()); twice != names.end())
+        return fmt::format("attribute {} given twice", *twice);
+    return {};
+}
+
+}  // namespace
+
+ProgressReadOutcome ParseProgress(std::string_view text, ProgressValues& values) {
+    auto failed = [&](std::string why) { return ProgressReadOutcome{ProgressRead::Failed, std::move(why), std::string(text)}; };
     pugi::xml_document document;
-    const auto parsed = document.load_buffer(text->data(), text->size(), pugi::parse_default, pugi::encoding_utf8);
-    if (!parsed) return {ProgressRead::Failed, fmt::format("not well-formed XML ({} at offset {})", parsed.description(), parsed.offset)};
+    const auto parsed = document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_declaration | pugi::parse_fragment |
+                                                                           pugi::parse_comments | pugi::parse_pi,
+                                             pugi::encoding_utf8);
+    if (!parsed) return failed(fmt::format("not well-formed XML ({} at offset {})", parsed.description(), parsed.offset));
+    if (auto shape = NotTheFilesShape(document); !shape.empty()) return failed("not well-formed XML (" + shape + ")");
     const auto root = document.child(kRoot);
-    if (!root) return {ProgressRead::Failed, "no \"Letterloop\" root element"};
+    if (!root) return failed("no \"Letterloop\" root element");
 
     for (std::size_t i = 0; i < kProgressCounterAttributes.size(); ++i) {
         const std::string name(kProgressCounterAttributes[i]);
         const auto attribute = root.attribute(name.c_str());
         if (!attribute) continue;
-        if (!ParseProgressInteger(attribute.value(), values.counters[i]))
-            return {ProgressRead::Failed, BadValue(attribute.name(), attribute.value())};
+        if (!ParseProgressInteger(attribute.value(), values.counters[i])) return failed(BadValue(attribute.name(), attribute.value()));
     }
     if (const auto playtime = root.attribute(kPlaytime))
-        if (!ParseProgressInteger(playtime.value(), values.additionalPlaytime))
-            return {ProgressRead::Failed, BadValue(kPlaytime, playtime.value())};
+        if (!ParseProgressInteger(playtime.value(), values.additionalPlaytime)) return failed(BadValue(kPlaytime, playtime.value()));
     if (const auto phonic = root.attribute(kPhonicMode))
-        if (!ParseProgressBool(phonic.value(), values.phonicMode))
-            return {ProgressRead::Failed, BadValue(kPhonicMode, phonic.value())};
-    return {ProgressRead::Loaded, {}};
+        if (!ParseProgressBool(phonic.value(), values.phonicMode)) return failed(BadValue(kPhonicMode, phonic.value()));
+    return {ProgressRead::Loaded, {}, {}};
+}
+
+ProgressReadOutcome ReadProgress(const std::filesystem::path& file, ProgressValues& values) {
+    const auto read = engine::ReadStoreFile(file, engine::kStoreFileLimit);
+    switch (read.status) {
+        case engine::StoreFileRead::Status::Missing: return {ProgressRead::Missing, {}, {}};
+        case engine::StoreFileRead::Status::Refused: return {ProgressRead::Refused, read.problem, {}};
+        case engine::StoreFileRead::Status::Read: break;
+    }
+    return ParseProgress(read.text, values);
 }
 
 std::string ProgressDocument(const ProgressValues& values) {

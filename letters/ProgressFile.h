@@ -46,16 +46,22 @@ inline constexpr std::array<std::string_view, 12> kProgressCounterAttributes{
     "MemoryGameMistakeCount",
 };
 
-enum class ProgressRead { Loaded, Missing, Failed };
+// Loaded; Missing (no file); Failed (damaged: not well-formed XML, more than the one root
+// element "Letterloop", an attribute twice, a value that does not parse); Refused (no store file:
+// a link, a pipe, a folder, too large, unreadable), which is left alone and never written over.
+enum class ProgressRead { Loaded, Missing, Failed, Refused };
 
 struct ProgressReadOutcome {
     ProgressRead result = ProgressRead::Loaded;
-    std::string error;  // why it failed; empty otherwise
+    std::string error;  // why it failed or was refused; empty otherwise
+    std::string text;   // the damaged file's bytes, as read, when Failed
 };
 
 // Reads the file into values. Missing attributes leave their values alone; on a failure the
 // values parsed before it stay and the rest are untouched.
 ProgressReadOutcome ReadProgress(const std::filesystem::path& file, ProgressValues& values);
+// The same on a document's text (what the file reader hands on).
+ProgressReadOutcome ParseProgress(std::string_view text, ProgressValues& values);
 // The document for the values.
 std::string ProgressDocument(const ProgressValues& values);
 // Replaces the file atomically; false (logged by the writer) when it could not be written.

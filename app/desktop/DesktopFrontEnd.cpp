@@ -29,7 +29,7 @@ std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::Open(engine::Engine& engine, c
 }
 
 DesktopFrontEnd::DesktopFrontEnd(engine::Engine& engine, const DesktopOptions& options)
-    : engine_(engine), fixedFrameTime_(options.fixedFrameTime) {}
+    : engine_(engine), fixedFrameTime_(options.fixedFrameTime), frameStats_(options.frameStats) {}
 
 bool DesktopFrontEnd::OpenWindow(const DesktopOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -43,7 +43,7 @@ bool DesktopFrontEnd::OpenWindow(const DesktopOptions& options) {
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                std::max(1, options.width), std::max(1, options.height), flags);
-    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (window_) renderer_ = desktop::CreateRenderer(*window_, options.renderer).renderer;
     if (!renderer_) {
         engine::LogError("Cannot open a window: {}", SDL_GetError());
         return false;  // the destructor closes what was opened
@@ -52,12 +52,12 @@ bool DesktopFrontEnd::OpenWindow(const DesktopOptions& options) {
     SDL_StopTextInput();  // SDL starts with typing on; only a focused field wants it
 
     tree_ = std::make_unique<desktop::TreeRenderer>(engine_, *renderer_);
-    sound_ = std::make_unique<desktop::SoundMirror>(engine_);
     engine_.SetDrawHook([this] { Draw(); });
     return true;
 }
 
 DesktopFrontEnd::~DesktopFrontEnd() {
+    if (frameStats_) engine::LogMessage("{}", statistics_.Line());
     engine_.SetDrawHook(nullptr);
     if (typing_) SDL_StopTextInput();
     sound_.reset();
@@ -76,9 +76,22 @@ bool DesktopFrontEnd::Frame() {
     if (engine_.quitting()) return false;
     HandleEvents();
     if (engine_.quitting()) return false;
-    engine_.Step(NextDelta());
+    const double delta = NextDelta();
+    const auto started = std::chrono::steady_clock::now();
+    presented_ = false;
+    engine_.Step(delta);
     FollowTextFocus();
+    FinishFrame(started);
     return !engine_.quitting();
+}
+
+void DesktopFrontEnd::FinishFrame(std::chrono::steady_clock::time_point started) {
+    // After the first present, so that finding a sound device does not hold back the first paint.
+    if (!sound_ && presented_) {
+        sound_ = std::make_unique<desktop::SoundMirror>(engine_);
+        sound_->Sync();
+    }
+    statistics_.Record(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), presented_);
 }
 
 desktop::Letterbox DesktopFrontEnd::Box() const {
@@ -88,9 +101,15 @@ desktop::Letterbox DesktopFrontEnd::Box() const {
 }
 
 void DesktopFrontEnd::Draw() {
-    tree_->Draw(Box());
-    SDL_RenderPresent(renderer_);
-    sound_->Sync();
+    const auto box = Box();
+    const std::uint64_t fingerprint = tree_->Fingerprint(box);
+    if (shown_ != fingerprint) {
+        tree_->Draw(box);
+        SDL_RenderPresent(renderer_);
+        shown_ = fingerprint;
+        presented_ = true;
+    }
+    if (sound_) sound_->Sync();
 }
 
 double DesktopFrontEnd::NextDelta() {
@@ -165,6 +184,8 @@ void DesktopFrontEnd::Handle(const SDL_Event& event) {
 void DesktopFrontEnd::HandleWindowEvent(const SDL_Event& event) {
     switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE: engine_.Quit(); break;
+        case SDL_WINDOWEVENT_EXPOSED:  // the window system lost what was shown
+        case SDL_WINDOWEVENT_SIZE_CHANGED: shown_.reset(); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             if (!focused_) engine_.SendFocus(focused_ = true);
             break;

@@ -3,7 +3,12 @@
 //   window events -> engine input (mouse as the finger, Escape as the back key, typing for a
 //   focused field), focus and pause, quit -> wait for the wall clock (capped at the engine's
 //   target frame rate; a stall counts as at most kMaxDelta) -> Engine::Step, whose draw hook
-//   draws the tree and brings the sound device in line with the sound players -> present.
+//   draws the tree and presents it (only when what it draws has changed: a screen at rest costs
+//   an engine step and a walk of the tree, not a redraw) and brings the sound device in line
+//   with the sound players.
+//
+// The first frame goes on screen before the sound device opens (finding one can take a tenth
+// of a second), so the window shows something at once.
 //
 // The engine's screen keeps the size it was made with (the layouts' 1920 x 1080 unless the app
 // says otherwise) whatever the window does; the window shows it scaled to fit and letterboxed,
@@ -11,8 +16,11 @@
 // drawn under it.
 
 #include "app/FrontEnd.h"
+#include "app/desktop/FrameStatistics.h"
+#include "app/desktop/RendererChoice.h"
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +48,8 @@ struct DesktopOptions {
     std::string title = "learnapp";
     // Steps this fixed time per frame instead of following the wall clock (replayable scripts).
     std::optional<double> fixedFrameTime;
+    desktop::RendererPreference renderer = desktop::RendererPreference::Auto;
+    bool frameStats = false;  // log FrameStatistics' line when the window closes
 };
 
 class DesktopFrontEnd : public FrontEnd {
@@ -56,11 +66,16 @@ public:
     bool headless() const override { return false; }
 
     SDL_Window* window() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
     bool hasSound() const;
+    // False until the first frame is on screen.
+    bool soundOpened() const { return sound_ != nullptr; }
+    const desktop::FrameStatistics& statistics() const { return statistics_; }
 
 private:
     DesktopFrontEnd(engine::Engine& engine, const DesktopOptions& options);
     bool OpenWindow(const DesktopOptions& options);
+    void FinishFrame(std::chrono::steady_clock::time_point started);
     void HandleEvents();
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(const SDL_Event& event);
@@ -72,11 +87,15 @@ private:
 
     engine::Engine& engine_;
     std::optional<double> fixedFrameTime_;
+    bool frameStats_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<desktop::TreeRenderer> tree_;
     std::unique_ptr<desktop::SoundMirror> sound_;
     std::optional<std::chrono::steady_clock::time_point> lastFrame_;
+    std::optional<std::uint64_t> shown_;  // the fingerprint of what is on screen; none: draw
+    bool presented_ = false;              // this frame's draw hook presented
+    desktop::FrameStatistics statistics_;
     bool pressed_ = false;
     bool focused_ = true;
     bool paused_ = false;

@@ -1,6 +1,7 @@
 #include "app/desktop/Fill.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -42,16 +43,17 @@ void AddRadial(std::vector<FillVertex>& out, Vec2 size, float amount, int origin
     const double sweep = double(amount) * 2 * pi;
 
     // The sweep's own ends and every corner it passes, in sweep order.
-    std::vector<double> offsets{0, sweep};
+    std::array<double, 6> offsets{0, sweep};
+    std::size_t count = 2;
     for (const Vec2 corner : {Vec2{half.x, half.y}, Vec2{-half.x, half.y}, Vec2{-half.x, -half.y}, Vec2{half.x, -half.y}}) {
         double offset = std::fmod((std::atan2(corner.y, corner.x) - start) * direction, 2 * pi);
         if (offset < 0) offset += 2 * pi;
-        if (offset > 0 && offset < sweep) offsets.push_back(offset);
+        if (offset > 0 && offset < sweep) offsets[count++] = offset;
     }
-    std::sort(offsets.begin(), offsets.end());
+    std::sort(offsets.begin(), offsets.begin() + count);
 
     const FillVertex centre = At(size, {0, 0});
-    for (std::size_t i = 0; i + 1 < offsets.size(); ++i) {
+    for (std::size_t i = 0; i + 1 < count; ++i) {
         const Vec2 a = BorderPoint(half, start + direction * offsets[i]);
         const Vec2 b = BorderPoint(half, start + direction * offsets[i + 1]);
         out.insert(out.end(), {centre, At(size, a), At(size, b)});
@@ -60,16 +62,16 @@ void AddRadial(std::vector<FillVertex>& out, Vec2 size, float amount, int origin
 
 }  // namespace
 
-std::vector<FillVertex> FillTriangles(Vec2 size, FillMethod method, float amount, int origin, bool clockwise) {
-    std::vector<FillVertex> out;
-    if (size.x <= 0 || size.y <= 0) return out;
+void FillTriangles(std::vector<FillVertex>& out, Vec2 size, FillMethod method, float amount, int origin, bool clockwise) {
+    out.clear();
+    if (size.x <= 0 || size.y <= 0) return;
     if (method == FillMethod::None) amount = 1;
     amount = std::clamp(amount, 0.f, 1.f);
-    if (amount <= 0) return out;
+    if (amount <= 0) return;
     const Rect whole{-size.x / 2, -size.y / 2, size.x / 2, size.y / 2};
     if (amount >= 1) {
         AddQuad(out, size, whole);
-        return out;
+        return;
     }
     Rect part = whole;
     switch (method) {
@@ -90,7 +92,6 @@ std::vector<FillVertex> FillTriangles(Vec2 size, FillMethod method, float amount
             break;
         case FillMethod::Radial360: AddRadial(out, size, amount, origin, clockwise); break;
     }
-    return out;
 }
 
 }  // namespace app::desktop

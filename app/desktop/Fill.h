@@ -15,8 +15,9 @@ struct FillVertex {
     engine::Vec2 uv;
 };
 
-// Three vertices per triangle; empty when nothing shows.
-std::vector<FillVertex> FillTriangles(engine::Vec2 size, engine::FillMethod method, float amount, int origin,
-                                      bool clockwise);
+// Three vertices per triangle, written over out (left empty when nothing shows); the caller
+// keeps out from frame to frame, so drawing allocates nothing once it has grown.
+void FillTriangles(std::vector<FillVertex>& out, engine::Vec2 size, engine::FillMethod method, float amount, int origin,
+                   bool clockwise);
 
 }  // namespace app::desktop

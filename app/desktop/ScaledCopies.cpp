@@ -43,7 +43,9 @@ TexturePtr MakeCopy(SDL_Renderer& renderer, SDL_Texture* texture, const SDL_Rect
 SDL_Texture* ScaledCopies::Get(SDL_Texture* texture, const SDL_Rect& source, int width, int height) {
     if (width <= 0 || height <= 0) return nullptr;
     const Key key{texture, source.x, source.y, source.w, source.h, width, height};
-    auto [it, added] = entries_.try_emplace(key);
+    auto it = entries_.find(key);
+    const bool added = it == entries_.end();
+    if (added) it = spare_.Insert(entries_, [&](Key& stored) { stored = key; }, Entry{});
     Entry& entry = it->second;
     const bool drawnLastFrame = !added && entry.lastUsed + 1 == frame_;
     if (!entry.tried && drawnLastFrame) {
@@ -57,7 +59,7 @@ SDL_Texture* ScaledCopies::Get(SDL_Texture* texture, const SDL_Rect& source, int
 void ScaledCopies::EndFrame() {
     ++frame_;
     if (frame_ % kKeepFrames != 0) return;
-    std::erase_if(entries_, [this](const auto& item) { return item.second.lastUsed + kKeepFrames < frame_; });
+    spare_.Evict(entries_, [this](const Entry& entry) { return entry.lastUsed + kKeepFrames < frame_; });
 }
 
 }  // namespace app::desktop

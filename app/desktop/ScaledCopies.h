@@ -8,6 +8,7 @@
 // its key.
 
 #include "app/desktop/SdlHandles.h"
+#include "app/desktop/SpareNodes.h"
 
 #include <cstdint>
 #include <map>
@@ -39,8 +40,11 @@ private:
         std::uint64_t lastUsed = 0;
     };
 
+    using Entries = std::map<Key, Entry>;
+
     SDL_Renderer& renderer_;
-    std::map<Key, Entry> entries_;
+    Entries entries_;
+    SpareNodes<Entries> spare_{512};  // pulsing pictures make and drop copies all the time
     std::uint64_t frame_ = 1;
 };
 

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 namespace app::desktop {
 namespace {
@@ -52,13 +51,13 @@ TextureView SpriteTextures::Placeholder(const engine::Sprite& sprite, engine::Ve
     const float longer = std::max({shape.x, shape.y, 1.f});
     const int width = std::max(8, int(std::lround(shape.x / longer * kPlaceholderPixels)));
     const int height = std::max(8, int(std::lround(shape.y / longer * kPlaceholderPixels)));
-    const std::string key = fmt::format("{}\n{}\n{}x{}", sprite.name, sprite.caption, width, height);
+    const PlaceholderOrder::View key{sprite.name, sprite.caption, width, height};
     auto it = placeholders_.find(key);
     if (it == placeholders_.end()) {
         Entry entry;
         if (auto surface = MakePlaceholder(sprite.caption.empty() ? sprite.name : sprite.caption, width, height, fonts_))
             entry = Upload(*surface);
-        it = placeholders_.emplace(key, std::move(entry)).first;
+        it = placeholders_.emplace(PlaceholderKey{sprite.name, sprite.caption, width, height}, std::move(entry)).first;
     }
     return it->second.view();
 }

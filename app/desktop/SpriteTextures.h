@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
+#include <tuple>
 
 namespace engine {
 struct Sprite;
@@ -46,7 +48,16 @@ private:
     SDL_Renderer& renderer_;
     Fonts& fonts_;
     std::map<std::filesystem::path, Entry> pictures_;  // an entry without texture: unreadable
-    std::map<std::string, Entry> placeholders_;        // by name and size
+    // Placeholders by name, caption and size; found without making a key, so drawing allocates nothing.
+    using PlaceholderKey = std::tuple<std::string, std::string, int, int>;
+    struct PlaceholderOrder {
+        using is_transparent = void;
+        using View = std::tuple<std::string_view, std::string_view, int, int>;
+        static View Tie(const PlaceholderKey& k) { return {std::get<0>(k), std::get<1>(k), std::get<2>(k), std::get<3>(k)}; }
+        static View Tie(const View& k) { return k; }
+        bool operator()(const auto& a, const auto& b) const { return Tie(a) < Tie(b); }
+    };
+    std::map<PlaceholderKey, Entry, PlaceholderOrder> placeholders_;
 };
 
 }  // namespace app::desktop

@@ -28,7 +28,8 @@ TextureView TextCache::Get(const TextKey& key, SDL_Color tint) {
         Entry entry;
         if (TTF_Font* font = fonts_.Get(key.face, key.pixelSize)) {
             TTF_SetFontWrappedAlign(font, WrapAlign(key.align));
-            SurfacePtr surface{TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), SDL_Color{255, 255, 255, 255},
+            const std::string text(key.text);
+            SurfacePtr surface{TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
                                                               Uint32(std::max(0, key.wrapWidth)))};
             if (surface) {
                 entry.texture.reset(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
@@ -42,7 +43,16 @@ TextureView TextCache::Get(const TextKey& key, SDL_Color tint) {
                 engine::LogWarning("Could not draw the text \"{}\": {}", key.text, TTF_GetError());
             }
         }
-        it = entries_.emplace(key, std::move(entry)).first;
+        it = spare_.Insert(
+            entries_,
+            [&](StoredKey& stored) {
+                stored.text.assign(key.text);  // a kept node's string keeps its buffer
+                stored.face = key.face;
+                stored.pixelSize = key.pixelSize;
+                stored.wrapWidth = key.wrapWidth;
+                stored.align = key.align;
+            },
+            std::move(entry));
     }
     Entry& entry = it->second;
     const bool drawnLastFrame = entry.lastUsed + 1 == frame_;
@@ -64,7 +74,7 @@ TextureView TextCache::Get(const TextKey& key, SDL_Color tint) {
 void TextCache::EndFrame() {
     ++frame_;
     if (frame_ % kKeepFrames != 0) return;
-    std::erase_if(entries_, [this](const auto& item) { return item.second.lastUsed + kKeepFrames < frame_; });
+    spare_.Evict(entries_, [this](const Entry& entry) { return entry.lastUsed + kKeepFrames < frame_; });
 }
 
 }  // namespace app::desktop

@@ -1,6 +1,5 @@
 #include "app/desktop/TreeRenderer.h"
 
-#include "app/desktop/Fill.h"
 #include "app/desktop/RectangleCopy.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
@@ -76,6 +75,45 @@ TreeRenderer::TreeRenderer(engine::Engine& engine, SDL_Renderer& renderer)
       texts_(renderer, fonts_, software_),
       scaled_(renderer) {}
 
+template <typename Visit>
+void TreeRenderer::Walk(const Letterbox& box, Visit& visit) {
+    engine_.FindObjectsOfType(canvases_);
+    std::erase_if(canvases_, [](const engine::Canvas* c) {
+        return !c->enabled() || !c->isRootCanvas() || c->gameObject().destroyed();
+    });
+    // By sorting order, equal orders as they come (a stable insertion sort: there are only a few
+    // canvases, and std::stable_sort would allocate its buffer every frame).
+    for (std::size_t i = 1; i < canvases_.size(); ++i)
+        for (std::size_t j = i; j > 0 && canvases_[j]->sortingOrder < canvases_[j - 1]->sortingOrder; --j)
+            std::swap(canvases_[j], canvases_[j - 1]);
+
+    for (const auto* canvas : canvases_) {
+        // Canvas world units -> engine screen pixels -> window pixels (y flipped).
+        const float k = canvas->scaleFactor();
+        const Affine screenToWindow{box.scale, 0, 0, -box.scale, box.left, box.top + float(box.screenHeight) * box.scale};
+        const Affine worldToWindow = Affine::Compose(screenToWindow, Affine{k, 0, 0, k, 0, 0});
+        const auto& object = canvas->gameObject();
+        const auto* parent = object.parent();
+        const Affine parentWorld = parent ? parent->transform().WorldMatrix() : Affine{};
+        WalkObject(object, Affine::Compose(worldToWindow, parentWorld), box.scale * k, visit);
+    }
+}
+
+template <typename Visit>
+void TreeRenderer::WalkObject(const engine::GameObject& object, const Affine& parentToWindow, float pixelsPerUnit,
+                              Visit& visit) {
+    if (!object.activeInHierarchy() || object.destroyed()) return;
+    const Affine toWindow = Affine::Compose(parentToWindow, object.transform().LocalMatrix());
+    for (const auto& component : object.components()) {
+        if (!component->enabled()) continue;
+        if (const auto* image = dynamic_cast<const engine::Image*>(component.get()))
+            visit.Image(*image, toWindow);
+        else if (const auto* text = dynamic_cast<const engine::Text*>(component.get()))
+            visit.Text(*text, toWindow, pixelsPerUnit);
+    }
+    for (const auto& child : object.children()) WalkObject(*child, toWindow, pixelsPerUnit, visit);
+}
+
 void TreeRenderer::Draw(const Letterbox& box) {
     SDL_RenderSetClipRect(&renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);  // opaque: no blending to pay for
@@ -87,39 +125,57 @@ void TreeRenderer::Draw(const Letterbox& box) {
     SDL_SetRenderDrawColor(&renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
     SDL_RenderFillRect(&renderer_, &stage);
 
-    auto canvases = engine_.FindObjectsOfType<engine::Canvas>();
-    std::erase_if(canvases, [](const engine::Canvas* c) {
-        return !c->enabled() || !c->isRootCanvas() || c->gameObject().destroyed();
-    });
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const engine::Canvas* a, const engine::Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-
-    for (const auto* canvas : canvases) {
-        // Canvas world units -> engine screen pixels -> window pixels (y flipped).
-        const float k = canvas->scaleFactor();
-        const Affine screenToWindow{box.scale, 0, 0, -box.scale, box.left, box.top + float(box.screenHeight) * box.scale};
-        const Affine worldToWindow = Affine::Compose(screenToWindow, Affine{k, 0, 0, k, 0, 0});
-        const auto& object = canvas->gameObject();
-        const auto* parent = object.parent();
-        const Affine parentWorld = parent ? parent->transform().WorldMatrix() : Affine{};
-        DrawObject(object, Affine::Compose(worldToWindow, parentWorld), box.scale * k);
-    }
+    struct Drawer {
+        TreeRenderer& self;
+        void Image(const engine::Image& image, const Affine& toWindow) { self.DrawImage(image, toWindow); }
+        void Text(const engine::Text& text, const Affine& toWindow, float pixelsPerUnit) {
+            self.DrawText(text, toWindow, pixelsPerUnit);
+        }
+    } drawer{*this};
+    Walk(box, drawer);
     SDL_RenderSetClipRect(&renderer_, nullptr);
     texts_.EndFrame();
     scaled_.EndFrame();
 }
 
-void TreeRenderer::DrawObject(const engine::GameObject& object, const Affine& parentToWindow, float pixelsPerUnit) {
-    if (!object.activeInHierarchy() || object.destroyed()) return;
-    const Affine toWindow = Affine::Compose(parentToWindow, object.transform().LocalMatrix());
-    for (const auto& component : object.components()) {
-        if (!component->enabled()) continue;
-        if (const auto* image = dynamic_cast<const engine::Image*>(component.get()))
-            DrawImage(*image, toWindow);
-        else if (const auto* text = dynamic_cast<const engine::Text*>(component.get()))
-            DrawText(*text, toWindow, pixelsPerUnit);
-    }
-    for (const auto& child : object.children()) DrawObject(*child, toWindow, pixelsPerUnit);
+std::uint64_t TreeRenderer::Fingerprint(const Letterbox& box) {
+    struct Hasher {
+        DrawnState state;
+        void Place(const Affine& m) {
+            for (const float f : {m.a, m.b, m.c, m.d, m.tx, m.ty}) state.Add(f);
+        }
+        void Colour(engine::Color c) {
+            for (const float f : {c.r, c.g, c.b, c.a}) state.Add(f);
+        }
+        void Image(const engine::Image& image, const Affine& toWindow) {
+            state.Add('I');
+            Place(toWindow);
+            Colour(image.drawColor());
+            state.Add(image.sprite);
+            if (image.sprite) state.Add(std::string_view(image.sprite->picture.native()));
+            state.Add(image.transform().size);
+            state.Add(image.preserveAspect);
+            state.Add(image.fillMethod);
+            state.Add(image.fillAmount);
+            state.Add(image.fillOrigin);
+            state.Add(image.fillClockwise);
+        }
+        void Text(const engine::Text& text, const Affine& toWindow, float pixelsPerUnit) {
+            state.Add('T');
+            Place(toWindow);
+            Colour(text.drawColor());
+            state.Add(std::string_view(text.text));
+            state.Add(text.fontSize);
+            state.Add(text.bold);
+            state.Add(text.alignment);
+            state.Add(text.transform().size);
+            state.Add(pixelsPerUnit);
+        }
+    } hasher;
+    hasher.state.Add(box);
+    hasher.state.Add(std::string_view(engine_.localization().language()));  // the language picks the face
+    Walk(box, hasher);
+    return hasher.state.value();
 }
 
 void TreeRenderer::DrawImage(const engine::Image& image, const Affine& toWindow) {
@@ -129,9 +185,8 @@ void TreeRenderer::DrawImage(const engine::Image& image, const Affine& toWindow)
     Vec2 size = image.transform().size;
     if (image.sprite) view = sprites_.Get(*image.sprite, image.preserveAspect ? image.sprite->size : size);
     if (image.preserveAspect && view.texture) size = FitAspect(size, view.width, view.height);
-    Submit(view.texture,
-           FillTriangles(size, image.fillMethod, image.fillAmount, image.fillOrigin, image.fillClockwise), toWindow,
-           colour, true);
+    FillTriangles(triangles_, size, image.fillMethod, image.fillAmount, image.fillOrigin, image.fillClockwise);
+    Submit(view.texture, triangles_, toWindow, colour, true);
 }
 
 void TreeRenderer::DrawText(const engine::Text& text, const Affine& toWindow, float pixelsPerUnit) {
@@ -159,10 +214,10 @@ void TreeRenderer::DrawText(const engine::Text& text, const Affine& toWindow, fl
     if (RowOf(text.alignment) > 0) top = -box.y / 2 + block.y;
 
     // FillTriangles spans the centred block; shift it into place.
-    auto triangles = FillTriangles(block, engine::FillMethod::None, 1, 0, true);
+    FillTriangles(triangles_, block, engine::FillMethod::None, 1, 0, true);
     const Vec2 shift{left + block.x / 2, top - block.y / 2};
-    for (auto& vertex : triangles) vertex.position = vertex.position + shift;
-    Submit(view.texture, triangles, toWindow, view.tinted ? engine::Color{1, 1, 1, colour.a} : colour, false);
+    for (auto& vertex : triangles_) vertex.position = vertex.position + shift;
+    Submit(view.texture, triangles_, toWindow, view.tinted ? engine::Color{1, 1, 1, colour.a} : colour, false);
 }
 
 void TreeRenderer::Submit(SDL_Texture* texture, const std::vector<FillVertex>& triangles, const Affine& toWindow,

@@ -7,6 +7,8 @@
 // special; one that makes a rectangle in the window is drawn as a rectangle copy, which SDL's
 // software renderer draws many times faster (RectangleCopy, ScaledCopies).
 
+#include "app/desktop/DrawnState.h"
+#include "app/desktop/Fill.h"
 #include "app/desktop/Fonts.h"
 #include "app/desktop/Letterbox.h"
 #include "app/desktop/ScaledCopies.h"
@@ -15,9 +17,11 @@
 
 #include "engine/Math.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
+class Canvas;
 class Engine;
 class GameObject;
 class Image;
@@ -26,20 +30,26 @@ class Text;
 
 namespace app::desktop {
 
-struct FillVertex;
-
 class TreeRenderer {
 public:
     TreeRenderer(engine::Engine& engine, SDL_Renderer& renderer);
 
     // Clears the window (black bars) and draws the screen; the caller presents it.
     void Draw(const Letterbox& box);
+    // The fingerprint of what Draw would draw now (DrawnState.h), without drawing.
+    std::uint64_t Fingerprint(const Letterbox& box);
 
     static constexpr SDL_Color kBars{0, 0, 0, 255};
     static constexpr SDL_Color kBackground{38, 44, 58, 255};
 
 private:
-    void DrawObject(const engine::GameObject& object, const engine::Affine& toWindow, float pixelsPerUnit);
+    // Calls visit.Image(image, toWindow) and visit.Text(text, toWindow, pixelsPerUnit) for every
+    // drawn graphic, in drawing order.
+    template <typename Visit>
+    void Walk(const Letterbox& box, Visit& visit);
+    template <typename Visit>
+    void WalkObject(const engine::GameObject& object, const engine::Affine& parentToWindow, float pixelsPerUnit,
+                    Visit& visit);
     void DrawImage(const engine::Image& image, const engine::Affine& toWindow);
     void DrawText(const engine::Text& text, const engine::Affine& toWindow, float pixelsPerUnit);
     // lasting: the texture lives as long as the window (a sprite's, not a label's).
@@ -53,6 +63,9 @@ private:
     SpriteTextures sprites_;
     TextCache texts_;
     ScaledCopies scaled_;
+    // Kept from frame to frame, so a drawn frame allocates nothing once they have grown.
+    std::vector<engine::Canvas*> canvases_;
+    std::vector<FillVertex> triangles_;
     std::vector<SDL_Vertex> vertices_;
 };
 

@@ -23,6 +23,8 @@ std::unique_ptr<FrontEnd> MakeFrontEnd(const Options& options, engine::Engine& e
         desktop.width = int(options.width * scale);
         desktop.height = int(options.height * scale);
         desktop.fullscreen = options.fullscreen;
+        desktop.frameStats = options.frameStats;
+        desktop::ParseRendererPreference(options.renderer, desktop.renderer);
         if (auto frontEnd = MakeDesktopFrontEnd(engine, desktop)) return frontEnd;
         engine::LogWarning("No window could be opened; running headless");
     }

@@ -1,5 +1,6 @@
 #include "content/core/Landscape.h"
 
+#include "content/Layout.h"
 #include "content/core/SceneSprites.h"
 #include "core/BackgroundMover.h"
 #include "engine/Image.h"
@@ -29,11 +30,14 @@ constexpr std::array<Layer, 3> kLayers{{
 constexpr std::array<engine::Color, kBackgroundCount> kTints{{{1, 1, 1, 1}, {1, 0.9f, 0.75f, 1}, {0.8f, 0.9f, 1, 1}}};
 
 // A row of tiles from the screen's left edge to kLandscapeScreens screens to the right.
-void AddTiles(engine::Engine& engine, engine::GameObject& row, const char* sprite, float height, engine::Color tint) {
+// A taller tile keeps its picture's shape (the sun stays round) and so is wider too.
+void AddTiles(engine::Engine& engine, engine::GameObject& row, const char* sprite, float height, engine::Color tint,
+              float tileWidth = kTileWidth) {
+    const float left = -ScreenSize(engine).x / 2 + tileWidth / 2;
     for (int i = 0; i < kLandscapeScreens; ++i) {
         auto& tile = engine.CreateObject(fmt::format("Tile{}", i), &row);
-        tile.transform().localPosition = {kTileWidth * static_cast<float>(i), 0, 0};
-        tile.transform().size = {kTileWidth + 2, height};  // overlap a little: no seams between tiles
+        tile.transform().localPosition = {left + tileWidth * static_cast<float>(i), 0, 0};
+        tile.transform().size = {tileWidth + 2, height};  // overlap a little: no seams between tiles
         auto& image = tile.AddComponent<engine::Image>();
         image.sprite = SceneSprite(engine, sprite);
         image.color = tint;
@@ -44,18 +48,24 @@ void AddTiles(engine::Engine& engine, engine::GameObject& row, const char* sprit
 }  // namespace
 
 engine::GameObject& BuildLandscape(engine::Engine& engine, engine::GameObject* parent) {
+    // The ground keeps to the screen's bottom edge; a taller screen shows more sky.
+    const float extra = ScreenSize(engine).y - kPlayArea.y;
     auto& landscape = engine.CreateObject("Landscape", parent);
     for (int b = 0; b < kBackgroundCount; ++b) {
         auto& background = engine.CreateObject(fmt::format("Background{}", b + 1), &landscape);
-        for (const auto& layer : kLayers) {
+        for (std::size_t l = 0; l < kLayers.size(); ++l) {
+            const auto& layer = kLayers[l];
+            const bool sky = l == 0;
             auto& row = engine.CreateObject(layer.name, &background);
-            row.transform().localPosition = {0, layer.y, 0};
-            AddTiles(engine, row, layer.sprite, layer.height, kTints[static_cast<std::size_t>(b)]);
+            row.transform().localPosition = {0, layer.y - extra / 2 + (sky ? extra / 2 : 0), 0};
+            const float height = layer.height + (sky ? extra : 0);
+            AddTiles(engine, row, layer.sprite, height, kTints[static_cast<std::size_t>(b)],
+                     kTileWidth * height / layer.height);
         }
     }
 
     auto& track = engine.CreateObject("Track", parent);
-    track.transform().localPosition = {0, -420, 0};
+    track.transform().localPosition = {0, -420 - extra / 2, 0};
     AddTiles(engine, track, "Track", 80, {1, 1, 1, 1});
 
     auto& mover = landscape.AddComponent<core::BackgroundMover>();

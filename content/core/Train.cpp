@@ -1,5 +1,6 @@
 #include "content/core/Train.h"
 
+#include "content/Layout.h"
 #include "content/core/SceneSprites.h"
 #include "core/Enums.h"
 #include "core/TobbuTrainHolder.h"
@@ -106,9 +107,12 @@ void AddSmoke(engine::GameObject& chimney) {
 }  // namespace
 
 engine::GameObject& BuildTrain(engine::Engine& engine, engine::GameObject* parent) {
+    // At the bottom-left corner of every screen shape.
+    const engine::Vec2 size{760, 300};
+    const engine::Vec2 position = Anchored(engine, Anchor::BottomLeft, {60, 60}, size);
     auto& root = engine.CreateObject("Train", parent);
-    root.transform().localPosition = {-520, -330, 0};
-    root.transform().size = {760, 300};
+    root.transform().localPosition = {position.x, position.y, 0};
+    root.transform().size = size;
 
     // Clear of the locomotive, so no gift on the first seat hides behind it.
     auto& wagon = Picture(engine, root, "Wagon", "Wagon", {170, -20}, {480, 180});

@@ -2,6 +2,7 @@
 // can be dragged into a basket, enough to see the window, the input path (taps, drags, drops),
 // the drawing of texts and placeholders and the voice work.
 
+#include "content/Layout.h"
 #include "content/Registry.h"
 #include "engine/AudioSource.h"
 #include "engine/Button.h"
@@ -72,7 +73,7 @@ engine::Text& AddLabel(engine::Engine& engine, engine::GameObject& parent, std::
 void BuildDemoScreen(engine::Engine& engine) {
     auto& canvasObject = engine.CreateObject("Canvas");
     canvasObject.SetTag("Canvas");
-    canvasObject.AddComponent<engine::Canvas>();
+    content::AddScreenCanvas(canvasObject);
 
     auto& title = AddLabel(engine, canvasObject, "Title", "Hello!", 96);
     title.gameObject().transform().localPosition = {0, 250, 0};

@@ -32,7 +32,9 @@
 
 namespace {
 
+using content::Anchor;
 using content::Place;
+using content::PlaceAnchored;
 
 using engine::Vec2;
 
@@ -47,6 +49,12 @@ engine::Button& PictureButton(engine::Engine& engine, engine::GameObject& parent
                               Vec2 size, std::string_view sprite) {
     auto& image = Picture(engine, parent, std::move(name), position, size, sprite);
     return image.gameObject().AddComponent<engine::Button>();
+}
+
+// A picture button at a corner or edge of the screen.
+engine::Button& AnchoredButton(engine::Engine& engine, engine::GameObject& parent, std::string name, Anchor anchor,
+                               Vec2 inset, Vec2 size, std::string_view sprite) {
+    return PictureButton(engine, parent, std::move(name), content::Anchored(engine, anchor, inset, size), size, sprite);
 }
 
 // Hidden -> Appear (bool "Appear" on) -> Disappear (off) -> Hidden; the disappear clip's end
@@ -73,13 +81,13 @@ std::shared_ptr<const engine::AnimatorController> PauseMenuController() {
 }
 
 letters::PauseMenu& BuildPauseMenu(engine::Engine& engine, engine::GameObject& canvas) {
-    auto& screen = Place(engine, canvas, "PauseScreen", {0, 0}, {1920, 1080});
+    auto& screen = Place(engine, canvas, "PauseScreen", {0, 0}, content::ScreenSize(engine));
     screen.AddComponent<engine::CanvasGroup>();
     auto& menu = screen.AddComponent<letters::PauseMenu>();
     screen.AddComponent<engine::Animator>().SetController(PauseMenuController());
 
     // The backdrop dims the task and swallows its touches.
-    auto& backdrop = Place(engine, screen, "BG", {0, 0}, {1920, 1080});
+    auto& backdrop = Place(engine, screen, "BG", {0, 0}, content::ScreenSize(engine));
     backdrop.AddComponent<engine::Image>().color = {0, 0, 0, 0.6f};
     backdrop.SetActive(false);
 
@@ -106,15 +114,15 @@ letters::PauseMenu& BuildPauseMenu(engine::Engine& engine, engine::GameObject& c
 void BuildLettersGameScreen(engine::Engine& engine) {
     auto& canvasObject = engine.CreateObject("Canvas");
     canvasObject.SetTag("Canvas");
-    auto& canvas = canvasObject.AddComponent<engine::Canvas>();
+    auto& canvas = content::AddScreenCanvas(canvasObject);
 
     auto& landscape = content::BuildLandscape(engine, &canvasObject);
     auto* track = canvasObject.child(static_cast<std::size_t>(landscape.siblingIndex() + 1));
-    auto& taskHolder = Place(engine, canvasObject, "TaskHolder", {0, 0}, {1920, 1080});
+    auto& taskHolder = Place(engine, canvasObject, "TaskHolder", {0, 0}, content::kPlayArea);
     auto& train = content::BuildTrain(engine, &canvasObject);
     content::AddGiftHolders(*train.GetComponent<core::TobbuTrainHolder>());
 
-    auto& money = Place(engine, canvasObject, "MoneyHolder", {-760, 430}, {320, 120});
+    auto& money = PlaceAnchored(engine, canvasObject, "MoneyHolder", Anchor::TopLeft, {40, 50}, {320, 120});
     auto& moneyHolder = money.AddComponent<letters::MoneyHolder>();
     Picture(engine, money, "Coin", {-100, 0}, {110, 110}, "Coin").raycastTarget = false;
     auto& moneyLabel = Place(engine, money, "MoneyText", {60, 0}, {190, 110}).AddComponent<engine::Text>();
@@ -126,7 +134,7 @@ void BuildLettersGameScreen(engine::Engine& engine) {
     moneyHolder.moneyLabel = &moneyLabel;
     moneyHolder.lerpDuration = 1;
 
-    auto& repeat = PictureButton(engine, canvasObject, "RepeatButton", {-820, 250}, {180, 180}, "Repeat");
+    auto& repeat = AnchoredButton(engine, canvasObject, "RepeatButton", Anchor::TopLeft, {50, 200}, {180, 180}, "Repeat");
     auto& repeatBehavior = repeat.gameObject().AddComponent<letters::RepeatButtonBehavior>();
     repeat.onClick.AddPersistentListener([b = engine::Ref(repeatBehavior)] { if (b) b->OnButtonPress(); }, &repeatBehavior);
 
@@ -137,7 +145,7 @@ void BuildLettersGameScreen(engine::Engine& engine) {
     auto& scoreScreen = content::BuildScoreScreen(engine, canvasObject);
     auto& successScreen = content::BuildSuccessScreen(engine, canvasObject);
 
-    auto& pause = PictureButton(engine, canvasObject, "PauseButton", {840, 440}, {160, 160}, "Pause");
+    auto& pause = AnchoredButton(engine, canvasObject, "PauseButton", Anchor::TopRight, {40, 20}, {160, 160}, "Pause");
     auto& click = pause.gameObject().AddComponent<engine::AudioSource>();
     click.playOnAwake = false;
     auto& pauseBehavior = pause.gameObject().AddComponent<letters::PauseButtonBehavior>();

@@ -139,7 +139,7 @@ void LanguageButton(engine::Engine& engine, MenuScreen& menu, const MenuLanguage
 void BuildLettersMenuScreen(engine::Engine& engine) {
     auto& canvas = engine.CreateObject("Canvas");
     canvas.SetTag("Canvas");
-    canvas.AddComponent<engine::Canvas>();
+    content::AddScreenCanvas(canvas);
     auto& menu = canvas.AddComponent<MenuScreen>();
 
     auto& title = Place(engine, canvas, "Title", {0, 360}, {1400, 200}).AddComponent<engine::Text>();

@@ -73,9 +73,9 @@ std::shared_ptr<const engine::AnimatorController> ThumbsUpController() {
 }  // namespace
 
 letters::ScoreScreen& BuildScoreScreen(engine::Engine& engine, engine::GameObject& canvas) {
-    auto& root = Place(engine, canvas, "ScoreScreen", {0, 0}, {1920, 1080});
+    auto& root = Place(engine, canvas, "ScoreScreen", {0, 0}, ScreenSize(engine));
     auto& screen = root.AddComponent<letters::ScoreScreen>();
-    auto& objects = Place(engine, root, "Objects", {0, 0}, {1920, 1080});
+    auto& objects = Place(engine, root, "Objects", {0, 0}, ScreenSize(engine));
     objects.AddComponent<engine::Image>().color = {0.1f, 0.2f, 0.4f, 0.85f};  // swallows touches
     screen.objects = &objects;
 

@@ -71,9 +71,9 @@ std::shared_ptr<const engine::AnimatorController> PresentController() {
 }  // namespace
 
 letters::SuccessScreen& BuildSuccessScreen(engine::Engine& engine, engine::GameObject& canvas) {
-    auto& root = Place(engine, canvas, "SuccessScreen", {0, 0}, {1920, 1080});
+    auto& root = Place(engine, canvas, "SuccessScreen", {0, 0}, ScreenSize(engine));
     auto& screen = root.AddComponent<letters::SuccessScreen>();
-    auto& objects = Place(engine, root, "Objects", {0, 0}, {1920, 1080});
+    auto& objects = Place(engine, root, "Objects", {0, 0}, ScreenSize(engine));
     objects.AddComponent<engine::Image>().color = {0.1f, 0.15f, 0.35f, 0.92f};  // swallows touches
     screen.objects = &objects;
 

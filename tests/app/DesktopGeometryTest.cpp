@@ -17,6 +17,13 @@ using app::desktop::Letterbox;
 using engine::FillMethod;
 using engine::Vec2;
 
+// The triangles of one fill, in a buffer of their own.
+std::vector<FillVertex> Triangles(Vec2 size, FillMethod method, float amount, int origin, bool clockwise) {
+    std::vector<FillVertex> out;
+    FillTriangles(out, size, method, amount, origin, clockwise);
+    return out;
+}
+
 TEST(DesktopLetterbox, FitsTheScreenCentredWithBarsOnTheSpareSides) {
     const struct {
         int width, height;
@@ -88,20 +95,20 @@ TEST(DesktopFill, EachFillShowsItsShareFromItsOrigin) {
         {FillMethod::None, 0.2f, 0, true, 1, {99, 99}, {0, 101}},
     };
     for (const auto& c : cases) {
-        const auto triangles = FillTriangles(square, c.method, c.amount, c.origin, c.clockwise);
+        const auto triangles = Triangles(square, c.method, c.amount, c.origin, c.clockwise);
         SCOPED_TRACE(::testing::Message() << "method " << int(c.method) << " amount " << c.amount << " origin "
                                           << c.origin << (c.clockwise ? " cw" : " ccw"));
         EXPECT_NEAR(Area(triangles), c.share * 200 * 200, 1);
         EXPECT_TRUE(Covers(triangles, c.inside));
         EXPECT_FALSE(Covers(triangles, c.outside));
     }
-    EXPECT_TRUE(FillTriangles(square, FillMethod::Radial360, 0, 0, true).empty());
-    EXPECT_TRUE(FillTriangles(square, FillMethod::Horizontal, -1, 0, true).empty());
-    EXPECT_TRUE(FillTriangles({0, 100}, FillMethod::None, 1, 0, true).empty());
+    EXPECT_TRUE(Triangles(square, FillMethod::Radial360, 0, 0, true).empty());
+    EXPECT_TRUE(Triangles(square, FillMethod::Horizontal, -1, 0, true).empty());
+    EXPECT_TRUE(Triangles({0, 100}, FillMethod::None, 1, 0, true).empty());
 }
 
 TEST(DesktopFill, TextureFollowsThePositionsWithVDown) {
-    for (const auto& v : FillTriangles({200, 100}, FillMethod::Radial360, 0.6f, 1, false)) {
+    for (const auto& v : Triangles({200, 100}, FillMethod::Radial360, 0.6f, 1, false)) {
         EXPECT_NEAR(v.uv.x, v.position.x / 200 + 0.5f, 1e-5);
         EXPECT_NEAR(v.uv.y, 0.5f - v.position.y / 100, 1e-5);
     }

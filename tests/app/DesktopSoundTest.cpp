@@ -61,6 +61,7 @@ protected:
         WriteTone(world.content / "Audio/Test/long.wav", 8.0);
         WriteTone(world.content / "Audio/Test/short.wav", 3.0);
         ASSERT_TRUE(world.frontEnd);
+        ASSERT_TRUE(world.Frames(1));  // the device opens once the first frame is on screen
         ASSERT_TRUE(world.frontEnd->hasSound()) << "the dummy sound driver should open";
         longClip = world->resources().LoadClip("Audio/Test/long");
         shortClip = world->resources().LoadClip("Audio/Test/short");
@@ -135,6 +136,7 @@ TEST(DesktopSoundDevice, NoSoundDeviceRunsTheWindowSilently) {
     {
         DesktopWorld world;
         ASSERT_TRUE(world.frontEnd);
+        ASSERT_TRUE(world.Frames(1));
         EXPECT_FALSE(world.frontEnd->hasSound());
         EXPECT_EQ(log.Count("No sound device"), 1u);
         WriteTone(world.content / "Audio/Test/tone.wav", 0.5);

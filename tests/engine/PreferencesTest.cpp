@@ -2,9 +2,12 @@
 
 #include "engine/AtomicFile.h"
 #include "engine/Preferences.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <limits>
@@ -54,7 +57,6 @@ TEST(Preferences, SavedValuesComeBackAfterARestartWithTheirKinds) {
     prefs.SetFloat("whole", 2.0f);
     prefs.SetFloat("small", 0.1f);
     ASSERT_TRUE(prefs.Save());
-    EXPECT_FALSE(std::filesystem::exists(world.dataDir() / "prefs.json.tmp"));
 
     world.Restart();
     auto& again = world->preferences();
@@ -86,12 +88,13 @@ TEST(Preferences, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
         Preferences prefs(file);
         EXPECT_EQ(log.Count("Preferences file"), 1u) << damaged;
         EXPECT_EQ(log.Count("damaged"), 1u) << damaged;
+        EXPECT_EQ(log.Count("kept as prefs.json.bad.1"), 1u) << damaged;
         EXPECT_FALSE(prefs.HasKey("openTimes"));
-        EXPECT_EQ(ReadFile(dir / "prefs.json.bad"), damaged) << "the damaged text is kept as it was";
+        EXPECT_EQ(ReadFile(dir / "prefs.json.bad.1"), damaged) << "the damaged text is kept as it was";
 
         ASSERT_TRUE(prefs.Save()) << "a damaged file is replaced at the next save";
         EXPECT_EQ(ReadFile(file), "{}\n");
-        EXPECT_EQ(ReadFile(dir / "prefs.json.bad"), damaged);
+        EXPECT_EQ(ReadFile(dir / "prefs.json.bad.1"), damaged);
     }
 }
 
@@ -106,9 +109,9 @@ TEST(Preferences, ValuesOfOtherKindsAreDroppedOneLineEachAndTheFileIsKeptAside) 
     EXPECT_EQ(prefs.GetString("AppRated"), "yes");
     EXPECT_FALSE(prefs.HasKey("list"));
     EXPECT_FALSE(prefs.HasKey("huge"));
-    EXPECT_EQ(log.Count("it is dropped"), 3u);
-    EXPECT_EQ(log.lines.size(), 3u);
-    EXPECT_EQ(ReadFile(dir / "prefs.json.bad"), text);
+    ASSERT_EQ(log.lines.size(), 1u) << "one line names every dropped key";
+    EXPECT_EQ(log.Count("\"huge\", \"list\", \"none\""), 1u) << log.lines[0];
+    EXPECT_EQ(ReadFile(dir / "prefs.json.bad.1"), text);
 }
 
 TEST(Preferences, AFailedSaveKeepsTheValuesAndTheNextSaveWritesThem) {
@@ -116,13 +119,14 @@ TEST(Preferences, AFailedSaveKeepsTheValuesAndTheNextSaveWritesThem) {
     const auto file = dir / "prefs.json";
     Preferences prefs(file);
     prefs.SetInt("openTimes", 5);
-    std::filesystem::create_directory(dir / "prefs.json.tmp");  // blocks the temporary file
     LogCapture log;
-    EXPECT_FALSE(prefs.Save());
+    {
+        testing_support::FullDisk full;
+        EXPECT_FALSE(prefs.Save());
+    }
     EXPECT_EQ(log.Count("Could not write"), 1u);
     EXPECT_EQ(prefs.GetInt("openTimes"), 5);
 
-    std::filesystem::remove(dir / "prefs.json.tmp");
     EXPECT_TRUE(prefs.Save());
     EXPECT_EQ(Preferences(file).GetInt("openTimes"), 5);
 }
@@ -151,7 +155,7 @@ TEST(Preferences, AWriteInterruptedBeforeItsRenameLeavesThePreviousFile) {
         ASSERT_TRUE(prefs.Save());
     }
     // What a crash between writing and renaming leaves behind: a cut-off temporary file.
-    Write(dir / "prefs.json.tmp", "{\"openTimes\": 4, \"Langu");
+    Write(dir / "prefs.json.4242.17.tmp", "{\"openTimes\": 4, \"Langu");
     LogCapture log;
     Preferences restarted(file);
     EXPECT_EQ(restarted.GetInt("openTimes"), 3);
@@ -159,7 +163,72 @@ TEST(Preferences, AWriteInterruptedBeforeItsRenameLeavesThePreviousFile) {
     restarted.SetInt("openTimes", 5);
     EXPECT_TRUE(restarted.Save()) << "the leftover does not block the next save";
     EXPECT_EQ(Preferences(file).GetInt("openTimes"), 5);
-    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.json.tmp"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Preferences, EveryValueComesBackExactlyAsReadOrTheFileIsKeptAside) {
+    TempDir dir;
+    const auto file = dir / "prefs.json";
+    // Reals beyond the float range and with more digits than a float holds stay as they were.
+    Write(file, R"({"far": 1e300, "fine": 0.1000000000000000055511151231257827, "tiny": -4.9e-324, "n": 7})");
+    {
+        Preferences prefs(file);
+        prefs.SetInt("n", 8);
+        ASSERT_TRUE(prefs.Save());
+    }
+    const auto json = nlohmann::json::parse(*ReadFile(file));
+    EXPECT_EQ(json["far"].get<double>(), 1e300) << *ReadFile(file);
+    EXPECT_EQ(json["fine"].get<double>(), 0.1);
+    EXPECT_EQ(json["tiny"].get<double>(), -4.9e-324);
+    EXPECT_EQ(Preferences(file).GetFloat("far"), std::numeric_limits<float>::max());
+
+    // A number no double holds makes the file damaged; it goes aside, byte for byte.
+    const std::string beyond = R"({"far": 1e400})";
+    Write(file, beyond);
+    LogCapture log;
+    Preferences damaged(file);
+    EXPECT_EQ(ReadFile(dir / "prefs.json.bad.1"), beyond);
+    damaged.SetInt("n", 1);
+    ASSERT_TRUE(damaged.Save());
+    Preferences again(file);  // a sound file now: no second copy, and the first one stays
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.json.bad.2"));
+    Write(file, "{broken");
+    Preferences broken(file);
+    EXPECT_EQ(ReadFile(dir / "prefs.json.bad.1"), beyond) << "an earlier copy is never overwritten";
+    EXPECT_EQ(ReadFile(dir / "prefs.json.bad.2"), "{broken");
+}
+
+TEST(Preferences, ADeeplyNestedFileIsKeptAsideWithoutRecursingIntoIt) {
+    TempDir dir;
+    const auto file = dir / "prefs.json";
+    const std::string nested = "{\"a\": " + std::string(200000, '[') + std::string(200000, ']') + "}";
+    Write(file, nested);
+    LogCapture log;
+    Preferences prefs(file);
+    EXPECT_EQ(log.Count("nested deeper"), 1u);
+    EXPECT_EQ(ReadFile(dir / "prefs.json.bad.1"), nested);
+    EXPECT_FALSE(prefs.HasKey("a"));
+    // A value one level deep in an object of its own is within the bound, and dropped as any other kind.
+    Write(file, R"({"list": [[1]], "ok": 1})");
+    Preferences shallow(file);
+    EXPECT_EQ(shallow.GetInt("ok"), 1);
+}
+
+TEST(Preferences, WhatIsNoPreferencesFileIsLeftAloneAndNotSavedOver) {
+    TempDir dir;
+    const auto file = dir / "prefs.json";
+    Write(dir / "other", "the user's other file");
+    std::filesystem::create_symlink(dir / "other", file);
+    LogCapture log;
+    Preferences prefs(file);
+    EXPECT_EQ(log.Count("not saved this run"), 1u);
+    prefs.SetInt("openTimes", 1);
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_EQ(ReadFile(dir / "other"), "the user's other file");
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 #include "tests/letters/LettersWorld.h"
 
 #include "letters/ProgressFile.h"
+#include "tests/support/FullDisk.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace letters_tests {
 namespace {
@@ -109,6 +111,9 @@ TEST(ProgressFile, ADamagedValueKeepsWhatWasReadBeforeItAndRewritesTheFile) {
     testing_support::LogCapture log;
     auto& driver = world.driver();
     EXPECT_EQ(log.Count("could not be loaded"), 1u);
+    EXPECT_EQ(log.lines.size(), 1u) << "the failure is said once";
+    const auto damaged = Document(attributes + "PhonicMode=\"True\" AdditionalPlaytime=\"50\"");
+    EXPECT_EQ(ReadText(world.world.dataDir() / "Letterloopconfig.xml.bad.1"), damaged) << "nothing earned is lost for good";
     // The six attributes before the spelling score keep their values; the rest stay 0.
     EXPECT_EQ(driver.TotalScore, 1);
     EXPECT_EQ(driver.CompletedTaskAmount, 2);
@@ -131,9 +136,13 @@ TEST(ProgressFile, ADamagedValueKeepsWhatWasReadBeforeItAndRewritesTheFile) {
 
 TEST(ProgressFile, UnreadableDocumentsAreRewrittenFromTheInitialValues) {
     const std::string damaged[] = {
-        "<Letterloop TotalScore=\"5\"",                                  // not well-formed
-        "<?xml version=\"1.0\"?><Numberloop TotalScore=\"5\" />",       // no Letterloop root
-        "",                                                              // empty file
+        "<Letterloop TotalScore=\"5\"",                                         // not well-formed
+        "<?xml version=\"1.0\"?><Numberloop TotalScore=\"5\" />",              // no Letterloop root
+        "",                                                                     // empty file
+        "<Letterloop TotalScore=\"5\" /><Letterloop TotalScore=\"9\" />",        // two top-level elements
+        "<Letterloop TotalScore=\"5\" TotalScore=\"9\" />",                      // an attribute twice
+        "junk<Letterloop TotalScore=\"5\" />",                                  // text before the root
+        "<Letterloop TotalScore=\"5\" />\n<?xml version=\"1.0\"?>",             // a declaration after it
     };
     for (const auto& text : damaged) {
         LettersWorld world;
@@ -142,6 +151,8 @@ TEST(ProgressFile, UnreadableDocumentsAreRewrittenFromTheInitialValues) {
         testing_support::LogCapture log;
         EXPECT_EQ(world.driver().TotalScore, 0) << text;
         EXPECT_EQ(log.Count("could not be loaded"), 1u) << text;
+        EXPECT_EQ(log.Count("kept as Letterloopconfig.xml.bad.1 and was rewritten"), 1u) << text;
+        EXPECT_EQ(ReadText(world.world.dataDir() / "Letterloopconfig.xml.bad.1"), text) << "kept byte for byte";
         EXPECT_EQ(Value(file, "TotalScore"), "0") << text;
         EXPECT_EQ(Attributes(file).size(), std::size(kWriteOrder));
     }
@@ -226,27 +237,6 @@ TEST(ProgressFile, ResetZeroesCountersAndPlayTimeButKeepsPhonicMode) {
     EXPECT_EQ(Value(file, "TotalScore"), "0");
 }
 
-TEST(ProgressFile, AnUnwritableDataFolderKeepsTheValuesAndTheNextSaveTriesAgain) {
-    testing_support::TempDir parent;
-    const auto folder = parent / "data";
-    WriteText(folder, "a regular file where the data folder should be");
-    engine::EngineConfig config;
-    config.dataDir = folder;
-    LettersWorld world("EN", config);
-    testing_support::LogCapture log;
-    auto& driver = world.driver();  // the first start cannot create the file
-    driver.TotalScore = 33;
-    log.lines.clear();
-    world.engine().SendPause(true);
-    EXPECT_EQ(log.Count("Letterloopconfig.xml"), 1u) << "one line per failed save";
-    EXPECT_EQ(driver.TotalScore, 33);
-    EXPECT_FALSE(fs::is_directory(folder));
-
-    fs::remove(folder);
-    world.engine().SendPause(true);
-    EXPECT_EQ(Value(FileIn(folder), "TotalScore"), "33");
-}
-
 TEST(ProgressFile, AFailedWriteLeavesTheOldFileWhole) {
     LettersWorld world;
     auto& driver = world.driver();
@@ -254,18 +244,38 @@ TEST(ProgressFile, AFailedWriteLeavesTheOldFileWhole) {
     world.engine().SendPause(true);
     const auto file = FileIn(world.world.dataDir());
     const auto before = ReadText(file);
-    // The writer's temporary file cannot be made.
-    fs::create_directory(world.world.dataDir() / "Letterloopconfig.xml.tmp");
     driver.TotalScore = 6;
     testing_support::LogCapture log;
-    world.engine().SendFocus(false);
+    {
+        testing_support::FullDisk full;
+        world.engine().SendFocus(false);
+    }
     EXPECT_EQ(log.Count("Letterloopconfig.xml"), 1u);
     EXPECT_EQ(ReadText(file), before);
     EXPECT_EQ(driver.TotalScore, 6);
 
-    fs::remove(world.world.dataDir() / "Letterloopconfig.xml.tmp");
     world.engine().Quit();
-    EXPECT_EQ(Value(file, "TotalScore"), "6");
+    EXPECT_EQ(Value(file, "TotalScore"), "6") << "the next save tries again";
+}
+
+TEST(ProgressFile, WhatIsNoRegularFileIsLeftAloneAndTheStartGoesOn) {
+    for (const bool pipe : {true, false}) {
+        LettersWorld world;
+        const auto file = FileIn(world.world.dataDir());
+        const auto other = world.world.dataDir() / "other.txt";
+        WriteText(other, "the user's other file");
+        if (pipe) ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        else fs::create_symlink(other, file);
+        testing_support::LogCapture log;
+        auto& driver = world.driver();  // a pipe must not hold the start
+        EXPECT_EQ(log.Count("is not read"), 1u);
+        driver.TotalScore = 9;
+        world.engine().SendPause(true);
+        world.engine().Quit();
+        EXPECT_EQ(ReadText(other), "the user's other file");
+        EXPECT_TRUE(pipe ? fs::is_fifo(fs::symlink_status(file)) : fs::is_symlink(file));
+        EXPECT_FALSE(fs::exists(world.world.dataDir() / "Letterloopconfig.xml.bad.1"));
+    }
 }
 
 TEST(ProgressFile, TextParsingAcceptsWhiteSpaceSignsAndAnyCaseOnly) {

@@ -169,7 +169,8 @@ engine::Text& Label(engine::Engine& engine, engine::GameObject& parent, std::str
 }
 
 engine::Text& DescriptionLabel(engine::Engine& engine, engine::GameObject& root) {
-    auto& text = Label(engine, root, "TaskDescription", {0, 430}, {1700, 110}, 54);
+    // Between the money (top left) and the pause button (top right) of every screen shape.
+    auto& text = Label(engine, root, "TaskDescription", {0, 430}, {1160, 120}, 54);
     text.bold = true;
     return text;
 }

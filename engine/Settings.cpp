@@ -1,12 +1,14 @@
-#include "app/Settings.h"
+#include "engine/Settings.h"
 
 #include "engine/Log.h"
 
+#include <charconv>
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-namespace app {
+namespace engine {
 namespace {
 
 std::string_view Trim(std::string_view text) {
@@ -55,7 +57,7 @@ Settings Settings::Load(const std::filesystem::path& file) {
     std::error_code isFolder;
     std::ifstream in(file, std::ios::binary);
     if (!in || std::filesystem::is_directory(file, isFolder)) {
-        engine::LogError("Settings file {} cannot be read; using no settings", file.string());
+        LogError("Settings file {} cannot be read; using no settings", file.string());
         return {};
     }
     std::ostringstream buffer;
@@ -66,7 +68,7 @@ Settings Settings::Load(const std::filesystem::path& file) {
     std::string error;
     const bool json = Trim(text).starts_with("{");
     if (!(json ? ReadJson(text, settings, error) : ReadLines(text, settings, error))) {
-        engine::LogError("Settings file {} is damaged ({}); using no settings", file.string(), error);
+        LogError("Settings file {} is damaged ({}); using no settings", file.string(), error);
         return {};
     }
     return settings;
@@ -78,4 +80,16 @@ const std::string& Settings::Get(std::string_view key) const {
     return found == values_.end() ? empty : found->second;
 }
 
-}  // namespace app
+std::optional<double> Settings::GetNumber(std::string_view key) const {
+    const auto& text = Get(key);
+    if (text.empty()) return std::nullopt;
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+        LogError("Setting {} is not a number: \"{}\"; it is left out", key, text);
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace engine

@@ -8,10 +8,11 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
-namespace app {
+namespace engine {
 
 class Settings {
 public:
@@ -21,6 +22,8 @@ public:
     // The setting's value, empty when it is not set.
     const std::string& Get(std::string_view key) const;
     bool Has(std::string_view key) const { return values_.find(key) != values_.end(); }
+    // The setting read as a decimal number; none when it is unset or not a number (logged).
+    std::optional<double> GetNumber(std::string_view key) const;
     void Set(std::string key, std::string value) { values_[std::move(key)] = std::move(value); }
     const std::map<std::string, std::string, std::less<>>& values() const { return values_; }
 
@@ -28,4 +31,4 @@ private:
     std::map<std::string, std::string, std::less<>> values_;
 };
 
-}  // namespace app
+}  // namespace engine

@@ -1,4 +1,4 @@
-#include "app/Settings.h"
+#include "engine/Settings.h"
 #include "tests/support/TestWorld.h"
 
 #include <fstream>
@@ -12,7 +12,7 @@ using testing_support::TempDir;
 void Write(const std::filesystem::path& file, const std::string& text) { std::ofstream(file) << text; }
 
 TEST(Settings, AreEmptyUnlessAFileNamesThem) {
-    const app::Settings settings;
+    const engine::Settings settings;
     EXPECT_EQ(settings.Get("analyticsUrl"), "");
     EXPECT_FALSE(settings.Has("analyticsUrl"));
 }
@@ -22,17 +22,17 @@ TEST(Settings, ReadAJsonObjectOrKeyValueLines) {
     Write(dir / "s.json", R"({"analyticsUrl": "http://127.0.0.1:9/a", "timeout": 5, "enabled": true})");
     Write(dir / "s.txt", "# outside addresses\n\nanalyticsUrl = http://127.0.0.1:9/a\ntimeout=5\r\nempty=\n");
     for (const char* name : {"s.json", "s.txt"}) {
-        const auto settings = app::Settings::Load(dir / name);
+        const auto settings = engine::Settings::Load(dir / name);
         EXPECT_EQ(settings.Get("analyticsUrl"), "http://127.0.0.1:9/a") << name;
         EXPECT_EQ(settings.Get("timeout"), "5") << name;
     }
-    EXPECT_EQ(app::Settings::Load(dir / "s.json").Get("enabled"), "true");
+    EXPECT_EQ(engine::Settings::Load(dir / "s.json").Get("enabled"), "true");
     // A byte order mark before either form is no part of the first key.
     Write(dir / "bom.json", "\xEF\xBB\xBF{\"analyticsUrl\": \"http://127.0.0.1:9/a\"}");
     Write(dir / "bom.txt", "\xEF\xBB\xBF" "analyticsUrl=http://127.0.0.1:9/a\n");
     for (const char* name : {"bom.json", "bom.txt"})
-        EXPECT_EQ(app::Settings::Load(dir / name).Get("analyticsUrl"), "http://127.0.0.1:9/a") << name;
-    EXPECT_TRUE(app::Settings::Load(dir / "s.txt").Has("empty"));
+        EXPECT_EQ(engine::Settings::Load(dir / name).Get("analyticsUrl"), "http://127.0.0.1:9/a") << name;
+    EXPECT_TRUE(engine::Settings::Load(dir / "s.txt").Has("empty"));
 }
 
 TEST(Settings, AMissingOrDamagedFileLogsOneLineAndGivesNone) {
@@ -43,7 +43,7 @@ TEST(Settings, AMissingOrDamagedFileLogsOneLineAndGivesNone) {
     std::filesystem::create_directory(dir / "folder.json");
     for (const char* name : {"missing.json", "broken.json", "nested.json", "broken.txt", "folder.json"}) {
         LogCapture log;
-        const auto settings = app::Settings::Load(dir / name);
+        const auto settings = engine::Settings::Load(dir / name);
         EXPECT_TRUE(settings.values().empty()) << name;
         ASSERT_EQ(log.lines.size(), 1u) << name;
         EXPECT_NE(log.lines[0].find(name), std::string::npos) << log.lines[0];

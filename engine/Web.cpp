@@ -1,0 +1,124 @@
+#include "engine/Web.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Settings.h"
+#include "engine/UrlEncoding.h"
+#include "engine/WebWorker.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+void Lower(const Settings& settings, const char* key, double& limit) {
+    const auto value = settings.GetNumber(key);
+    if (!value) return;
+    if (*value <= 0 || *value > limit) {
+        LogError("Setting {} = {} is outside (0, {}] seconds; the limit stays {}", key, *value, limit, limit);
+        return;
+    }
+    limit = *value;
+}
+
+}  // namespace
+
+WebLimits WebLimits::From(const Settings& settings) {
+    WebLimits limits;
+    Lower(settings, "webConnectTimeout", limits.connectTimeout);
+    Lower(settings, "webTimeout", limits.timeout);
+    return limits;
+}
+
+std::string_view WebResult::Header(std::string_view name) const {
+    for (const auto& [key, value] : headers)
+        if (key.size() == name.size() && std::equal(key.begin(), key.end(), name.begin(), [](char a, char b) {
+                return a == std::tolower(static_cast<unsigned char>(b));
+            }))
+            return value;
+    return {};
+}
+
+WebRequest WebRequest::PostForm(std::string url, FormFields fields) {
+    return WebRequest{std::move(url), std::move(fields), Answer::Text};
+}
+
+WebRequest WebRequest::Get(std::string url) { return WebRequest{std::move(url), std::nullopt, Answer::Text}; }
+
+WebRequest WebRequest::GetPicture(std::string url) {
+    return WebRequest{std::move(url), std::nullopt, Answer::Picture};
+}
+
+WebRequest::Awaiter::~Awaiter() {
+    if (web && !slot->done) web->Cancel(ticket);
+}
+
+void WebRequest::Awaiter::await_suspend(Routine::Handle h) {
+    web = &detail::EngineOf(h).web();
+    ticket = web->Send(std::move(request), [slot = slot](const WebResult& result) {
+        slot->result = result;
+        slot->done = true;
+    });
+    detail::BeginWait(h, WaitKind::Condition);
+    h.promise().condition = slot.get();
+    h.promise().test = [](const void* s) { return static_cast<const Slot*>(s)->done; };
+}
+
+Web::Web(const Settings& settings) : settings_(settings) {}
+
+Web::~Web() = default;
+
+WebTicket Web::Send(WebRequest request, Callback done, Object* owner) {
+    const std::uint64_t id = nextId_++;
+    pending_.push_back(Pending{id, std::move(done), Ref<Object>(owner), owner != nullptr, request.url});
+    const auto scheme = SchemeOf(request.url);
+    if (request.url.empty()) {
+        refused_.push_back(Refused{id, "No address is set for this request"});
+    } else if (scheme != "http" && scheme != "https") {
+        refused_.push_back(Refused{id, "Only http and https addresses are requested: " + request.url});
+    } else {
+        if (!limitsRead_) {
+            limits_ = WebLimits::From(settings_);
+            limitsRead_ = true;
+        }
+        if (!worker_) worker_ = std::make_unique<WebWorker>(limits_);
+        worker_->Submit(id, std::move(request));
+        ++sent_;
+    }
+    return WebTicket{id};
+}
+
+void Web::Cancel(WebTicket ticket) {
+    const auto found = std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) { return p.id == ticket.value; });
+    if (found == pending_.end()) return;
+    pending_.erase(found);
+    std::erase_if(refused_, [&](const Refused& r) { return r.id == ticket.value; });
+    if (worker_) worker_->Cancel(ticket.value);
+}
+
+void Web::Deliver() {
+    if (pending_.empty()) return;
+    for (auto& refused : refused_) {
+        WebResult result;
+        result.error = std::move(refused.error);
+        finished_.emplace_back(refused.id, std::move(result));
+    }
+    refused_.clear();
+    if (worker_) worker_->TakeFinished(finished_);
+    // A callback may send or cancel requests: each pending entry leaves the list before its
+    // callback runs, and results of requests cancelled meanwhile find no entry.
+    for (auto& [id, result] : finished_) {
+        const auto found = std::find_if(pending_.begin(), pending_.end(), [id = id](const Pending& p) { return p.id == id; });
+        if (found == pending_.end()) continue;
+        Pending pending = std::move(*found);
+        pending_.erase(found);
+        if (pending.owned && !pending.owner) {
+            LogWarning("The answer from {} came after its receiver was gone; dropped", pending.url);
+            continue;
+        }
+        if (pending.done) pending.done(result);
+    }
+    finished_.clear();
+}
+
+}  // namespace engine

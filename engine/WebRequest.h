@@ -1,0 +1,89 @@
+#pragma once
+// A web request and what came back. Requests run on the network worker (engine/Web.h); their
+// results reach the main thread at the start of a frame, where a routine waiting for one
+// resumes in that frame's routine pass and a callback runs at once.
+//
+//   Routine Upload() {
+//       auto result = co_await WebRequest::PostForm(url, {{"task", "GameLaunched"}, {"measure", "1"}});
+//       if (!result.ok()) LogError("{}", result.error);
+//   }
+//   engine.web().Send(WebRequest::Get(url), [this](const WebResult& r) { Show(r.body); }, this);
+
+#include "engine/Routine.h"
+#include "engine/Sprite.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Web;
+
+using FormFields = std::vector<std::pair<std::string, std::string>>;
+
+struct WebResult {
+    long status = 0;          // HTTP status of the last answer; 0 when none came
+    std::string error;        // empty when the request succeeded, else what went wrong
+    std::string body;         // the answer's bytes, also those of an error status
+    std::vector<std::pair<std::string, std::string>> headers;  // of the last answer, names in lower case
+    std::optional<Sprite> sprite;  // a picture request's decoded picture
+
+    // No network failure, no error status, an answer within the limits (and a readable picture).
+    bool ok() const { return error.empty(); }
+    // The value of a header of the answer ("retry-after"), empty when it has none.
+    std::string_view Header(std::string_view name) const;
+};
+
+struct WebRequest {
+    enum class Answer : std::uint8_t { Text, Picture };
+
+    std::string url;
+    std::optional<FormFields> form;  // a POST of these fields, URL-encoded in this order; none: a GET
+    Answer answer = Answer::Text;
+
+    static WebRequest PostForm(std::string url, FormFields fields);
+    static WebRequest Get(std::string url);
+    // The answer is decoded (PNG or JPEG) into WebResult::sprite, named after the address.
+    static WebRequest GetPicture(std::string url);
+
+    // `co_await request` inside a routine sends it and resumes with its result.
+    struct Awaiter;
+    Awaiter operator co_await() &&;
+};
+
+// Identifies a sent request, to cancel it.
+struct WebTicket {
+    std::uint64_t value = 0;
+    explicit operator bool() const { return value != 0; }
+};
+
+// A routine that stops while it waits (its object deactivated or destroyed) cancels the request.
+struct WebRequest::Awaiter {
+    struct Slot {
+        bool done = false;
+        WebResult result;
+    };
+
+    explicit Awaiter(WebRequest r) : request(std::move(r)) {}
+    Awaiter(const Awaiter&) = delete;
+    Awaiter& operator=(const Awaiter&) = delete;
+    ~Awaiter();
+
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h);
+    WebResult await_resume() { return std::move(slot->result); }
+
+    WebRequest request;
+    Web* web = nullptr;
+    WebTicket ticket;
+    std::shared_ptr<Slot> slot = std::make_shared<Slot>();
+};
+
+inline WebRequest::Awaiter WebRequest::operator co_await() && { return Awaiter(std::move(*this)); }
+
+}  // namespace engine

@@ -1,0 +1,164 @@
+#pragma once
+// The numbers round driver, alive for the whole run of the app (NumberloopGameManager::Instance()).
+//
+//   intro level button:  Instance()->SetGameDifficulty(d); screen 2 opens (or StartGame(d))
+//   game screen:         ReferenceHolder::Start -> GatherReferences: round 1 built, task 0 started
+//   round built:         RoundTable(d, afterReward) -> Instantiate("Tasks/<Name>") under the task
+//                        holder -> task->Initialize(initializer, arguments); "Tasks/Station" last
+//   tasks:               NumberloopBaseTask::OnCorrectAnswer -> "Victory", fireworks, +4 points,
+//                        cheer, StartMinigameMove(false) -> BackgroundMover::StartMove
+//                        move ends: task left behind Deactivate(), next StartTask()
+//   station:             animal on a free seat -> EndRound(): 0.75 s, then the score screen, or
+//                        after the sixth animal a success station 8 task distances on
+//   score screen:        continue -> StartNextRound(): difficulty adapted, next round begins at
+//                        the kept station
+//   replay / home:       RestartGame() -> screen 1
+// The numbers game keeps no saved progress.
+//
+// Read-only properties are accessors in lower camel case (gameDifficulty(), friendsOnTrain(),
+// repeatButton(), trackHolder()); the task-object atlas is the template field taskObjectAtlas;
+// read-write properties are public fields under their own names (RoundScore, MistakeCount,
+// TaskDistance, TimeAtStart, VictorySFX). AudioManager and TobbuTrainHolder come through the
+// RoundDriver accessors audioManager() and trainHolder().
+
+#include "core/Enums.h"
+#include "core/RoundDriver.h"
+#include "engine/AudioClip.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/Templates.h"
+#include "numbers/TaskArguments.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class SpriteAtlas;
+}  // namespace engine
+
+namespace core {
+class BackgroundMover;
+class ParticleEffectActivator;
+}  // namespace core
+
+namespace letters {
+class ReferenceHolder;
+class RepeatButtonBehavior;
+}  // namespace letters
+
+namespace numbers {
+
+class NumberloopBaseTask;
+class NumberloopScoreScreen;
+
+class NumberloopGameManager : public core::RoundDriver {
+public:
+    using GameDifficulty = quarn::enums::GameDifficulty;
+    using NumberloopTaskType = quarn::enums::NumberloopTaskType;
+
+    // The driver; built from the template "NumberloopGameManager" (and kept across screen loads)
+    // when none is alive. Null only when there is no engine or no such template (logged).
+    static NumberloopGameManager* Instance();
+    // The driver if one is alive, without creating one.
+    static NumberloopGameManager* Existing();
+
+    // --- Configuration of the driver's template
+    engine::TemplateBuilder fireworksTemplate;  // the fireworks effect, made on first use
+    const engine::SpriteAtlas* taskObjectAtlas = nullptr;  // pictures of every number task, by sprite name
+    // Builds and starts a first round as soon as the driver starts, without a game screen.
+    bool testRun = false;
+
+    // --- Read-write properties
+    int RoundScore = 0;     // points since the game started
+    int MistakeCount = 0;   // counted mistakes since the game started (4 per task at most)
+    float TimeAtStart = 0;  // engine time when the game screen was first entered
+    int TaskDistance = 1920;
+    const engine::AudioClip* VictorySFX = nullptr;
+    void SetTobbuTrainHolder(core::TobbuTrainHolder* holder);
+
+    // --- Read-only properties
+    GameDifficulty gameDifficulty() const { return gameDifficulty_; }
+    int friendsOnTrain() const { return friendsOnTrain_; }
+    letters::RepeatButtonBehavior* repeatButton() const { return repeatButton_.get(); }
+    engine::GameObject* trackHolder() const { return trackHolder_.get(); }
+    bool incrementDifficultyAfterReward() const { return incrementDifficultyAfterReward_; }
+    int mistakesForDifficultyChange() const { return mistakesForDifficultyChange_; }
+    static const std::string& deviceUniqueID() { return deviceUniqueID_; }
+
+    // The round as it stands (for the screens, the autoplayer and tests).
+    std::vector<NumberloopBaseTask*> taskListInUse() const;
+    NumberloopBaseTask* currentTask() const { return currentTask_.get(); }
+    int currentTaskIndex() const { return currentTaskIndex_; }
+    engine::GameObject* taskHolder() const { return taskHolder_.get(); }
+    engine::GameObject* fireworks() const { return fireworks_.get(); }
+    NumberloopScoreScreen* scoreScreen() const { return scoreScreen_.get(); }
+
+    // --- RoundDriver
+    core::AudioManager* audioManager() override;
+    core::TobbuTrainHolder* trainHolder() override;
+    float taskDistance() const override { return static_cast<float>(TaskDistance); }
+
+    // --- Operations
+    // The intro screen's level buttons set the difficulty and open screen 2 themselves.
+    void SetGameDifficulty(GameDifficulty difficulty) { gameDifficulty_ = difficulty; }
+    void StartGame(GameDifficulty difficulty);
+    void GatherReferences(letters::ReferenceHolder& referenceHolder);
+    void StartMinigameMove(bool movingToSuccessScreen);
+    void RepeatCurrentTaskDescriptionAudio() override;
+    void ChangeRoundScore(int amount, NumberloopTaskType currentTaskType);
+    void IncreaseRoundMistakeCount(NumberloopTaskType currentTaskType);
+    void AddMistakeToDifficultyCounter();
+    void IgniteFireworks();
+    // Ends the round: run it as a routine of the caller (the animal seat).
+    engine::Routine EndRound();
+    void StartNextRound();
+    void RestartGame() override;
+
+    // --- Statistics (posted to the setting "statisticsUrl"; nothing is sent when it is empty)
+    void PostData(std::string category, std::string label, std::string eventName, int measure, int level);
+    void TrackTime();
+    std::string GetProgressTrackerLink() const;
+
+    // --- Lifecycle
+    void Awake() override;
+    void Start() override;
+    bool Invoke(std::string_view operation) override;
+
+private:
+    void Initialize();
+    void BuildTaskList(bool isFirstRound);
+    void AppendTasks(std::string_view templatePath, std::string_view initializer, const TaskArguments& arguments,
+                     int count);
+    NumberloopBaseTask* CreateStation(bool success);
+    void MoveToNextTask();
+    void MoveDone();
+    engine::Routine Upload(std::string category, std::string label, std::string eventName, int measure, int level);
+
+    static inline engine::Ref<NumberloopGameManager> instance_;
+    static inline std::string deviceUniqueID_;
+
+    engine::Ref<engine::GameObject> fireworks_;
+    engine::Ref<core::ParticleEffectActivator> fireworksScript_;
+    GameDifficulty gameDifficulty_ = GameDifficulty::Easy;
+    std::vector<engine::Ref<NumberloopBaseTask>> taskListInUse_;
+    engine::Ref<NumberloopBaseTask> currentTask_;
+    int currentTaskIndex_ = -1;
+    engine::Ref<NumberloopBaseTask> previousTask_;
+    engine::Ref<engine::GameObject> taskHolder_;
+    engine::Ref<core::AudioManager> audioManager_;  // on the driver's own object
+    engine::Ref<core::BackgroundMover> backgroundMover_;
+    engine::Ref<core::TobbuTrainHolder> tobbuTrainHolder_;
+    bool firstTask_ = false;
+    bool initialized_ = false;
+    engine::Ref<NumberloopScoreScreen> scoreScreen_;
+    int friendsOnTrain_ = 0;
+    engine::Ref<letters::RepeatButtonBehavior> repeatButton_;
+    engine::Ref<engine::GameObject> trackHolder_;
+    bool startTimeSet_ = false;
+    int mistakesForDifficultyChange_ = 0;
+    bool incrementDifficultyAfterReward_ = false;
+};
+
+}  // namespace numbers

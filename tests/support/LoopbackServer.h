@@ -1,0 +1,70 @@
+#pragma once
+// A real HTTP server on 127.0.0.1 for the tests that need a network peer (cpp-httplib). Routes
+// are added before Start; the server listens on a free port until the object goes.
+//
+//   LoopbackServer server;
+//   server.http.Get("/hello", [](const httplib::Request&, httplib::Response& r) { r.set_content("hi", "text/plain"); });
+//   server.Start();
+//   engine.web().Send(engine::WebRequest::Get(server.Url("/hello")), ...);
+
+#include "engine/Engine.h"
+
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+
+namespace testing_support {
+
+class LoopbackServer {
+public:
+    LoopbackServer() = default;
+    LoopbackServer(const LoopbackServer&) = delete;
+    LoopbackServer& operator=(const LoopbackServer&) = delete;
+    ~LoopbackServer() {
+        released = true;
+        if (thread_.joinable()) {
+            http.stop();
+            thread_.join();
+        }
+    }
+
+    void Start() {
+        port_ = http.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { http.listen_after_bind(); });
+    }
+    int port() const { return port_; }
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+    // For handlers that stall: waits until the test releases them or the time is up.
+    void Stall(std::chrono::milliseconds longest) const {
+        const auto end = std::chrono::steady_clock::now() + longest;
+        while (!released && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+
+    httplib::Server http;
+    std::atomic<bool> released{false};
+
+private:
+    int port_ = 0;
+    std::thread thread_;
+};
+
+// Steps frames, with a short real pause between them, until the condition holds or the wall
+// clock passes the limit. Returns whether it held.
+template <typename Step, typename Condition>
+bool StepUntil(Step&& step, Condition&& condition, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        step();
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
+}  // namespace testing_support
