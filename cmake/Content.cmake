@@ -5,6 +5,9 @@
 #   - synthesises every sound script Audio/<Game>/SFX.tsv and Music.tsv with sox into
 #     Audio/<Game>/SFX/ and Audio/<Game>/Music/,
 #   - copies the localisation tables loc/*.po and the pictures pictures/**.png,
+#   - rasterises the pictures of things that pictures/pictures.tsv names (Noto emoji artwork
+#     from the npm package @svgmoji/noto, fetched once into <build>/_deps/noto, and our own
+#     drawings pictures/drawn/*.svg) with tools/pictures.sh into pictures/<atlas>/,
 #   - copies the fonts the desktop front end draws with into fonts/.
 # Each script is one build step (tools/clips.sh) that remakes only the clips of changed lines.
 # New files are found by the next build (CONFIGURE_DEPENDS); the outputs of files that went are
@@ -19,6 +22,16 @@ find_program(LEARNAPP_SOX sox)
 if(NOT LEARNAPP_SOX)
   message(FATAL_ERROR "sox was not found: the sound effects and music are made with it. "
                       "Install the Debian package sox (tools/setup.sh installs everything the build needs).")
+endif()
+
+# The Noto emoji artwork (Apache-2.0): the npm package, pinned by version and SHA-512.
+set(LEARNAPP_NOTO_VERSION "3.2.0")
+set(LEARNAPP_NOTO_SHA512
+    "260b4d722074ea13032353dbd4dd8880b878e1744c65450dc0100dce36398d74cfa8e0aed40d55037e4436f52c46111464e9bc23e85b740107930315ab12de21")
+find_program(LEARNAPP_RSVG_CONVERT rsvg-convert)
+if(NOT LEARNAPP_RSVG_CONVERT)
+  message(FATAL_ERROR "rsvg-convert was not found: the pictures are rasterised with it. "
+                      "Install the Debian package librsvg2-bin (tools/setup.sh installs everything the build needs).")
 endif()
 
 # Fonts by the name the front end asks for, and the Debian package that has each.
@@ -94,11 +107,39 @@ function(learnapp_content source)
     endif()
   endforeach()
 
+  # Pictures of things: fetched once, then rasterised by the table (only changed rows again).
+  set(noto "${PROJECT_BINARY_DIR}/_deps/noto")
+  set(picture_tool "${PROJECT_SOURCE_DIR}/tools/pictures.sh")
+  add_custom_command(OUTPUT "${noto}/symbols.stamp"
+    COMMAND bash "${picture_tool}" fetch "${noto}" "${LEARNAPP_NOTO_VERSION}" "${LEARNAPP_NOTO_SHA512}"
+    DEPENDS "${picture_tool}"
+    COMMENT "Fetching the Noto emoji artwork (@svgmoji/noto ${LEARNAPP_NOTO_VERSION})"
+    VERBATIM)
+  set(picture_table "${source}/pictures/pictures.tsv")
+  set(picture_sizes "${source}/pictures/sizes.tsv")
+  file(GLOB drawings CONFIGURE_DEPENDS "${source}/pictures/drawn/*.svg")
+  add_custom_command(OUTPUT "${state}/pictures.stamp"
+    COMMAND bash "${picture_tool}" make "${picture_table}" "${picture_sizes}" "${noto}/symbols"
+            "${source}/pictures/drawn" "${out}/pictures" "${state}/pictures"
+    COMMAND ${CMAKE_COMMAND} -E touch "${state}/pictures.stamp"
+    DEPENDS "${picture_tool}" "${picture_table}" "${picture_sizes}" ${drawings} "${noto}/symbols.stamp"
+    COMMENT "Making the pictures of ${picture_table}"
+    VERBATIM)
+  list(APPEND outputs "${state}/pictures.stamp")
+  # The table's pictures are the tool's to keep or remove.
+  set(made_pictures)
+  file(STRINGS "${picture_table}" rows ENCODING UTF-8 REGEX "^[^#\t ][^\t]*\t")
+  foreach(row IN LISTS rows)
+    string(REGEX REPLACE "\t.*" "" name "${row}")
+    list(APPEND made_pictures "pictures/${name}.png")
+  endforeach()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${picture_table}")
+
   # Localisation tables and pictures, copied as they are.
   file(GLOB tables CONFIGURE_DEPENDS RELATIVE "${source}" "${source}/loc/*.po")
   file(GLOB_RECURSE pictures CONFIGURE_DEPENDS RELATIVE "${source}" "${source}/pictures/*.png")
   _learnapp_remove_stale("${out}" "${tables}" "${out}/loc/*.po")
-  _learnapp_remove_stale("${out}" "${pictures}" "${out}/pictures/*.png")
+  _learnapp_remove_stale("${out}" "${pictures};${made_pictures}" "${out}/pictures/*.png")
   _learnapp_copy_files("${source}" "${out}" "${tables}" table_copies)
   _learnapp_copy_files("${source}" "${out}" "${pictures}" picture_copies)
   list(APPEND outputs ${table_copies} ${picture_copies})

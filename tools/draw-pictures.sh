@@ -195,90 +195,6 @@ draw_ui() {
     difficulty Hard '#e57373' '#b71c1c' 90 210 330
 }
 
-# ---- Gifts (atlas Gifts, 200x200 each) ----
-draw_gifts() {
-    local g=Gifts
-    pic $g/Camera 200 200 -stroke '#263238' -fill '#546e7a' -draw "roundrectangle 20,60 180,160 18,18" \
-        -fill '#78909c' -draw "roundrectangle 60,40 110,64 6,6" -fill '#b3e5fc' -draw "circle 100,110 100,72" \
-        -fill '#0277bd' -draw "circle 100,110 100,88" -fill '#ffeb3b' -draw "circle 156,78 156,70"
-    pic $g/Car 200 200 -stroke '#7f0000' -fill '#e53935' -draw "roundrectangle 14,88 186,146 20,20" \
-        -draw "polygon 50,92 70,54 136,54 158,92" -fill '#b3e5fc' -draw "polygon 64,88 78,62 100,62 100,88" \
-        -draw "polygon 108,88 108,62 130,62 146,88" -fill '#37474f' -stroke '#1c262b' \
-        -draw "circle 56,148 56,124" -draw "circle 146,148 146,124" -fill '#cfd8dc' -draw "circle 56,148 56,138" -draw "circle 146,148 146,138"
-    pic $g/Chocolate 200 200 -stroke '#3e2723' -fill '#6d4c41' -draw "roundrectangle 40,20 160,180 10,10" \
-        -fill '#8d6e63' -draw "rectangle 52,32 96,72" -draw "rectangle 104,32 148,72" -draw "rectangle 52,80 96,120" -draw "rectangle 104,80 148,120" \
-        -fill '#e53935' -stroke '#7f0000' -draw "polygon 36,110 164,96 164,184 36,184" \
-        -fill '#ffca28' -stroke none -draw "rectangle 36,132 164,146"
-    pic $g/Crane 200 200 -stroke '#8d6e00' -fill '#fbc02d' -draw "rectangle 60,40 84,170" \
-        -draw "polygon 60,40 180,40 180,56 60,56" -draw "polygon 84,56 120,56 84,92" \
-        -fill '#455a64' -stroke '#1c262b' -draw "roundrectangle 24,160 120,188 10,10" \
-        -strokewidth 3 -draw "line 166,56 166,120" -fill '#e53935' -stroke '#7f0000' -strokewidth 5 -draw "rectangle 150,120 182,146"
-    pic $g/Dessert 200 200 -stroke '#ad1457' -fill '#f8bbd0' -draw "polygon 40,110 160,110 140,180 60,180" \
-        -fill white -stroke '#bdbdbd' -draw "circle 100,90 100,48" -draw "circle 68,104 68,80" -draw "circle 132,104 132,80" \
-        -fill '#e53935' -stroke '#7f0000' -draw "circle 100,42 100,28" -fill none -strokewidth 4 -draw "ellipse 120,20 20,20 90,180"
-    pic $g/Dinosaur 200 200 -stroke '#2e7d32' -fill '#66bb6a' \
-        -draw "polygon 20,150 60,110 120,100 170,130 184,160 150,150 120,150" \
-        -draw "ellipse 100,130 56,38 0,360" -draw "polygon 130,110 150,50 176,40 186,60 160,70 156,118" \
-        -draw "rectangle 66,150 86,186" -draw "rectangle 114,150 134,186" \
-        -fill '#ffeb3b' -stroke '#c79100' -strokewidth 3 -draw "polygon 70,94 80,76 90,94" -draw "polygon 96,92 106,74 116,92" \
-        -fill '#1c262b' -stroke none -draw "circle 172,52 172,47"
-    pic $g/Dog 200 200 -stroke '#5d4037' -fill '#bc8a5f' -draw "ellipse 100,108 64,58 0,360" \
-        -fill '#8d6e63' -draw "ellipse 44,92 20,44 0,360" -draw "ellipse 156,92 20,44 0,360" \
-        -fill '#f3e0c8' -stroke none -draw "ellipse 100,134 34,26 0,360" -fill '#1c262b' \
-        -draw "circle 78,96 78,86" -draw "circle 122,96 122,86" -draw "ellipse 100,122 14,10 0,360" \
-        -fill '#ff7a8a' -draw "ellipse 100,150 10,12 0,180"
-    pic $g/Doll 200 200 -stroke '#ad1457' -fill '#f48fb1' -draw "polygon 100,90 150,186 50,186" \
-        -fill '#8d5524' -stroke '#5d4037' -draw "circle 100,64 100,18" \
-        -fill '#ffe0bd' -stroke '#c68642' -draw "circle 100,72 100,36" \
-        -fill '#1c262b' -stroke none -draw "circle 86,68 86,63" -draw "circle 114,68 114,63" \
-        -fill none -stroke '#c62828' -strokewidth 4 -draw "arc 88,74 112,92 20,160"
-    pic $g/Dolphin 200 200 -stroke '#01579b' -fill '#4fc3f7' \
-        -draw "path 'M 20,120 Q 70,40 150,70 Q 186,84 180,100 Q 150,96 140,110 Q 100,150 40,140 Z'" \
-        -draw "polygon 90,64 110,30 122,68" -draw "polygon 28,126 6,100 12,150" \
-        -fill '#1c262b' -stroke none -draw "circle 148,84 148,79" \
-        -fill '#81d4fa' -stroke '#0277bd' -strokewidth 4 -draw "ellipse 100,176 70,10 0,360"
-    pic $g/Football 200 200 -stroke '#263238' -fill white -draw "circle 100,100 100,16" \
-        -fill '#263238' -draw "polygon 100,70 128,90 118,122 82,122 72,90" \
-        -draw "polygon 100,16 118,30 100,44 82,30" -draw "polygon 20,86 36,74 48,92 32,112" \
-        -draw "polygon 180,86 168,112 152,92 164,74" -draw "polygon 52,160 72,146 84,168 66,178" -draw "polygon 148,160 134,178 116,168 128,146"
-    pic $g/Gingerbread 200 200 -stroke '#6d3b14' -fill '#c47a3a' -draw "circle 100,48 100,18" \
-        -draw "roundrectangle 62,70 138,150 20,20" -draw "ellipse 46,96 26,14 -20,360" -draw "ellipse 154,96 26,14 0,360" \
-        -draw "ellipse 76,160 16,28 0,360" -draw "ellipse 124,160 16,28 0,360" \
-        -fill white -stroke none -draw "circle 100,96 100,91" -draw "circle 100,120 100,115" \
-        -draw "circle 90,44 90,40" -draw "circle 110,44 110,40" -fill none -stroke white -strokewidth 4 -draw "arc 88,50 112,64 20,160"
-    pic $g/Helicopter 200 200 -stroke '#1a237e' -fill '#5c6bc0' -draw "ellipse 90,110 56,40 0,360" \
-        -draw "polygon 140,100 190,90 190,110 140,124" -fill '#b3e5fc' -draw "ellipse 70,102 24,22 0,360" \
-        -fill '#455a64' -stroke '#1c262b' -draw "rectangle 86,60 94,72" -draw "roundrectangle 14,52 166,62 5,5" \
-        -draw "line 60,150 60,170" -draw "line 120,150 120,170" -draw "roundrectangle 40,168 140,176 4,4"
-    pic $g/Icecream 200 200 -stroke '#a1662f' -fill '#f3c27a' -draw "polygon 62,96 138,96 100,190" \
-        -stroke '#ad1457' -fill '#f48fb1' -draw "circle 100,92 100,50" \
-        -stroke '#5d4037' -fill '#8d6e63' -draw "circle 76,64 76,36" -stroke '#c79100' -fill '#fff59d' -draw "circle 124,64 124,36" \
-        -fill '#e53935' -stroke '#7f0000' -draw "circle 100,30 100,18"
-    pic $g/Octopus 200 200 -stroke '#6a1b9a' -fill '#ba68c8' \
-        -draw "ellipse 44,150 12,36 20,360" -draw "ellipse 76,156 12,38 10,360" -draw "ellipse 124,156 12,38 -10,360" -draw "ellipse 156,150 12,36 -20,360" \
-        -draw "ellipse 100,88 64,66 0,360" -fill white -stroke '#4a148c' -strokewidth 3 -draw "circle 78,88 78,72" -draw "circle 122,88 122,72" \
-        -fill '#1c262b' -stroke none -draw "circle 80,92 80,83" -draw "circle 124,92 124,83" \
-        -fill none -stroke '#4a148c' -strokewidth 4 -draw "arc 84,104 116,128 20,160"
-    pic $g/Phone 200 200 -stroke '#212121' -fill '#424242' -draw "roundrectangle 56,14 144,186 18,18" \
-        -fill '#81d4fa' -stroke none -draw "roundrectangle 66,32 134,156 6,6" \
-        -fill '#bdbdbd' -draw "circle 100,170 100,162" -fill '#ffeb3b' -draw "circle 86,60 86,50" -fill '#ef5350' -draw "roundrectangle 104,50 124,70 4,4" \
-        -fill '#66bb6a' -draw "roundrectangle 76,90 96,110 4,4" -fill '#ab47bc' -draw "circle 114,100 114,90"
-    pic $g/Robot 200 200 -stroke '#37474f' -fill '#90a4ae' -draw "roundrectangle 50,30 150,100 16,16" \
-        -draw "roundrectangle 60,104 140,170 12,12" -draw "rectangle 30,112 56,150" -draw "rectangle 144,112 170,150" \
-        -draw "rectangle 70,170 90,190" -draw "rectangle 110,170 130,190" -draw "line 100,30 100,12" \
-        -fill '#ef5350' -draw "circle 100,12 100,4" -fill '#fff59d' -draw "circle 78,62 78,50" -draw "circle 122,62 122,50" \
-        -fill '#42a5f5' -draw "roundrectangle 76,120 124,150 6,6"
-    pic $g/Sheep 200 200 -stroke '#9e9e9e' -fill white \
-        -draw "circle 70,96 70,66" -draw "circle 110,84 110,52" -draw "circle 140,104 140,74" -draw "circle 96,120 96,90" -draw "circle 60,124 60,100" \
-        -fill '#424242' -stroke '#212121' -draw "rectangle 66,140 80,186" -draw "rectangle 120,140 134,186" \
-        -draw "ellipse 160,88 24,30 0,360" -fill white -stroke none -draw "circle 164,82 164,76" -fill '#212121' -draw "circle 166,82 166,79"
-    pic $g/Teddybear 200 200 -stroke '#5d4037' -fill '#a1887f' -draw "circle 52,44 52,22" -draw "circle 148,44 148,22" \
-        -draw "ellipse 100,146 54,46 0,360" -draw "circle 100,72 100,32" \
-        -draw "circle 48,134 48,116" -draw "circle 152,134 152,116" -draw "circle 66,180 66,160" -draw "circle 134,180 134,160" \
-        -fill '#d7ccc8' -stroke none -draw "ellipse 100,86 24,18 0,360" -draw "ellipse 100,150 30,28 0,360" \
-        -fill '#1c262b' -draw "circle 84,64 84,58" -draw "circle 116,64 116,58" -draw "ellipse 100,80 9,7 0,360"
-}
-
 # ---- Shop, score and success screens (atlas LetterloopRoundEnd, 256x256 natural size) ----
 draw_round_end() {
     local r=LetterloopRoundEnd
@@ -333,6 +249,5 @@ draw_sparks
 draw_train
 draw_tobbu
 draw_ui
-draw_gifts
 draw_round_end
 echo "draw-pictures: wrote $(find "$out" -name '*.png' | wc -l) pictures into $out"
