@@ -142,7 +142,7 @@ void NumberloopGameManager::BuildTaskList(bool isFirstRound) {
 void NumberloopGameManager::AppendTasks(std::string_view templatePath, std::string_view initializer,
                                         const TaskArguments& arguments, int count) {
     const auto* builder = engine().templates().Find(templatePath);
-    if (!builder) {
+    if (!builder || !*builder) {
         engine::LogWarning("NumberloopGameManager: no template \"{}\"; {} left out of the round", templatePath, initializer);
         return;
     }

@@ -56,7 +56,7 @@ std::chrono::milliseconds LocalTimeOfDay() {
            fraction;
 }
 
-StatisticsFields StatisticsForm(std::string_view category, std::string_view label, std::string_view eventName,
+engine::FormFields StatisticsForm(std::string_view category, std::string_view label, std::string_view eventName,
                                 int measure, int level, long long date) {
     if (EqualsIgnoringCase(category, "GameLaunched") || EqualsIgnoringCase(category, "TotalTime"))
         return {{"task", std::string(category)}, {"date", std::to_string(date)}, {"measure", std::to_string(measure)}};

@@ -9,23 +9,20 @@
 //   date      DateValue(time since local midnight) = whole seconds * 1000 + whole milliseconds div
 //             1000, which the service reads as 1001 times the seconds
 
+#include "engine/WebRequest.h"
+
 #include <chrono>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 namespace numbers {
-
-// Field names and values in the order they are posted.
-using StatisticsFields = std::vector<std::pair<std::string, std::string>>;
 
 std::string GetDeviceIDSHA1(std::string_view deviceID);
 std::string StatisticsAddress(std::string_view base, std::string_view deviceId, std::string_view language);
 long long DateValue(std::chrono::milliseconds sinceLocalMidnight);
 // The time of day now, on the machine's local clock.
 std::chrono::milliseconds LocalTimeOfDay();
-StatisticsFields StatisticsForm(std::string_view category, std::string_view label, std::string_view eventName,
+engine::FormFields StatisticsForm(std::string_view category, std::string_view label, std::string_view eventName,
                                   int measure, int level, long long date);
 
 }  // namespace numbers

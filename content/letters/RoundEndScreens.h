@@ -9,8 +9,11 @@
 //                        replay button
 // Both screens' content starts hidden; the round driver shows it.
 
+#include "engine/AnimatorController.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+
+#include <memory>
 
 namespace core {
 class TobbuTrainHolder;
@@ -26,5 +29,7 @@ namespace content {
 void AddGiftHolders(core::TobbuTrainHolder& train);
 letters::ScoreScreen& BuildScoreScreen(engine::Engine& engine, engine::GameObject& canvas);
 letters::SuccessScreen& BuildSuccessScreen(engine::Engine& engine, engine::GameObject& canvas);
+// The character on a score screen: idle, and a thumbs-up on "ThumbsUpTrigger".
+std::shared_ptr<const engine::AnimatorController> ThumbsUpController();
 
 }  // namespace content

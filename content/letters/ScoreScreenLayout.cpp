@@ -49,6 +49,8 @@ std::shared_ptr<const engine::AnimatorController> MedalController() {
     return controller;
 }
 
+}  // namespace
+
 std::shared_ptr<const engine::AnimatorController> ThumbsUpController() {
     static const auto controller = [] {
         auto c = std::make_shared<engine::AnimatorController>();
@@ -69,8 +71,6 @@ std::shared_ptr<const engine::AnimatorController> ThumbsUpController() {
     }();
     return controller;
 }
-
-}  // namespace
 
 letters::ScoreScreen& BuildScoreScreen(engine::Engine& engine, engine::GameObject& canvas) {
     auto& root = Place(engine, canvas, "ScoreScreen", {0, 0}, ScreenSize(engine));

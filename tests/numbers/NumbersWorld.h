@@ -44,6 +44,7 @@ struct Setting {
     std::string language;
     GameDifficulty difficulty;
     std::uint64_t seed;
+    std::vector<std::pair<std::string, std::string>> settings{};  // the app's settings ("statisticsUrl")
 };
 
 class NumbersWorld {
@@ -128,6 +129,7 @@ private:
         engine::EngineConfig config;
         config.language = setting.language;
         config.seed = setting.seed;
+        for (const auto& [key, value] : setting.settings) config.settings.Set(key, value);
         return config;
     }
 };

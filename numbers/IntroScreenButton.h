@@ -1,0 +1,41 @@
+#pragma once
+// The intro's play button: the first tap slides the three level buttons up by 350 units and the
+// button itself down by as much (side by side, speed units per second, ending exactly 350 away
+// however long the frames are), speaks the level prompt "chooselevel" and shows the text
+// "INTRODUCTION_CONTENT". It acts once: the tap removes its own click handler.
+
+#include "engine/AudioSource.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/Text.h"
+
+#include <string_view>
+
+namespace numbers {
+
+class IntroScreenButton : public engine::Component {
+public:
+    static constexpr float kSlide = 350;
+
+    // --- Layout configuration
+    engine::Ref<engine::GameObject> easy;
+    engine::Ref<engine::GameObject> med;
+    engine::Ref<engine::GameObject> hard;
+    engine::Ref<engine::Text> introText;
+    engine::Ref<engine::AudioSource> audio;
+    int speed = 400;  // set to 400 at start, whatever the layout says
+
+    void OnClick();
+    engine::Routine MoveUp(engine::Ref<engine::GameObject> rt);
+    engine::Routine MoveDown(engine::Ref<engine::GameObject> rt);
+
+    void Start() override;
+    bool Invoke(std::string_view operation) override;
+
+private:
+    engine::Routine Slide(engine::Ref<engine::GameObject> rt, float direction);
+};
+
+}  // namespace numbers
