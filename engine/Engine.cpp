@@ -6,6 +6,8 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
+#include "engine/Links.h"
+#include "engine/Network.h"
 #include "engine/Web.h"
 
 #include <algorithm>
@@ -30,6 +32,8 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config
     preferences_ = std::make_unique<Preferences>(config_.dataDir / "prefs.json", storesWritable());
     localization_ = std::make_unique<Localization>(config_.contentRoot / "loc", config_.language);
     web_ = std::make_unique<Web>(config_.settings);
+    network_ = std::make_unique<Network>(config_.settings);
+    links_ = std::make_unique<Links>(config_.settings);
 }
 
 Engine::~Engine() {
@@ -49,7 +53,9 @@ Engine::~Engine() {
     routines_.clear();
     CompactComponents();
     roots_.clear();
-    web_.reset();  // cancels what still runs and ends the worker: no callback after the end
+    // What still runs is cancelled and the workers end: no callback after the end.
+    web_.reset();
+    network_.reset();
     if (current == this) current = nullptr;
 }
 
@@ -75,6 +81,7 @@ void Engine::Step(double deltaTime) {
     time_ += deltaTime;
     ++frameCount_;
     web_->Deliver();
+    network_->Deliver();
     events_->ProcessInput();
     RunStarts();
     RunUpdates(false);

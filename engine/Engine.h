@@ -4,7 +4,8 @@
 // games reach without an object at hand.
 //
 // Frame order (Step):
-//   web results (callbacks, and the routines that wait for them resume in the routine pass) ->
+//   web and network results (callbacks; the routines that wait for them resume in the routine
+//   pass) ->
 //   input events (the event system) -> Start of components not yet started -> Update ->
 //   routines waiting for the next frame, for seconds or for a condition -> LateUpdate ->
 //   drawing -> routines waiting for the end of the frame -> deferred destruction ->
@@ -32,6 +33,8 @@ class Resources;
 class Preferences;
 class DataFolderLock;
 class Localization;
+class Links;
+class Network;
 class Web;
 
 struct EngineConfig {
@@ -122,6 +125,8 @@ public:
     const Settings& settings() const { return config_.settings; }
     Settings& settings() { return config_.settings; }
     Web& web() { return *web_; }
+    Network& network() { return *network_; }
+    Links& links() { return *links_; }
     int screenWidth() const { return config_.screenWidth; }
     int screenHeight() const { return config_.screenHeight; }
     void SetScreenSize(int width, int height);
@@ -201,6 +206,8 @@ private:
     std::unique_ptr<Preferences> preferences_;
     std::unique_ptr<Localization> localization_;
     std::unique_ptr<Web> web_;
+    std::unique_ptr<Network> network_;
+    std::unique_ptr<Links> links_;
 };
 
 template <typename T, typename Visit>

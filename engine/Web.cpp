@@ -50,18 +50,13 @@ WebRequest WebRequest::GetPicture(std::string url) {
 }
 
 WebRequest::Awaiter::~Awaiter() {
-    if (web && !slot->done) web->Cancel(ticket);
+    if (web && !done()) web->Cancel(ticket);
 }
 
 void WebRequest::Awaiter::await_suspend(Routine::Handle h) {
     web = &detail::EngineOf(h).web();
-    ticket = web->Send(std::move(request), [slot = slot](const WebResult& result) {
-        slot->result = result;
-        slot->done = true;
-    });
-    detail::BeginWait(h, WaitKind::Condition);
-    h.promise().condition = slot.get();
-    h.promise().test = [](const void* s) { return static_cast<const Slot*>(s)->done; };
+    ticket = web->Send(std::move(request), Filler());
+    Wait(h);
 }
 
 Web::Web(const Settings& settings) : settings_(settings) {}
@@ -69,8 +64,8 @@ Web::Web(const Settings& settings) : settings_(settings) {}
 Web::~Web() = default;
 
 WebTicket Web::Send(WebRequest request, Callback done, Object* owner) {
-    const std::uint64_t id = nextId_++;
-    pending_.push_back(Pending{id, std::move(done), Ref<Object>(owner), owner != nullptr, request.url});
+    const auto ticket = pending_.Add(std::move(done), owner, request.url);
+    const std::uint64_t id = ticket.value;
     const auto scheme = SchemeOf(request.url);
     if (request.url.empty()) {
         refused_.push_back(Refused{id, "No address is set for this request"});
@@ -85,13 +80,11 @@ WebTicket Web::Send(WebRequest request, Callback done, Object* owner) {
         worker_->Submit(id, std::move(request));
         ++sent_;
     }
-    return WebTicket{id};
+    return ticket;
 }
 
 void Web::Cancel(WebTicket ticket) {
-    const auto found = std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) { return p.id == ticket.value; });
-    if (found == pending_.end()) return;
-    pending_.erase(found);
+    if (!pending_.Remove(ticket)) return;
     std::erase_if(refused_, [&](const Refused& r) { return r.id == ticket.value; });
     if (worker_) worker_->Cancel(ticket.value);
 }
@@ -105,19 +98,8 @@ void Web::Deliver() {
     }
     refused_.clear();
     if (worker_) worker_->TakeFinished(finished_);
-    // A callback may send or cancel requests: each pending entry leaves the list before its
-    // callback runs, and results of requests cancelled meanwhile find no entry.
-    for (auto& [id, result] : finished_) {
-        const auto found = std::find_if(pending_.begin(), pending_.end(), [id = id](const Pending& p) { return p.id == id; });
-        if (found == pending_.end()) continue;
-        Pending pending = std::move(*found);
-        pending_.erase(found);
-        if (pending.owned && !pending.owner) {
-            LogWarning("The answer from {} came after its receiver was gone; dropped", pending.url);
-            continue;
-        }
-        if (pending.done) pending.done(result);
-    }
+    // Results of requests cancelled meanwhile (by an earlier callback, too) find no callback.
+    for (const auto& [id, result] : finished_) pending_.Complete(id, result);
     finished_.clear();
 }
 

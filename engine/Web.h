@@ -9,7 +9,7 @@
 // size, no cookies. A request without an address, or to another scheme, fails without
 // leaving the machine. The engine's end cancels what still runs: no callback after it.
 
-#include "engine/Ref.h"
+#include "engine/PendingCallbacks.h"
 #include "engine/WebRequest.h"
 
 #include <cstddef>
@@ -62,13 +62,6 @@ public:
     const WebLimits& limits() const { return limits_; }
 
 private:
-    struct Pending {
-        std::uint64_t id = 0;
-        Callback done;
-        Ref<Object> owner;
-        bool owned = false;
-        std::string url;
-    };
     struct Refused {
         std::uint64_t id = 0;
         std::string error;
@@ -78,10 +71,9 @@ private:
     WebLimits limits_;
     bool limitsRead_ = false;
     std::unique_ptr<WebWorker> worker_;
-    std::vector<Pending> pending_;
+    PendingCallbacks<WebResult> pending_;
     std::vector<Refused> refused_;  // failed before leaving: delivered as the next frame begins
     std::vector<std::pair<std::uint64_t, WebResult>> finished_;
-    std::uint64_t nextId_ = 1;
     std::uint64_t sent_ = 0;
 };
 

@@ -9,6 +9,7 @@
 //   }
 //   engine.web().Send(WebRequest::Get(url), [this](const WebResult& r) { Show(r.body); }, this);
 
+#include "engine/PendingCallbacks.h"
 #include "engine/Routine.h"
 #include "engine/Sprite.h"
 
@@ -31,7 +32,7 @@ struct WebResult {
     std::string error;        // empty when the request succeeded, else what went wrong
     std::string body;         // the answer's bytes, also those of an error status
     std::vector<std::pair<std::string, std::string>> headers;  // of the last answer, names in lower case
-    std::optional<Sprite> sprite;  // a picture request's decoded picture
+    std::optional<Sprite> sprite;  // a picture request's decoded picture (its body is then empty)
 
     // No network failure, no error status, an answer within the limits (and a readable picture).
     bool ok() const { return error.empty(); }
@@ -51,37 +52,23 @@ struct WebRequest {
     // The answer is decoded (PNG or JPEG) into WebResult::sprite, named after the address.
     static WebRequest GetPicture(std::string url);
 
-    // `co_await request` inside a routine sends it and resumes with its result.
+    // `co_await WebRequest::Get(url)` inside a routine sends it and resumes with its result.
+    // (Await what the factories return: GCC 12 mangles a braced temporary's strings there.)
     struct Awaiter;
     Awaiter operator co_await() &&;
 };
 
-// Identifies a sent request, to cancel it.
-struct WebTicket {
-    std::uint64_t value = 0;
-    explicit operator bool() const { return value != 0; }
-};
-
 // A routine that stops while it waits (its object deactivated or destroyed) cancels the request.
-struct WebRequest::Awaiter {
-    struct Slot {
-        bool done = false;
-        WebResult result;
-    };
-
+struct WebRequest::Awaiter : CallbackAwaiter<WebResult> {
     explicit Awaiter(WebRequest r) : request(std::move(r)) {}
     Awaiter(const Awaiter&) = delete;
     Awaiter& operator=(const Awaiter&) = delete;
     ~Awaiter();
-
-    bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h);
-    WebResult await_resume() { return std::move(slot->result); }
 
     WebRequest request;
     Web* web = nullptr;
     WebTicket ticket;
-    std::shared_ptr<Slot> slot = std::make_shared<Slot>();
 };
 
 inline WebRequest::Awaiter WebRequest::operator co_await() && { return Awaiter(std::move(*this)); }

@@ -1,5 +1,6 @@
 #include "engine/WebWorker.h"
 
+#include "engine/PictureDecoder.h"
 #include "engine/UrlEncoding.h"
 
 #include <fmt/format.h>
@@ -21,6 +22,18 @@ std::string Trimmed(std::string_view text) {
     while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' ')) text.remove_suffix(1);
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     return std::string(text);
+}
+
+// Decoded here, off the main thread; the sprite is named after its address.
+void DecodeInto(WebResult& result, const std::string& url) {
+    auto pixels = DecodePicture(result.body, result.error);
+    if (!pixels) return;
+    Sprite sprite;
+    sprite.name = url;
+    sprite.size = Vec2{float(pixels->width), float(pixels->height)};
+    sprite.pixels = std::move(pixels);
+    result.sprite = std::move(sprite);
+    result.body.clear();
 }
 
 long Milliseconds(double seconds) { return std::max(1L, static_cast<long>(seconds * 1000.0)); }
@@ -156,6 +169,8 @@ void WebWorker::Run() {
                                             : std::string(curl_easy_strerror(code));
         else if (result.status >= 400)
             result.error = t.statusLine.empty() ? fmt::format("HTTP error {}", result.status) : t.statusLine;
+        else if (t.request.answer == WebRequest::Answer::Picture)
+            DecodeInto(result, t.request.url);
         std::lock_guard lock(mutex_);
         finished_.emplace_back(t.id, std::move(result));
         anyFinished_.store(true, std::memory_order_release);

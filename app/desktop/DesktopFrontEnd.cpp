@@ -8,6 +8,7 @@
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/InputField.h"
+#include "engine/Links.h"
 #include "engine/Log.h"
 
 #include <SDL_image.h>
@@ -29,7 +30,9 @@ std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::Open(engine::Engine& engine, c
 }
 
 DesktopFrontEnd::DesktopFrontEnd(engine::Engine& engine, const DesktopOptions& options)
-    : engine_(engine), fixedFrameTime_(options.fixedFrameTime), frameStats_(options.frameStats) {}
+    : engine_(engine), fixedFrameTime_(options.fixedFrameTime), frameStats_(options.frameStats) {
+    engine_.links().SetHandler("xdg-open");
+}
 
 bool DesktopFrontEnd::OpenWindow(const DesktopOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {

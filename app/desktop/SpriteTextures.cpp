@@ -31,8 +31,24 @@ SpriteTextures::Entry SpriteTextures::Upload(SDL_Surface& surface) {
     return entry;
 }
 
+TextureView SpriteTextures::InMemory(const std::shared_ptr<const engine::Pixels>& pixels) {
+    auto it = inMemory_.find(pixels.get());
+    if (it == inMemory_.end() || it->second.pixels.expired()) {
+        std::erase_if(inMemory_, [](const auto& held) { return held.second.pixels.expired(); });
+        Held held{pixels, {}};
+        SurfacePtr surface{SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels->rgba.data()),
+                                                              pixels->width, pixels->height, 32, pixels->width * 4,
+                                                              SDL_PIXELFORMAT_RGBA32)};
+        if (surface) held.entry = Upload(*surface);
+        it = inMemory_.insert_or_assign(pixels.get(), std::move(held)).first;
+    }
+    return it->second.entry.view();
+}
+
 TextureView SpriteTextures::Get(const engine::Sprite& sprite, engine::Vec2 shape) {
-    if (sprite.picture.empty()) return Placeholder(sprite, shape);
+    if (sprite.pixels)
+        if (const auto view = InMemory(sprite.pixels); view.texture) return view;
+    if (sprite.picture.empty() || sprite.pixels) return Placeholder(sprite, shape);
     auto it = pictures_.find(sprite.picture);
     if (it == pictures_.end()) {
         Entry entry;

@@ -1,7 +1,8 @@
 #pragma once
 // Textures of sprites, made on first use and kept for the window's life: the sprite's PNG file
 // read with SDL_image, or its generated placeholder when it has no file or the file is unreadable
-// (one log line per file).
+// (one log line per file). A sprite with pixels in memory (a download) keeps its texture while
+// the pixels live.
 
 #include "app/desktop/Fonts.h"
 #include "app/desktop/SdlHandles.h"
@@ -9,11 +10,13 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <tuple>
 
 namespace engine {
+struct Pixels;
 struct Sprite;
 }
 
@@ -44,6 +47,7 @@ private:
 
     Entry Upload(SDL_Surface& surface);
     TextureView Placeholder(const engine::Sprite& sprite, engine::Vec2 shape);
+    TextureView InMemory(const std::shared_ptr<const engine::Pixels>& pixels);
 
     SDL_Renderer& renderer_;
     Fonts& fonts_;
@@ -58,6 +62,11 @@ private:
         bool operator()(const auto& a, const auto& b) const { return Tie(a) < Tie(b); }
     };
     std::map<PlaceholderKey, Entry, PlaceholderOrder> placeholders_;
+    struct Held {
+        std::weak_ptr<const engine::Pixels> pixels;  // expired: the address may be another's now
+        Entry entry;
+    };
+    std::map<const engine::Pixels*, Held> inMemory_;
 };
 
 }  // namespace app::desktop
