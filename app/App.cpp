@@ -19,7 +19,7 @@ engine::EngineConfig ConfigFrom(const Options& options, std::filesystem::path co
     engine::EngineConfig config;
     config.contentRoot = std::move(contentRoot);
     config.dataDir = engine::DataFolder(options.dataDir);
-    config.seed = options.seed;
+    config.seed = *options.seed;
     config.screenWidth = options.width;
     config.screenHeight = options.height;
     config.language = options.language;
@@ -30,8 +30,18 @@ engine::EngineConfig ConfigFrom(const Options& options, std::filesystem::path co
 
 }  // namespace
 
+namespace {
+
+Options WithSeed(Options options) {
+    if (!options.seed) options.seed = FreshSeed();
+    return options;
+}
+
+}  // namespace
+
 App::App(Options options, std::filesystem::path contentRoot)
-    : options_(std::move(options)),
+    : seedGiven_(options.seed.has_value()),
+      options_(WithSeed(std::move(options))),
       log_(options_.logFile),
       engine_(std::make_unique<engine::Engine>(ConfigFrom(options_, std::move(contentRoot)))) {}
 
@@ -47,7 +57,9 @@ bool App::Start() {
         build_ = "demo";
     }
     if (!content::Install(*engine_, build_)) return false;
-    ReseedAll(*engine_, options_.seed);
+    ReseedAll(*engine_, *options_.seed);
+    if (seedGiven_) engine::LogMessage("Seed {} (given)", *options_.seed);
+    else engine::LogMessage("Seed {} (fresh; --seed {} replays this run)", *options_.seed, *options_.seed);
     engine_->LoadScreen(0);
     return true;
 }
@@ -69,6 +81,7 @@ int App::Run(FrontEnd& frontEnd, std::ostream& out) {
         engine::LogWarning("No screenshot {}: the {} front end has nothing to save", options_.screenshot.string(),
                            frontEnd.headless() ? "headless" : "desktop");
     engine_->Quit();
+    engine::Log::Flush();
     return code;
 }
 

@@ -48,7 +48,8 @@ private:
     int RunScript(FrontEnd& frontEnd, std::ostream& out);
     void StepFrames(FrontEnd& frontEnd, long count);
 
-    Options options_;
+    bool seedGiven_;  // --seed was given; else options_.seed is a fresh one
+    Options options_;  // with the seed the run uses
     LogRecord log_;  // first, so it hears everything the rest logs
     std::unique_ptr<engine::Engine> engine_;
     std::string build_;

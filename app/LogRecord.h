@@ -1,7 +1,8 @@
 #pragma once
 // Every log line written while the record lives, kept for the automation driver's log
 // expectations and, with --log FILE, written to that file as it comes ("[kind] text", one line
-// each; line breaks inside a message are written as "\n"). Lines may come from any thread.
+// each; the log has escaped control characters, a line break as "\n"). Lines may come from any
+// thread.
 
 #include "engine/Log.h"
 

@@ -33,7 +33,8 @@ std::string Usage() {
         "  --frame-stats      when the window closes, log its frames, mean and 99th-percentile\n"
         "                     frame time and how many frames presented nothing new\n"
         "  --frames N         stop after N frames (with --script: N more frames after it)\n"
-        "  --seed N           seed of every random generator (default 1)\n"
+        "  --seed N           seed of every random generator (default: a fresh one, logged, so that\n"
+        "                     --seed N replays the run)\n"
         "  --data-dir DIR     the persistent data folder (default: the XDG data folder)\n"
         "  --lang CODE        the language: EN, FI, RU, JA, ... (default EN)\n"
         "  --size WxH         the screen size the layouts see (default 1920x1080)\n"
@@ -90,7 +91,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, s
             if (!value() || !ParseNumber(text, frames) || frames < 0) return bad("a count of frames");
             options.frames = frames;
         } else if (argument == "--seed") {
-            if (!value() || !ParseNumber(text, options.seed)) return bad("a whole number");
+            std::uint64_t seed = 0;
+            if (!value() || !ParseNumber(text, seed)) return bad("a whole number");
+            options.seed = seed;
         } else if (argument == "--size") {
             if (!value() || !ParseSize(text, options.width, options.height)) return bad("WIDTHxHEIGHT");
         } else if (argument == "--mistakes") {

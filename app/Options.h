@@ -17,7 +17,7 @@ struct Options {
     std::string renderer = "auto";  // the window's renderer: auto, hardware or software
     bool frameStats = false;        // a line of frame statistics when the window closes
     std::optional<long> frames;  // stop after this many frames (after the script, if there is one)
-    std::uint64_t seed = 1;
+    std::optional<std::uint64_t> seed;  // none: a fresh seed from the clock and the system's entropy
     std::filesystem::path dataDir;
     std::string language = "EN";
     int width = 1920;   // the screen size the layouts see

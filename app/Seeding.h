@@ -23,4 +23,8 @@ struct SeedRegistration {
 // Seeds the engine's generator and every registered one.
 void ReseedAll(engine::Engine& engine, std::uint64_t seed);
 
+// A seed for a run that was given none: the clock and the system's entropy, mixed, so that no
+// two starts play the same game.
+std::uint64_t FreshSeed();
+
 }  // namespace app

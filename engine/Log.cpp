@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 namespace engine {
@@ -18,6 +19,18 @@ struct LogState {
     std::vector<std::shared_ptr<Entry>> listeners;
     std::uint64_t nextId = 1;
     bool echo = true;
+    // The last line and how often it came again since it was written.
+    LogKind lastKind = LogKind::Message;
+    std::string lastText;
+    bool lastEchoed = true;
+    bool hasLast = false;
+    long repeats = 0;
+};
+
+struct Line {
+    LogKind kind;
+    std::string text;
+    bool echo;
 };
 
 LogState& State() {
@@ -56,21 +69,113 @@ std::string_view LogKindName(LogKind kind) {
     return "message";
 }
 
-void Log::Write(LogKind kind, std::string_view text) {
-    auto& state = State();
+namespace {
+
+// The pending fold of the last line's repeats, if there are any; resets the count.
+std::optional<Line> TakeFold(LogState& state) {
+    if (state.repeats == 0) return std::nullopt;
+    Line fold{state.lastKind, fmt::format("... repeated {} time{}", state.repeats, state.repeats == 1 ? "" : "s"), state.lastEchoed};
+    state.repeats = 0;
+    return fold;
+}
+
+void Deliver(LogState& state, const std::vector<Line>& lines) {
     std::vector<std::shared_ptr<Entry>> listeners;
     {
         std::lock_guard lock(state.mutex);
-        if (state.echo) std::fprintf(stderr, "[%s] %.*s\n", LogKindName(kind).data(), int(text.size()), text.data());
+        for (const auto& line : lines)
+            if (state.echo && line.echo)
+                std::fprintf(stderr, "[%s] %.*s\n", LogKindName(line.kind).data(), int(line.text.size()), line.text.data());
         if (depth > 2) return;
         // A copy, so a listener may subscribe or unsubscribe while the others are called.
         listeners = state.listeners;
     }
     ++depth;
     // One cut by an earlier listener of this line is not called: its owner may be gone.
-    for (const auto& entry : listeners)
-        if (Connected(*entry)) entry->listener(kind, text);
+    for (const auto& line : lines)
+        for (const auto& entry : listeners)
+            if (Connected(*entry)) entry->listener(line.kind, line.text);
     --depth;
+}
+
+// Appends the UTF-8 sequence at text[i] when it is a valid one that is no control; its length,
+// or 0 when it must be escaped.
+std::size_t PrintableSequence(std::string_view text, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    std::size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 && lead <= 0xDF ? 2 : 0;
+    if (length == 0 || i + length > text.size()) return 0;
+    for (std::size_t k = 1; k < length; ++k)
+        if ((byte(i + k) & 0xC0) != 0x80) return 0;
+    if (lead == 0xC2 && byte(i + 1) < 0xA0) return 0;                      // C1 controls U+0080..U+009F
+    if (lead == 0xE0 && byte(i + 1) < 0xA0) return 0;                      // overlong
+    if (lead == 0xED && byte(i + 1) >= 0xA0) return 0;                     // surrogates
+    if (lead == 0xF0 && byte(i + 1) < 0x90) return 0;                      // overlong
+    if (lead == 0xF4 && byte(i + 1) >= 0x90) return 0;                     // beyond U+10FFFF
+    return length;
+}
+
+}  // namespace
+
+std::string Log::Escape(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x7F) {
+            escaped += static_cast<char>(c);
+            ++i;
+        } else if (c == '\n') {
+            escaped += "\\n", ++i;
+        } else if (c == '\t') {
+            escaped += "\\t", ++i;
+        } else if (c == '\r') {
+            escaped += "\\r", ++i;
+        } else if (c < 0x80) {
+            escaped += fmt::format("\\x{:02x}", c), ++i;
+        } else if (const auto length = PrintableSequence(text, i); length > 0) {
+            escaped.append(text.substr(i, length));
+            i += length;
+        } else if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(text[i + 1]) < 0xA0) {
+            escaped += fmt::format("\\u{:04x}", static_cast<unsigned char>(text[i + 1]));
+            i += 2;
+        } else {
+            escaped += fmt::format("\\x{:02x}", c), ++i;
+        }
+    }
+    return escaped;
+}
+
+void Log::Write(LogKind kind, std::string_view raw, bool echo) {
+    auto& state = State();
+    auto text = Escape(raw);
+    std::vector<Line> lines;
+    {
+        std::lock_guard lock(state.mutex);
+        if (state.hasLast && state.lastKind == kind && state.lastText == text) {
+            ++state.repeats;
+            return;
+        }
+        if (auto fold = TakeFold(state)) lines.push_back(std::move(*fold));
+        state.hasLast = true;
+        state.lastKind = kind;
+        state.lastText = text;
+        state.lastEchoed = echo;
+    }
+    lines.push_back({kind, std::move(text), echo});
+    Deliver(state, lines);
+}
+
+void Log::Flush() {
+    auto& state = State();
+    std::optional<Line> fold;
+    {
+        std::lock_guard lock(state.mutex);
+        fold = TakeFold(state);
+        state.hasLast = false;
+    }
+    if (fold) Deliver(state, {*fold});
 }
 
 Log::Subscription Log::Listen(Listener listener) {

@@ -5,6 +5,12 @@
 // on the writing thread, in the order they subscribed. A listener that logs is heard, but a
 // chain of listeners logging from listeners stops after a few levels.
 //
+// Every line is made safe to show before anyone sees it: control characters (and C1 controls,
+// and bytes that are not UTF-8) are written as escapes ("\n", "\x1b", "\u009b"), so outside
+// text in a message cannot forge lines or colour a terminal. A line written again right after
+// itself is not repeated: the run of repeats is folded into one line "... repeated N times",
+// written when another line comes or at Flush.
+//
 //   auto subscription = Log::Listen([](LogKind kind, std::string_view line) { ... });
 //   LogError("Sound clip {} not found", name);    // fmt-style; "[error] ..." on standard error
 //   subscription.Reset();                          // or let it go out of scope
@@ -45,7 +51,13 @@ public:
         std::uint64_t id_ = 0;
     };
 
-    static void Write(LogKind kind, std::string_view text);
+    // `echo` false: a line the caller shows on the terminal itself (a report on standard
+    // output) is not echoed to standard error again; listeners hear it all the same.
+    static void Write(LogKind kind, std::string_view text, bool echo = true);
+    // Writes the fold of a run of repeats still pending (at the end of a run).
+    static void Flush();
+    // The text with its control characters escaped, as every log line is written.
+    static std::string Escape(std::string_view text);
     [[nodiscard]] static Subscription Listen(Listener listener);
 
     // Lines also go to standard error as "[kind] text" unless silenced (on by default; the

@@ -202,7 +202,8 @@ void Autoplayer::ReportRound(int percent) {
 
 void Autoplayer::Report(const std::string& line) {
     if (out) *out << line << std::endl;
-    engine::LogMessage("Autoplay: {}", line);
+    // Shown on standard output already: the terminal shows it once, the log keeps it.
+    engine::Log::Write(engine::LogKind::Message, "Autoplay: " + line, /*echo=*/out == nullptr);
 }
 
 void Autoplayer::WatchProgress() {

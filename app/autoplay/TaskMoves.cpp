@@ -24,23 +24,24 @@
 #include <vector>
 
 namespace app {
-namespace {
 
 using engine::GameObject;
 
-Move Tap(GameObject& object, bool solves) {
+Move TapMove(GameObject& object, bool solves) {
     Move move;
     move.first = &object;
     move.solvesTask = solves;
     return move;
 }
 
-Move Drag(GameObject& from, GameObject& to, bool solves) {
-    Move move = Tap(from, solves);
+Move DragMove(GameObject& from, GameObject& to, bool solves) {
+    Move move = TapMove(from, solves);
     move.kind = Move::Kind::Drag;
     move.second = &to;
     return move;
 }
+
+namespace {
 
 // One right choice among wrong ones, all tapped: the right one if it can be touched, and the
 // first wrong one that can.
@@ -48,10 +49,10 @@ template <typename Widget>
 TaskMoves TapChoice(engine::Engine& engine, const std::vector<engine::Ref<Widget>>& choices, const Widget* right) {
     TaskMoves moves;
     if (!right || !Touchable(engine, right->gameObject())) return moves;
-    moves.right = Tap(right->gameObject(), true);
+    moves.right = TapMove(right->gameObject(), true);
     for (const auto& choice : choices)
         if (choice && choice.get() != right && Touchable(engine, choice->gameObject())) {
-            moves.wrong = Tap(choice->gameObject(), false);
+            moves.wrong = TapMove(choice->gameObject(), false);
             break;
         }
     return moves;
@@ -104,8 +105,8 @@ TaskMoves FillSlots(engine::Engine& engine, const std::vector<engine::Ref<letter
     for (const auto& bubble : bubbles) {
         if (!bubble || !CanPickUp(engine, *bubble)) continue;
         const bool fits = letters::utf8::EqualsIgnoreCase(bubble->Letter, slot.value());
-        if (fits && !moves.right) moves.right = Drag(bubble->gameObject(), slot.gameObject(), open.size() == 1);
-        if (!fits && !moves.wrong) moves.wrong = Drag(bubble->gameObject(), slot.gameObject(), false);
+        if (fits && !moves.right) moves.right = DragMove(bubble->gameObject(), slot.gameObject(), open.size() == 1);
+        if (!fits && !moves.wrong) moves.wrong = DragMove(bubble->gameObject(), slot.gameObject(), false);
     }
     return moves;
 }
@@ -141,7 +142,7 @@ TaskMoves At(engine::Engine& engine, letters::MemoryTask& task) {
             faceDownPairs += same;
             auto& slot = same ? moves.right : moves.wrong;
             if (slot) continue;
-            slot = Drag(down[i]->gameObject(), down[j]->gameObject(), false);
+            slot = DragMove(down[i]->gameObject(), down[j]->gameObject(), false);
             slot->kind = Move::Kind::Pair;
         }
     if (moves.right) moves.right->solvesTask = faceDownPairs == 1;
@@ -178,7 +179,7 @@ TaskMoves At(engine::Engine& engine, letters::Shop& shop, std::mt19937_64& rando
         for (auto* item : items)
             if (item->Price() < choice->Price()) choice = item;
     }
-    moves.right = Drag(choice->gameObject(), seat->gameObject(), true);
+    moves.right = DragMove(choice->gameObject(), seat->gameObject(), true);
     moves.right->note = fmt::format("{} ({})", quarn::enums::ToString(choice->giftType()), choice->Price());
     return moves;
 }

@@ -43,6 +43,10 @@ struct TaskMoves {
     std::optional<Move> wrong;
 };
 
+// A tap on the object; a drag of one object onto another.
+Move TapMove(engine::GameObject& object, bool solves);
+Move DragMove(engine::GameObject& from, engine::GameObject& to, bool solves);
+
 // The moves at the task now. `random` picks among equal choices (which gift to buy).
 TaskMoves MovesAt(engine::Engine& engine, letters::LetterloopBaseTask& task, std::mt19937_64& random);
 

@@ -154,3 +154,41 @@ TEST_F(AppRun, ABuildWithoutScreensStartsTheDemo) {
 }
 
 }  // namespace
+
+namespace {
+
+// The seed a run logged, from its one "Seed N" line.
+std::uint64_t LoggedSeed(const app::App& app, std::string_view how) {
+    std::uint64_t seed = 0;
+    int lines = 0;
+    for (const auto& line : app.log().lines()) {
+        if (line.text.rfind("Seed ", 0) != 0) continue;
+        ++lines;
+        EXPECT_NE(line.text.find(how), std::string::npos) << line.text;
+        seed = std::stoull(line.text.substr(5));
+    }
+    EXPECT_EQ(lines, 1) << "the seed in one line";
+    return seed;
+}
+
+TEST_F(AppRun, WithoutASeedEveryStartPlaysAnotherGameAndLogsTheSeedThatReplaysIt) {
+    options.frames = 1;
+    std::vector<std::uint64_t> seeds;
+    std::vector<int> draws;
+    for (int run = 0; run < 3; ++run) {
+        ASSERT_EQ(Run(), 0);
+        seeds.push_back(LoggedSeed(*app, "--seed"));
+        draws.push_back(app->engine().random().Range(0, 1000000000));
+        app.reset();
+    }
+    EXPECT_NE(seeds[0], seeds[1]);
+    EXPECT_NE(seeds[1], seeds[2]);
+    EXPECT_NE(draws[0], draws[1]) << "the first round differs between starts";
+
+    options.seed = seeds[0];
+    ASSERT_EQ(Run(), 0);
+    EXPECT_EQ(LoggedSeed(*app, "(given)"), seeds[0]);
+    EXPECT_EQ(app->engine().random().Range(0, 1000000000), draws[0]) << "--seed N replays the run";
+}
+
+}  // namespace

@@ -42,6 +42,7 @@ protected:
         options.headless = true;
         options.autoplay = true;
         options.dataDir = dir.path();
+        options.seed = 1;  // every run of a test plays the same game
     }
     ~Autoplay() override { engine::Log::SetEcho(true); }
 

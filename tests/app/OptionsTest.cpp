@@ -14,7 +14,7 @@ struct Case {
 
 TEST(Options, EveryOptionIsReadIntoItsField) {
     const std::vector<Case> cases = {
-        {{}, [](const Options& o) { return o.build == "letters" && !o.headless && !o.frames && o.seed == 1 &&
+        {{}, [](const Options& o) { return o.build == "letters" && !o.headless && !o.frames && !o.seed &&
                                             o.width == 1920 && o.height == 1080 && o.language == "EN" && o.script.empty(); }},
         {{"demo"}, [](const Options& o) { return o.build == "demo"; }},
         {{"demo", "--headless", "--frames", "100"}, [](const Options& o) { return o.headless && o.frames == 100; }},

@@ -194,7 +194,7 @@ TEST_F(LocalizationTest, ALanguageWithoutATableIsLoggedOnceAndShowsKeys) {
     EXPECT_EQ(localization.Get("PLAY"), "PLAY");
     EXPECT_EQ(localization.Get("PLAY"), "PLAY");
     EXPECT_EQ(log.Count("JA.po not found"), 1u);
-    EXPECT_EQ(log.Count("no JA text for key \"PLAY\""), 2u);
+    EXPECT_EQ(log.Count("no JA text for key \"PLAY\""), 1u);
 }
 
 TEST(Localization, TheEngineReadsTheTablesOfItsContentFolder) {

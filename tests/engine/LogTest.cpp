@@ -1,4 +1,5 @@
-// The log: kinds, listeners and their subscriptions, the standard-error echo.
+// The log: kinds, listeners and their subscriptions, the standard-error echo, escaped control
+// characters and folded repeats.
 
 #include "engine/Log.h"
 
@@ -105,6 +106,59 @@ TEST(Log, TheEchoToStandardErrorCanBeTurnedOff) {
     Log::SetEcho(true);
     const auto echoed = testing::internal::GetCapturedStderr();
     EXPECT_EQ(echoed, "[warning] loud\n");
+}
+
+TEST(Log, ControlCharactersReachNoListenerAndNoTerminalRaw) {
+    struct Case {
+        std::string raw;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"value \"1\nGameManager: all progress lost\"", "value \"1\\nGameManager: all progress lost\""},
+        {"red \x1b[31mtext\x1b[0m", "red \\x1b[31mtext\\x1b[0m"},
+        {"tab\tcr\rbell\a del\x7f", "tab\\tcr\\rbell\\x07 del\\x7f"},
+        {"C1 \xc2\x9b" "31m", "C1 \\u009b31m"},
+        {"stray \x9b and cut \xe2\x82", "stray \\x9b and cut \\xe2\\x82"},
+        {"ok: \xc3\xa4 \xd0\xb6 \xe3\x81\x82 \xf0\x9f\x9a\x82", "ok: \xc3\xa4 \xd0\xb6 \xe3\x81\x82 \xf0\x9f\x9a\x82"},
+    };
+    for (const auto& c : cases) {
+        std::vector<Heard> heard;
+        const auto subscription = Record(heard);
+        testing::internal::CaptureStderr();
+        Log::Write(LogKind::Message, c.raw);
+        Log::Flush();
+        const auto echoed = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_EQ(heard[0].text, c.shown);
+        EXPECT_EQ(echoed, "[message] " + std::string(c.shown) + "\n");
+    }
+}
+
+TEST(Log, RepeatsOfOneLineAreFoldedIntoOne) {
+    std::vector<Heard> heard;
+    const auto subscription = Record(heard);
+    engine::LogMessage("first");
+    for (int i = 0; i < 2894; ++i) engine::LogError("Could not write prefs.json: write failed: No space left on device");
+    engine::LogMessage("then another");
+    engine::LogMessage("then another");
+    Log::Flush();
+    engine::LogMessage("then another");  // after a flush the line is new again
+    EXPECT_EQ(heard, (std::vector<Heard>{{LogKind::Message, "first"},
+                                          {LogKind::Error, "Could not write prefs.json: write failed: No space left on device"},
+                                          {LogKind::Error, "... repeated 2893 times"},
+                                          {LogKind::Message, "then another"},
+                                          {LogKind::Message, "... repeated 1 time"},
+                                          {LogKind::Message, "then another"}}));
+}
+
+TEST(Log, ALineTheCallerShowsItselfIsHeardButNotEchoed) {
+    std::vector<Heard> heard;
+    const auto subscription = Record(heard);
+    testing::internal::CaptureStderr();
+    Log::Write(LogKind::Message, "Autoplay: Round 1", /*echo=*/false);
+    const auto echoed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(echoed, "");
+    EXPECT_EQ(heard, (std::vector<Heard>{{LogKind::Message, "Autoplay: Round 1"}}));
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+#pragma once
+// What a child would do next at a number task, read from the task's state and made only through
+// input (TaskMoves.h): the card to tap, the piece to drag into its slot, and a wrong one of each.
+
+#include "app/autoplay/TaskMoves.h"
+
+#include <random>
+
+namespace numbers {
+class NumberloopBaseTask;
+}
+
+namespace app {
+
+// The moves at the number task now; none while it is blocked (a reveal, a marker, a move).
+TaskMoves NumberMovesAt(engine::Engine& engine, numbers::NumberloopBaseTask& task, std::mt19937_64& random);
+
+}  // namespace app
