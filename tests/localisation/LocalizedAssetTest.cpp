@@ -134,7 +134,9 @@ TEST_F(Localised, AMissingTargetAndATargetThatIsNoImageAreLoggedAndChangeNothing
     localisation::QuarnLocalizedAsset::LocalizeAsset(nullptr);
     localisation::QuarnLocalizeAssetWithName::LocalizeAsset(nullptr, "Title");
     localisation::LocalizedAsset::LocalizeAsset(nullptr);
-    EXPECT_EQ(log.Count("LocalizedAsset target is null"), 3u);
+    // The log folds the two repeats of the line into one.
+    EXPECT_EQ(log.Count("LocalizedAsset target is null"), 1u);
+    EXPECT_TRUE(log.Contains("... repeated 2 times"));
     auto& label = Build("", [](engine::GameObject& o) {
         auto& text = o.AddComponent<engine::Text>();
         text.text = "Title";
