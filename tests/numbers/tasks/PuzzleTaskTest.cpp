@@ -67,7 +67,10 @@ TEST(PuzzleTask, AShorterListIsDrawnWithinItsEndWithOneLine) {
         world->Destroy(object);
         world.world.Frame();
     }
-    EXPECT_EQ(world.log.Count("PuzzleTask: the list holds 3 puzzles, fewer than the 20"), 40u);
+    // One line per task; the log folds the forty identical lines into two.
+    engine::Log::Flush();
+    EXPECT_EQ(world.log.Count("PuzzleTask: the list holds 3 puzzles, fewer than the 20"), 1u);
+    EXPECT_EQ(world.log.Count("... repeated 39 times"), 1u);
 }
 
 TEST(PuzzleTask, EveryPuzzleNamesItsNumberAndEachPieceFitsItsPlace) {
