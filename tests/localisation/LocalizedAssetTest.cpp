@@ -134,14 +134,14 @@ TEST_F(Localised, AMissingTargetAndATargetThatIsNoImageAreLoggedAndChangeNothing
     localisation::QuarnLocalizedAsset::LocalizeAsset(nullptr);
     localisation::QuarnLocalizeAssetWithName::LocalizeAsset(nullptr, "Title");
     localisation::LocalizedAsset::LocalizeAsset(nullptr);
-    // The log folds the two repeats of the line into one.
+    // The log folds the two repeats of the line into one, written when the next line comes.
     EXPECT_EQ(log.Count("LocalizedAsset target is null"), 1u);
-    EXPECT_TRUE(log.Contains("... repeated 2 times"));
     auto& label = Build("", [](engine::GameObject& o) {
         auto& text = o.AddComponent<engine::Text>();
         text.text = "Title";
         o.AddComponent<localisation::LocalizedAsset>().localizeTarget = &text;
     });
+    EXPECT_TRUE(log.Contains("... repeated 2 times"));
     EXPECT_TRUE(log.Contains("Could not localize this object type: engine::Text"));
     EXPECT_EQ(label.GetComponent<engine::Text>()->text, "Title");
 }
