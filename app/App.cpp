@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/CatalogueApps.h"
 #include "app/FrontEnd.h"
 #include "app/ScriptRunner.h"
 #include "app/Seeding.h"
@@ -57,6 +58,12 @@ bool App::Start() {
         build_ = "demo";
     }
     if (!content::Install(*engine_, build_)) return false;
+    std::error_code noProgram;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", noProgram);
+    if (noProgram)
+        engine::LogWarning("This program's own path is unknown ({}); it starts no other app", noProgram.message());
+    else
+        engine_->SetAppBridge(CatalogueApps(*engine_, options_, program));
     ReseedAll(*engine_, *options_.seed);
     if (seedGiven_) engine::LogMessage("Seed {} (given)", *options_.seed);
     else engine::LogMessage("Seed {} (fresh; --seed {} replays this run)", *options_.seed, *options_.seed);

@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/AppBridge.h"
 #include "engine/DataFolder.h"
 #include "engine/EventSystem.h"
 #include "engine/Localization.h"
@@ -34,6 +35,11 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config
     web_ = std::make_unique<Web>(config_.settings);
     network_ = std::make_unique<Network>(config_.settings);
     links_ = std::make_unique<Links>(config_.settings);
+    appBridge_ = std::make_unique<ProcessAppBridge>();
+}
+
+void Engine::SetAppBridge(std::unique_ptr<AppBridge> bridge) {
+    if (bridge) appBridge_ = std::move(bridge);
 }
 
 Engine::~Engine() {

@@ -28,6 +28,7 @@
 
 namespace engine {
 
+class AppBridge;
 class EventSystem;
 class Resources;
 class Preferences;
@@ -127,6 +128,9 @@ public:
     Web& web() { return *web_; }
     Network& network() { return *network_; }
     Links& links() { return *links_; }
+    // The apps of this device (see AppBridge.h); the front end or a test may put another in.
+    AppBridge& appBridge() { return *appBridge_; }
+    void SetAppBridge(std::unique_ptr<AppBridge> bridge);
     int screenWidth() const { return config_.screenWidth; }
     int screenHeight() const { return config_.screenHeight; }
     void SetScreenSize(int width, int height);
@@ -208,6 +212,7 @@ private:
     std::unique_ptr<Web> web_;
     std::unique_ptr<Network> network_;
     std::unique_ptr<Links> links_;
+    std::unique_ptr<AppBridge> appBridge_;
 };
 
 template <typename T, typename Visit>

@@ -13,7 +13,9 @@
 // parent and later siblings over earlier ones.
 //
 // The back key is both polled and heard: backKeyDown() is true during the frame in which it
-// was pressed (for components that check it in Update), and onBackKey runs its listeners.
+// was pressed (for components that check it in Update), and onBackKey runs its listeners. A
+// listener that handles the press for the whole screen calls UseBackKey(): backKeyDown() then
+// reads false for the rest of the frame, so no component that polls acts on it a second time.
 
 #include "engine/Event.h"
 #include "engine/Math.h"
@@ -54,6 +56,7 @@ public:
     const PointerEventData& pointer() const { return data_; }
     bool backKeyDown() const { return backKeyDown_; }
     Event<> onBackKey;
+    void UseBackKey() { backKeyDown_ = false; }
 
     // The selected object (the focused text field, for instance); selecting another first
     // deselects the current one.

@@ -6,6 +6,16 @@
 #include "engine/Text.h"
 
 namespace engine {
+namespace {
+
+int CodePoints(std::string_view text) {
+    int count = 0;
+    for (char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+    return count;
+}
+
+}  // namespace
 
 void InputField::SetText(std::string text) {
     if (text == text_) return;
@@ -29,8 +39,17 @@ void InputField::DeactivateInputField() {
 void InputField::InsertText(std::string_view typed) {
     if (!focused_) return;
     std::string added;
-    for (char c : typed)
-        if (c != '\n' && c != '\r') added += c;  // a single line: the front end submits on Enter
+    int length = CodePoints(text_);
+    for (std::size_t i = 0; i < typed.size();) {
+        std::size_t end = i + 1;
+        while (end < typed.size() && (static_cast<unsigned char>(typed[end]) & 0xC0) == 0x80) ++end;
+        const std::string_view character = typed.substr(i, end - i);
+        i = end;
+        if (character == "\n" || character == "\r") continue;  // a single line: the front end submits on Enter
+        if (characterLimit > 0 && length >= characterLimit) break;
+        added += character;
+        ++length;
+    }
     if (!added.empty()) SetText(text_ + added);
 }
 

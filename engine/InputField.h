@@ -23,6 +23,8 @@ public:
     Ref<Text> placeholder;
     Event<const std::string&> onValueChanged;
     Event<const std::string&> onEndEdit;
+    // Most characters (code points) typing can make the text hold; 0 is no limit.
+    int characterLimit = 0;
 
     const std::string& text() const { return text_; }
     void SetText(std::string text);

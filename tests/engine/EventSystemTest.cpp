@@ -227,6 +227,16 @@ TEST(EventSystem, BackKeyIsPolledDuringItsFrameAndHeardByListeners) {
     EXPECT_EQ(watcher.seenAt, (std::vector<std::uint64_t>{2}));
 }
 
+TEST(EventSystem, ABackKeyUsedByAListenerIsNotSeenByThePollers) {
+    TestWorld world;
+    auto& watcher = world->CreateObject("watcher").AddComponent<BackKeyWatcher>();
+    world->events().onBackKey.AddListener([&] { world->events().UseBackKey(); });
+    world.Frame();
+    world->events().BackKey();
+    world.Frames(2);
+    EXPECT_TRUE(watcher.seenAt.empty());
+}
+
 // Input is handled first in the frame: a click is seen by the same frame's Update.
 class ClickThenUpdate : public engine::Component, public engine::IPointerClickHandler {
 public:

@@ -75,6 +75,19 @@ TEST(InputField, TapFocusesAndTypingEditsTheText) {
     EXPECT_TRUE(scene.ended.empty());
 }
 
+TEST(InputField, TypingStopsAtTheCharacterLimitCountingCharactersNotBytes) {
+    FieldScene scene;
+    scene.field->characterLimit = 4;
+    ui_scene::Tap(scene.world, kCentre);
+    scene.Type("äö");
+    scene.Type("xyz");
+    EXPECT_EQ(scene.field->text(), "äöxy");
+    scene.Type("w");
+    EXPECT_EQ(scene.field->text(), "äöxy");
+    scene.field->SetText("longer than the limit");  // code may set any text
+    EXPECT_EQ(scene.field->text(), "longer than the limit");
+}
+
 TEST(InputField, SubmitEndsTheEdit) {
     FieldScene scene;
     auto& world = scene.world;

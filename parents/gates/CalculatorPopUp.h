@@ -1,0 +1,42 @@
+#pragma once
+// The gate of the lock screen: a right answer unlocks the parents' area. A darkening layer
+// covers the screen while the gate is open.
+
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "parents/CalculatorGate.h"
+#include "parents/GameData.h"
+
+#include <string_view>
+
+namespace parents {
+
+class CalculatorPopUp : public CalculatorGate {
+public:
+    engine::Ref<engine::GameObject> BgDarkener;
+
+    void createQuestion() { CreateQuestion(); }
+
+    void Awake() override {
+        CalculatorGate::Awake();
+        GameData::SetIsPopup(true);
+    }
+    bool Invoke(std::string_view operation) override {
+        if (operation == "createQuestion") {
+            createQuestion();
+            return true;
+        }
+        return operation != "CreateQuestion" && CalculatorGate::Invoke(operation);
+    }
+
+protected:
+    void OnCorrectAnswer() override { GameData::SetIsParentUnlocked(true); }
+    void OnShown() override {
+        if (BgDarkener) BgDarkener->SetActive(true);
+    }
+    void OnHidden() override {
+        if (BgDarkener) BgDarkener->SetActive(false);
+    }
+};
+
+}  // namespace parents

@@ -1,0 +1,64 @@
+#pragma once
+// The player groups' drop-down on the launcher screen: lists, adds, selects and removes the
+// groups of children who play.
+//
+//   entry 0 "ADD_GROUP"  -> the add panel -> addGroup(): name refused with a notice (separator,
+//                           duplicate) or appended, stored and selected
+//   entry 1..n (a group) -> "selected_group" = its name, the remove button shows
+//   remove button        -> AttemptGroupRemoval(): confirmation -> removal gate -> RemoveGroup()
+// Every change is written to the preferences store at once. The selection survives a restart
+// while it names a stored group.
+
+#include "engine/Component.h"
+#include "engine/Dropdown.h"
+#include "engine/GameObject.h"
+#include "engine/InputField.h"
+#include "engine/Ref.h"
+#include "engine/Text.h"
+#include "parents/groups/GroupDeleteButton.h"
+#include "parents/groups/GroupDeletionConfirmation.h"
+#include "parents/groups/GroupNameErrorPopup.h"
+
+#include <string>
+#include <string_view>
+
+namespace parents {
+
+class GDD : public engine::Component {
+public:
+    engine::Ref<engine::Dropdown> groupSelection;
+    engine::Ref<engine::GameObject> groupInputContainer;
+    engine::Ref<engine::InputField> groupInputField;
+    engine::Ref<engine::Text> groupInput;
+    engine::Ref<engine::Text> groupInputTitle;
+    engine::Ref<engine::Text> groupInputAdd;
+    engine::Ref<engine::Text> groupInputPlaceholder;
+    engine::Ref<GroupNameErrorPopup> _groupNameErrorPopup;
+    engine::Ref<GroupDeletionConfirmation> _groupDeletionConfirmationPopup;
+    engine::Ref<GroupDeleteButton> _groupDeleteButton;
+    static constexpr char SEPARATOR = ';';
+    int _whoIsPlayingOGSize = 0;
+
+    // The longest group name, in characters; the name field stops there too.
+    static constexpr int kLongestName = 24;
+
+    void Awake() override;
+    void Start() override;
+
+    void addGroup();
+    void cancel();
+    void AttemptGroupRemoval();
+    void RemoveGroup();
+    bool Invoke(std::string_view operation) override;
+
+private:
+    void OnSelectionChanged(int index);
+    // Nothing shows as selected and the caption asks who is playing; without an event.
+    void ClearSelection();
+    void ShowWhoIsPlaying();
+    void AdjustCaptionSize();
+    std::string SelectedText() const;
+    void Flush();
+};
+
+}  // namespace parents

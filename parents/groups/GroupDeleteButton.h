@@ -1,0 +1,20 @@
+#pragma once
+// The remove button of the player groups. It shares its place with the newsletter button: while
+// it shows, the newsletter button hides, and hiding it offers the newsletter button again.
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "services/newsletter/EmailInputPopupButton.h"
+
+namespace parents {
+
+class GroupDeleteButton : public engine::Component {
+public:
+    engine::Ref<services::EmailInputPopupButton> _emailInputPopupButton;
+
+    void Awake() override { Deactivate(); }
+    void Activate();
+    void Deactivate();
+};
+
+}  // namespace parents

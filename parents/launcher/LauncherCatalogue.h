@@ -1,0 +1,33 @@
+#pragma once
+// The maker's apps that the launcher offers, from the settings:
+//   "packagePrefix"  the reverse-domain prefix of every package, ending with "."
+//   "launcherApps"   the tiles, separated by ";": "id=build" or "id,fallbackId=build", where build
+//                    is the build of this program that plays the app on this machine
+// Both default to this project's own builds.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Settings;
+}
+
+namespace parents {
+
+inline constexpr std::string_view kDefaultPackagePrefix = "org.learnapp.";
+inline constexpr std::string_view kDefaultLauncherApps = "letterloop=letters;numberloop,numberloop.classic=numbers";
+
+struct CatalogueApp {
+    std::string gameId;
+    std::string fallbackId;  // empty: the app has one package name
+    std::string build;
+};
+
+std::string PackagePrefix(const engine::Settings& settings);
+// The tiles in order; a malformed entry is left out with one log line.
+std::vector<CatalogueApp> Catalogue(const engine::Settings& settings);
+// An app id as the analytics event parameter carries it: every "." becomes "_".
+std::string FirebaseGameId(std::string_view gameId);
+
+}  // namespace parents

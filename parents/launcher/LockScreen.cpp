@@ -1,0 +1,36 @@
+#include "parents/launcher/LockScreen.h"
+
+#include "engine/GameObject.h"
+#include "parents/GameData.h"
+
+namespace parents {
+
+void LockScreen::Awake() {
+    Instance = this;
+    GameData::SetIsParentUnlocked(false);
+    Show();
+}
+
+void LockScreen::Lock() {
+    GameData::SetIsParentUnlocked(false);
+    Show();
+}
+
+void LockScreen::Show() {
+    const bool unlocked = GameData::IsParentUnlocked();
+    if (lockButton) lockButton->gameObject().SetActive(unlocked);
+    if (unlockButton) unlockButton->gameObject().SetActive(!unlocked);
+    if (_parentsArea) {
+        _parentsArea->alpha = unlocked ? 1.0f : 0.0f;
+        _parentsArea->interactable = unlocked;
+        _parentsArea->blocksRaycasts = unlocked;
+    }
+}
+
+bool LockScreen::Invoke(std::string_view operation) {
+    if (operation != "Lock") return false;
+    Lock();
+    return true;
+}
+
+}  // namespace parents

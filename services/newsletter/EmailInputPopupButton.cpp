@@ -1,0 +1,31 @@
+#include "services/newsletter/EmailInputPopupButton.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Preferences.h"
+
+namespace services {
+namespace {
+
+bool Subscribed(engine::Engine& engine) { return engine.preferences().GetInt("NewsletterSubscription") != 0; }
+
+}  // namespace
+
+void EmailInputPopupButton::Awake() {
+    if (Subscribed(engine())) gameObject().SetActive(false);
+}
+
+void EmailInputPopupButton::Activate() {
+    if (!Subscribed(engine())) gameObject().SetActive(true);
+}
+
+void EmailInputPopupButton::Deactivate() { gameObject().SetActive(false); }
+
+bool EmailInputPopupButton::Invoke(std::string_view operation) {
+    if (operation == "Activate") Activate();
+    else if (operation == "Deactivate") Deactivate();
+    else return false;
+    return true;
+}
+
+}  // namespace services

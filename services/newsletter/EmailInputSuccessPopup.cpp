@@ -1,0 +1,27 @@
+#include "services/newsletter/EmailInputSuccessPopup.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Localization.h"
+
+namespace services {
+
+void EmailInputSuccessPopup::Awake() {
+    const auto& localization = engine().localization();
+    if (_popupText) _popupText->text = localization.Get("NEWSLETTER_POPUP_JOIN_SUCCESS");
+    if (_buttonLabel) _buttonLabel->text = localization.Get("GOT_IT");
+    gameObject().SetActive(false);
+}
+
+void EmailInputSuccessPopup::Activate() { gameObject().SetActive(true); }
+
+void EmailInputSuccessPopup::Deactivate() { gameObject().SetActive(false); }
+
+bool EmailInputSuccessPopup::Invoke(std::string_view operation) {
+    if (operation == "Activate") Activate();
+    else if (operation == "Deactivate") Deactivate();
+    else return false;
+    return true;
+}
+
+}  // namespace services

@@ -1,0 +1,23 @@
+#pragma once
+// Says that the newsletter sign-up went through. The popup is this component's object.
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Text.h"
+
+#include <string_view>
+
+namespace services {
+
+class EmailInputSuccessPopup : public engine::Component {
+public:
+    engine::Ref<engine::Text> _popupText;
+    engine::Ref<engine::Text> _buttonLabel;
+
+    void Awake() override;
+    void Activate();
+    void Deactivate();
+    bool Invoke(std::string_view operation) override;
+};
+
+}  // namespace services

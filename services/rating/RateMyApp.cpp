@@ -1,0 +1,123 @@
+#include "services/rating/RateMyApp.h"
+
+#include "engine/Engine.h"
+#include "engine/EventSystem.h"
+#include "engine/Links.h"
+#include "engine/Localization.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "parents/GameData.h"
+#include "services/UriEscape.h"
+
+namespace services {
+
+void RateMyApp::Awake() { LocalizeTexts(); }
+
+void RateMyApp::LocalizeTexts() {
+    const auto& localization = engine().localization();
+    if (_rateAppTitleText) _rateAppTitleText->text = localization.Get("RATE_TITLE");
+    if (_rateAppYesHeadlineText) _rateAppYesHeadlineText->text = localization.Get("RATE_YES_HEADLINE");
+    if (_rateAppYesBodyText) _rateAppYesBodyText->text = localization.Get("RATE_YES_BODY");
+    if (_rateAppNoHeadlineText) _rateAppNoHeadlineText->text = localization.Get("RATE_NO_HEADLINE");
+    if (_rateAppNoBodyText) _rateAppNoBodyText->text = localization.Get("RATE_NO_BODY");
+    const std::string& language = localization.language();
+    if ((language == "ES" || language == "FR") && _rateAppTitleText) _rateAppTitleText->fontSize = 82;
+    if (language == "NO" && _rateAppYesBodyText) _rateAppYesBodyText->fontSize = 53;
+}
+
+void RateMyApp::Update() {
+    if (parents::GameData::CheckAppRater()) {
+        parents::GameData::ToggleAppRaterCheck(false);
+        if (CheckIfAppRaterCanActivate()) {
+            engine::LogMessage("Activating AppRater...");
+            parents::GameData::SetIsPopup(true);
+            TogglePanel(true);
+        } else {
+            engine::LogMessage("AppRater activation not authorized!");
+            TogglePanel(false);
+        }
+    }
+    // On a screen whose back key goes through one dispatcher the press is used up there, and
+    // the dispatcher tells this prompt itself.
+    if (engine().events().backKeyDown()) Deactivate();
+}
+
+bool RateMyApp::CheckIfAppRaterCanActivate() {
+    auto& preferences = engine().preferences();
+    if (preferences.GetInt("AppRated") != 0) {
+        engine::LogMessage("User has already rated app in the past");
+        return false;
+    }
+    const CalendarDate now = today();
+    engine::LogMessage("Current UTC date is " + now.Format());
+    const std::string stored = preferences.GetString("InstallDate");
+    if (stored.empty()) {
+        preferences.SetString("InstallDate", now.Format());
+        preferences.Save();
+        engine::LogMessage("Setting install date as current date and returning from AppRater...");
+        return false;
+    }
+    const auto installed = CalendarDate::Parse(stored);
+    if (!installed) {
+        // A damaged date counts from today, so the prompt waits its days again rather than never.
+        engine::LogWarning("AppRater: the install date \"{}\" is not MM/dd/yyyy; counting from today", stored);
+        preferences.SetString("InstallDate", now.Format());
+        preferences.Save();
+        return false;
+    }
+    engine::LogMessage("Install Date in UTC is " + installed->Format());
+    if (!(now > installed->PlusDays(_requiredDays))) {
+        engine::LogMessage("Not enough days have passed for AppRater to activate!");
+        return false;
+    }
+    engine::LogMessage("Date is now " + now.Format() + ", so at least " + std::to_string(_requiredDays) + " have passed from " +
+                       installed->Format());
+    const int launches = preferences.GetInt("openTimes");
+    if (launches > _requiredLaunchTimes) {
+        engine::LogMessage("Game has been launched enough times, show AppRater!");
+        return true;
+    }
+    engine::LogMessage("Enough days have passed, but not enough launches for AppRater! Current launches: " +
+                       std::to_string(launches));
+    return false;
+}
+
+void RateMyApp::TogglePanel(bool activate) {
+    if (_appRater) _appRater->SetActive(activate);
+    if (_backgroundDarkener) _backgroundDarkener->SetActive(activate);
+}
+
+void RateMyApp::Deactivate() {
+    parents::GameData::SetIsPopup(false);
+    auto& preferences = engine().preferences();
+    preferences.SetInt("AppRated", 1);
+    preferences.Save();
+    TogglePanel(false);
+}
+
+void RateMyApp::ExitButton() { Deactivate(); }
+
+void RateMyApp::Yes() {
+    engine().links().Open(_storePageUrl);
+    Deactivate();
+}
+
+void RateMyApp::No() {
+    SendEmail();
+    Deactivate();
+}
+
+void RateMyApp::SendEmail() {
+    engine().links().Open("mailto:" + _feedbackEmailAddress + "?subject=" + EscapeUriData(_feedbackEmailSubject) + "&body=");
+}
+
+bool RateMyApp::Invoke(std::string_view operation) {
+    if (operation == "ExitButton") ExitButton();
+    else if (operation == "Yes") Yes();
+    else if (operation == "No") No();
+    else if (operation == "Deactivate") Deactivate();
+    else return false;
+    return true;
+}
+
+}  // namespace services

@@ -1,0 +1,59 @@
+#pragma once
+// The rate-the-app prompt of the launcher screen. Once per launcher start, when the start-up
+// arms the check (GameData::CheckAppRater), it decides whether to open:
+//   already rated ("AppRated")                  no
+//   no "InstallDate" yet                        store today as MM/dd/yyyy, no
+//   today not later than install date + days    no
+//   "openTimes" not above the launches needed   no
+//   otherwise                                   the panel opens (isPopup set)
+// Yes opens the store page, no a feedback mail, the close button only closes; each records
+// "AppRated" for good. A back-key press while the component runs records it too.
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/Text.h"
+#include "services/rating/CalendarDate.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace services {
+
+class RateMyApp : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> _appRater;
+    engine::Ref<engine::GameObject> _backgroundDarkener;
+    int _requiredDays = 3;
+    int _requiredLaunchTimes = 5;
+    std::string _feedbackEmailAddress;
+    std::string _feedbackEmailSubject;
+    engine::Ref<engine::Text> _rateAppTitleText;
+    engine::Ref<engine::Text> _rateAppNoHeadlineText;
+    engine::Ref<engine::Text> _rateAppNoBodyText;
+    engine::Ref<engine::Text> _rateAppYesHeadlineText;
+    engine::Ref<engine::Text> _rateAppYesBodyText;
+    // The app's page in the store (screen configuration from the settings).
+    std::string _storePageUrl;
+    // Where today's date comes from (the device's calendar; tests set their own days).
+    std::function<CalendarDate()> today = CalendarDate::Today;
+
+    void Awake() override;
+    void Update() override;
+
+    void ExitButton();
+    void Yes();
+    void No();
+    void Deactivate();
+    bool Invoke(std::string_view operation) override;
+
+    bool CheckIfAppRaterCanActivate();
+    void TogglePanel(bool activate);
+
+private:
+    void LocalizeTexts();
+    void SendEmail();
+};
+
+}  // namespace services

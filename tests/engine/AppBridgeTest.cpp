@@ -1,0 +1,75 @@
+// The bridge to the device's apps: the desktop form starts real programs as child processes,
+// the stand-in follows what a test installs.
+
+#include "engine/AppBridge.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace {
+
+using engine::ProcessAppBridge;
+using engine::StandInAppBridge;
+using testing_support::TempDir;
+
+TEST(ProcessAppBridge, StartsARegisteredProgramWithItsArgumentsAndNoShell) {
+    TempDir dir;
+    const auto marker = dir / "started";
+    ProcessAppBridge bridge;
+    // An argument a shell would expand or split reaches the program unchanged.
+    const std::string odd = "two words; $HOME `id`";
+    bridge.Register("org.example.touch", {"/usr/bin/touch", (dir / odd).string(), marker.string()});
+    const auto intent = bridge.GetLaunchIntentForPackage("org.example.touch");
+    ASSERT_TRUE(intent);
+    ASSERT_TRUE(bridge.StartActivity(*intent));
+    for (int i = 0; i < 200 && bridge.runningChildren() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(bridge.runningChildren(), 0u);
+    EXPECT_TRUE(std::filesystem::exists(marker));
+    EXPECT_TRUE(std::filesystem::exists(dir / odd));
+}
+
+TEST(ProcessAppBridge, AnUnknownPackageOrAProgramThatCannotRunHasNoIntent) {
+    TempDir dir;
+    {
+        std::ofstream(dir / "not-executable") << "data";
+    }
+    ProcessAppBridge bridge;
+    bridge.Register("org.example.data", {(dir / "not-executable").string()});
+    bridge.Register("org.example.gone", {(dir / "missing").string()});
+    EXPECT_FALSE(bridge.GetLaunchIntentForPackage("org.example.data"));
+    EXPECT_FALSE(bridge.GetLaunchIntentForPackage("org.example.gone"));
+    EXPECT_FALSE(bridge.GetLaunchIntentForPackage("org.example.unknown"));
+}
+
+TEST(ProcessAppBridge, AStartThatFailsReportsIt) {
+    testing_support::LogCapture log;
+    ProcessAppBridge bridge;
+    EXPECT_FALSE(bridge.StartActivity({"org.example.gone", {"/nonexistent/program"}}));
+    EXPECT_FALSE(bridge.StartActivity({"org.example.empty", {}}));
+    EXPECT_TRUE(log.Contains("org.example.gone did not start"));
+}
+
+TEST(StandInAppBridge, FollowsInstallsAndRemovalsAndRecordsStarts) {
+    StandInAppBridge bridge;
+    EXPECT_FALSE(bridge.GetLaunchIntentForPackage("a.b"));
+    bridge.Install("a.b");
+    const auto intent = bridge.GetLaunchIntentForPackage("a.b");
+    ASSERT_TRUE(intent);
+    EXPECT_TRUE(bridge.StartActivity(*intent));
+    bridge.failStarts = true;
+    EXPECT_FALSE(bridge.StartActivity(*intent));
+    bridge.failLookups = true;
+    EXPECT_FALSE(bridge.GetLaunchIntentForPackage("a.b"));
+    bridge.failLookups = false;
+    bridge.Remove("a.b");
+    EXPECT_FALSE(bridge.GetLaunchIntentForPackage("a.b"));
+    EXPECT_EQ(bridge.started(), (std::vector<std::string>{"a.b"}));
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+#pragma once
+// The launcher build's screen in a test world: the real layout, a stand-in for the device's
+// apps, the shared flags reset, and taps on named objects as a finger would make them.
+
+#include "content/Registry.h"
+#include "engine/AppBridge.h"
+#include "engine/Button.h"
+#include "engine/Dropdown.h"
+#include "engine/EventSystem.h"
+#include "engine/InputField.h"
+#include "engine/Localization.h"
+#include "engine/Preferences.h"
+#include "engine/Text.h"
+#include "parents/CalculatorGate.h"
+#include "parents/GameData.h"
+#include "tests/support/Pointer.h"
+#include "tests/support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace launcher_tests {
+
+class LauncherWorld {
+public:
+    // `prepare` runs on the fresh engine before the screen is built (stored values, installed apps).
+    // `startUnlocked`: past the lock's gate, as most tests want the grown-up controls.
+    explicit LauncherWorld(std::function<void(LauncherWorld&)> prepare = {}, engine::EngineConfig config = {},
+                           bool startUnlocked = true)
+        : world(std::move(config)), unlocked(startUnlocked) {
+        Open(prepare);
+    }
+
+    // Quits and starts the app again on the same data folder, as a restart does.
+    void Restart(std::function<void(LauncherWorld&)> prepare = {}) {
+        world->Quit();
+        world.Restart();
+        Open(prepare);
+    }
+
+    engine::Engine& engine() { return world.engine(); }
+    engine::Preferences& prefs() { return world->preferences(); }
+    engine::StandInAppBridge& apps() { return *apps_; }
+
+    // The first object (shown ones first) whose path from its root ends with `path`.
+    engine::GameObject* Find(std::string_view path) {
+        engine::GameObject* hidden = nullptr;
+        for (const auto& root : world->roots())
+            if (auto* found = Search(*root, path, hidden)) return found;
+        return hidden;
+    }
+    bool Shown(std::string_view path) {
+        auto* object = Find(path);
+        return object && object->activeInHierarchy();
+    }
+    std::string TextOf(std::string_view path) {
+        auto* object = Find(path);
+        if (!object) return "<none>";
+        auto* text = object->GetComponent<engine::Text>();
+        if (!text) text = object->GetComponentInChildren<engine::Text>();
+        return text ? text->text : "<no text>";
+    }
+    void Tap(std::string_view path) {
+        auto* object = Find(path);
+        ASSERT_TRUE(object) << path;
+        ASSERT_TRUE(object->activeInHierarchy()) << path << " is hidden";
+        testing_support::Tap(world, testing_support::ScreenOf(engine(), *object));
+    }
+    // Taps the object of that name anywhere below `root`.
+    void TapIn(std::string_view root, const std::string& name) {
+        auto* object = Find(root);
+        ASSERT_TRUE(object) << root;
+        auto* target = object->FindDeep(name);
+        ASSERT_TRUE(target) << name << " in " << root;
+        testing_support::Tap(world, testing_support::ScreenOf(engine(), *target));
+    }
+    void Type(std::string_view fieldPath, const std::string& text) {
+        Tap(fieldPath);
+        world->events().TypeText(text);
+        world.Frame();
+    }
+    void BackKey() {
+        world->events().BackKey();
+        world.Frame();
+    }
+    // Answers the open gate of that name right, with taps on its digit pad, and waits out its
+    // flash: the guarded action runs.
+    void PassGate(std::string_view gateName) {
+        auto* panel = Find(gateName);
+        ASSERT_TRUE(panel && panel->activeInHierarchy()) << gateName << " is not open";
+        auto* gate = panel->GetComponent<parents::CalculatorGate>();
+        ASSERT_TRUE(gate);
+        for (const char digit : gate->answer()) {
+            auto* key = panel->FindDeep(std::string(1, digit));
+            ASSERT_TRUE(key) << "no key " << digit;
+            testing_support::Tap(world, testing_support::ScreenOf(engine(), *key));
+        }
+        world.Seconds(2);
+    }
+    // Opens the drop-down and picks the entry with that text.
+    void Pick(std::string_view dropdownPath, const std::string& entry) {
+        Tap(dropdownPath);
+        auto* list = Find("Dropdown List");
+        ASSERT_TRUE(list) << "the list did not open";
+        Tap(std::string("Dropdown List/") + entry);
+    }
+
+    testing_support::LogCapture log;
+    testing_support::TestWorld world;
+    bool unlocked;
+
+private:
+    static engine::GameObject* Search(engine::GameObject& object, std::string_view path, engine::GameObject*& hidden) {
+        const std::string full = object.Path();
+        if (!object.destroyed() && (full == path || (full.size() > path.size() && full.ends_with(path) &&
+                                                     full[full.size() - path.size() - 1] == '/'))) {
+            if (object.activeInHierarchy()) return &object;
+            if (!hidden) hidden = &object;
+        }
+        for (std::size_t i = 0; auto* child = object.child(i); ++i)
+            if (auto* found = Search(*child, path, hidden)) return found;
+        return nullptr;
+    }
+    void Open(const std::function<void(LauncherWorld&)>& prepare) {
+        parents::GameData::Reset();
+        auto bridge = std::make_unique<engine::StandInAppBridge>();
+        apps_ = bridge.get();
+        world->SetAppBridge(std::move(bridge));
+        if (prepare) prepare(*this);
+        ASSERT_TRUE(content::Install(world.engine(), "launcher"));
+        world->LoadScreen(0);
+        world.Frames(2);
+        if (unlocked) {
+            parents::GameData::SetIsParentUnlocked(true);
+            world.Frame();
+        }
+    }
+    engine::StandInAppBridge* apps_ = nullptr;
+};
+
+}  // namespace launcher_tests

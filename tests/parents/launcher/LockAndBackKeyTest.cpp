@@ -1,0 +1,105 @@
+// The launcher screen's lock, its gates and its back key: the grown-up controls stay locked
+// until the unlock gate is answered, a removal goes through its gate, and one press of the back
+// key does one thing.
+
+#include "tests/parents/launcher/LauncherWorld.h"
+
+#include "engine/CanvasGroup.h"
+
+#include <gtest/gtest.h>
+
+namespace launcher_tests {
+namespace {
+
+LauncherWorld Locked() { return LauncherWorld({}, {}, false); }
+
+bool ParentsAreaOpen(LauncherWorld& w) {
+    auto* group = w.Find("ParentsArea")->GetComponent<engine::CanvasGroup>();
+    return group->alpha > 0 && group->interactable && group->blocksRaycasts;
+}
+
+TEST(LockScreen, StartsLockedAndOnlyTheGateUnlocksIt) {
+    auto w = Locked();
+    EXPECT_FALSE(parents::GameData::IsParentUnlocked());
+    EXPECT_FALSE(ParentsAreaOpen(w));
+    EXPECT_TRUE(w.Shown("UnlockButton"));
+    EXPECT_FALSE(w.Shown("LockButton"));
+    w.world.Seconds(1);
+    EXPECT_FALSE(parents::GameData::IsParentUnlocked());
+
+    // A tap where the locked drop-down sits opens nothing.
+    w.Tap("UnlockButton");
+    ASSERT_TRUE(w.Shown("CalculatorPopUp"));
+    EXPECT_TRUE(w.Shown("UnlockDarkener"));
+    w.TapIn("CalculatorPopUp", "Close");
+    EXPECT_FALSE(w.Shown("UnlockDarkener"));
+    EXPECT_FALSE(parents::GameData::IsParentUnlocked());
+
+    w.Tap("UnlockButton");
+    w.PassGate("CalculatorPopUp");
+    EXPECT_TRUE(parents::GameData::IsParentUnlocked());
+    EXPECT_TRUE(ParentsAreaOpen(w));
+    EXPECT_FALSE(w.Shown("UnlockDarkener"));
+    EXPECT_TRUE(w.Shown("LockButton"));
+    w.Tap("LockButton");
+    EXPECT_FALSE(parents::GameData::IsParentUnlocked());
+    EXPECT_FALSE(ParentsAreaOpen(w));
+}
+
+TEST(LockScreen, LockedControlsTakeNoTouch) {
+    auto w = Locked();
+    testing_support::Tap(w.world, testing_support::ScreenOf(w.engine(), *w.Find("GroupSelection")));
+    EXPECT_FALSE(w.Find("Dropdown List"));
+}
+
+TEST(GroupRemoval, TheConfirmationOpensTheGateAndOnlyTheRightAnswerRemoves) {
+    LauncherWorld w([](LauncherWorld& world) {
+        world.prefs().SetString("stored_groups", "Bears;Owls");
+        world.prefs().SetString("selected_group", "Owls");
+    });
+    w.Tap("GroupDeleteButton");
+    EXPECT_EQ(w.TextOf("GroupDeletionConfirmation/Panel/GroupName"), "Owls");
+    w.Tap("GroupDeletionConfirmation/Panel/ConfirmButton");
+    ASSERT_TRUE(w.Shown("GroupRemoveCalculator"));
+    w.BackKey();
+    EXPECT_FALSE(w.Shown("GroupRemoveCalculator"));
+    EXPECT_EQ(w.prefs().GetString("stored_groups"), "Bears;Owls");
+
+    w.Tap("GroupDeletionConfirmation/Panel/ConfirmButton");
+    w.PassGate("GroupRemoveCalculator");
+    EXPECT_EQ(w.prefs().GetString("stored_groups"), "Bears");
+    EXPECT_EQ(w.prefs().GetString("selected_group"), "Bears");
+    EXPECT_FALSE(w.Shown("GroupDeletionConfirmation"));
+}
+
+TEST(BackKey, ClosesTheTopmostPopupFirstAndQuitsOnlyWhenNothingIsOpen) {
+    LauncherWorld w([](LauncherWorld& world) {
+        world.prefs().SetString("stored_groups", "Bears");
+        world.prefs().SetString("selected_group", "Bears");
+    });
+    w.Tap("GroupDeleteButton");
+    w.Tap("GroupDeletionConfirmation/Panel/ConfirmButton");
+    ASSERT_TRUE(w.Shown("GroupRemoveCalculator"));
+    w.BackKey();  // the gate, over the confirmation
+    EXPECT_FALSE(w.Shown("GroupRemoveCalculator"));
+    EXPECT_TRUE(w.Shown("GroupDeletionConfirmation"));
+    EXPECT_FALSE(w.world->quitting());
+    w.BackKey();  // the confirmation
+    EXPECT_FALSE(w.Shown("GroupDeletionConfirmation"));
+    EXPECT_FALSE(w.world->quitting());
+    w.BackKey();  // nothing open: the app quits
+    EXPECT_TRUE(w.world->quitting());
+}
+
+TEST(BackKey, APopupFlagLeftSetIsClearedBeforeTheAppQuits) {
+    LauncherWorld w;
+    parents::GameData::SetIsPopup(true);
+    w.BackKey();
+    EXPECT_FALSE(w.world->quitting());
+    EXPECT_FALSE(parents::GameData::GetIsPopup());
+    w.BackKey();
+    EXPECT_TRUE(w.world->quitting());
+}
+
+}  // namespace
+}  // namespace launcher_tests

@@ -1,0 +1,160 @@
+// The rate prompt on the launcher screen: when it decides to open (days since the stored install
+// date, launches counted), what its answers and the back key record.
+
+#include "tests/parents/launcher/LauncherWorld.h"
+
+#include "services/rating/CalendarDate.h"
+#include "services/rating/RateMyApp.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace launcher_tests {
+namespace {
+
+using services::CalendarDate;
+
+CalendarDate Day(const char* text) { return *CalendarDate::Parse(text); }
+
+services::RateMyApp& Rater(LauncherWorld& w) { return *w.engine().FindObjectOfType<services::RateMyApp>(); }
+
+// The launcher start-up arms the check on that day; the next frame decides.
+void ArmOn(LauncherWorld& w, const char* today) {
+    Rater(w).today = [day = Day(today)] { return day; };
+    parents::GameData::ToggleAppRaterCheck(true);
+    w.world.Frame();
+}
+
+TEST(RateMyApp, DecidesByDaysAndLaunches) {
+    struct Case {
+        const char* name;
+        std::optional<const char*> installDate;  // none: a fresh install
+        int openTimes;
+        int rated;
+        const char* today;
+        bool opens;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"a fresh install only records the date", std::nullopt, 50, 0, "01/10/2024", false,
+         "Setting install date as current date and returning from AppRater..."},
+        {"three days later is not later than the third day", "01/10/2024", 50, 0, "01/13/2024", false,
+         "Not enough days have passed for AppRater to activate!"},
+        {"the fourth day is", "01/10/2024", 6, 0, "01/14/2024", true, "Game has been launched enough times, show AppRater!"},
+        {"five launches are not more than five", "01/10/2024", 5, 0, "01/20/2024", false,
+         "Enough days have passed, but not enough launches for AppRater! Current launches: 5"},
+        {"across a year's end", "12/30/2023", 9, 0, "01/03/2024", true,
+         "Date is now 01/03/2024, so at least 3 have passed from 12/30/2023"},
+        {"rated once is rated for good", "01/10/2024", 50, 1, "06/01/2024", false, "User has already rated app in the past"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LauncherWorld w([&](LauncherWorld& world) {
+            if (c.installDate) world.prefs().SetString("InstallDate", *c.installDate);
+            world.prefs().SetInt("openTimes", c.openTimes);
+            world.prefs().SetInt("AppRated", c.rated);
+        });
+        ArmOn(w, c.today);
+        EXPECT_EQ(w.Shown("AppRater"), c.opens);
+        EXPECT_EQ(w.Shown("RateDarkener"), c.opens);
+        EXPECT_EQ(parents::GameData::GetIsPopup(), c.opens);
+        EXPECT_TRUE(w.log.Contains(c.line)) << c.line;
+        EXPECT_TRUE(w.log.Contains(c.opens ? "Activating AppRater..." : "AppRater activation not authorized!"));
+        EXPECT_EQ(w.prefs().GetString("InstallDate"), c.installDate.value_or(c.today));
+        EXPECT_FALSE(parents::GameData::CheckAppRater());
+    }
+}
+
+TEST(RateMyApp, DecidesOncePerArming) {
+    LauncherWorld w([](LauncherWorld& world) { world.prefs().SetString("InstallDate", "01/10/2024"); });
+    ArmOn(w, "01/11/2024");
+    w.world.Frames(3);
+    EXPECT_EQ(w.log.Count("AppRater activation not authorized!"), 1u);
+}
+
+TEST(RateMyApp, EveryAnswerClosesItForGood) {
+    for (const char* answer : {"AppRater/CloseButton", "AppRater/YesButton", "AppRater/NoButton"}) {
+        SCOPED_TRACE(answer);
+        LauncherWorld w([](LauncherWorld& world) {
+            world.prefs().SetString("InstallDate", "01/10/2024");
+            world.prefs().SetInt("openTimes", 10);
+        });
+        ArmOn(w, "02/01/2024");
+        ASSERT_TRUE(w.Shown("AppRater"));
+        w.Tap(answer);
+        EXPECT_FALSE(w.Shown("AppRater"));
+        EXPECT_FALSE(parents::GameData::GetIsPopup());
+        EXPECT_EQ(engine::Preferences(w.prefs().file()).GetInt("AppRated"), 1);
+        ArmOn(w, "03/01/2024");
+        EXPECT_FALSE(w.Shown("AppRater"));
+    }
+}
+
+TEST(RateMyApp, YesOpensTheStorePageAndNoAFeedbackMailWithTheEscapedSubject) {
+    engine::EngineConfig config;
+    config.settings.Set("storePageUrl", "https://store.example.org/app?id=org.learnapp.launcher");
+    config.settings.Set("feedbackEmail", "feedback@example.org");
+    config.settings.Set("feedbackSubject", "Our app & you?");
+    for (const bool yes : {true, false}) {
+        SCOPED_TRACE(yes ? "yes" : "no");
+        LauncherWorld w(
+            [](LauncherWorld& world) {
+                world.prefs().SetString("InstallDate", "01/10/2024");
+                world.prefs().SetInt("openTimes", 10);
+            },
+            config);
+        ArmOn(w, "02/01/2024");
+        w.Tap(yes ? "AppRater/YesButton" : "AppRater/NoButton");
+        const char* link = yes ? "Open link: https://store.example.org/app?id=org.learnapp.launcher"
+                               : "Open link: mailto:feedback@example.org?subject=Our%20app%20%26%20you%3F&body=";
+        EXPECT_TRUE(w.log.Contains(link)) << link;
+        EXPECT_EQ(w.log.Count("Open link: "), 1u);
+    }
+}
+
+TEST(RateMyApp, TheBackKeyClosesTheOpenPromptAndLeavesTheAppRunning) {
+    LauncherWorld w([](LauncherWorld& world) {
+        world.prefs().SetString("InstallDate", "01/10/2024");
+        world.prefs().SetInt("openTimes", 10);
+    });
+    ArmOn(w, "02/01/2024");
+    w.BackKey();
+    EXPECT_FALSE(w.Shown("AppRater"));
+    EXPECT_FALSE(w.world->quitting());
+    EXPECT_EQ(w.prefs().GetInt("AppRated"), 1);
+}
+
+TEST(RateMyApp, ABackPressBeforeThePromptEverShowedRecordsItToo) {
+    LauncherWorld w([](LauncherWorld& world) {
+        world.prefs().SetString("InstallDate", "01/10/2024");
+        world.prefs().SetInt("openTimes", 10);
+    });
+    parents::GameData::SetIsPopup(true);  // something left the flag set: this press only clears it
+    w.BackKey();
+    EXPECT_FALSE(w.world->quitting());
+    EXPECT_EQ(w.prefs().GetInt("AppRated"), 1);
+    ArmOn(w, "02/01/2024");
+    EXPECT_FALSE(w.Shown("AppRater"));
+}
+
+TEST(CalendarDate, ReadsAndWritesOnlyMonthDayYear) {
+    EXPECT_EQ(Day("02/29/2024").Format(), "02/29/2024");
+    EXPECT_EQ(Day("12/31/2023").PlusDays(1).Format(), "01/01/2024");
+    for (const char* bad : {"2/3/2024", "02/30/2024", "13/01/2024", "01-10-2024", "01/10/24", "", "ab/cd/efgh"})
+        EXPECT_FALSE(CalendarDate::Parse(bad)) << bad;
+}
+
+TEST(RateMyApp, ADamagedInstallDateCountsFromToday) {
+    LauncherWorld w([](LauncherWorld& world) {
+        world.prefs().SetString("InstallDate", "2024-01-10");
+        world.prefs().SetInt("openTimes", 10);
+    });
+    ArmOn(w, "02/01/2024");
+    EXPECT_FALSE(w.Shown("AppRater"));
+    EXPECT_EQ(w.prefs().GetString("InstallDate"), "02/01/2024");
+}
+
+}  // namespace
+}  // namespace launcher_tests
