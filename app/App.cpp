@@ -9,6 +9,7 @@
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "services/RemoteLogger.h"
 
 #include <algorithm>
 #include <ostream>
@@ -67,6 +68,9 @@ bool App::Start() {
     ReseedAll(*engine_, *options_.seed);
     if (seedGiven_) engine::LogMessage("Seed {} (given)", *options_.seed);
     else engine::LogMessage("Seed {} (fresh; --seed {} replays this run)", *options_.seed, *options_.seed);
+    // The remote log serves the whole run, whatever the build, once its address is set.
+    if (!engine_->settings().Get("remoteLogUrl").empty())
+        engine_->CreateObject("RemoteLogger").AddComponent<services::RemoteLogger>();
     engine_->LoadScreen(0);
     return true;
 }

@@ -2,7 +2,8 @@
 // One run of the app, shared by the program and the tests:
 //   App app(options, contentRoot)   log record (--log), settings (--settings), engine (data folder,
 //                                   seed, size, language, device id)
-//   app.Start()                     installs the build's layouts and asks for screen 0
+//   app.Start()                     installs the build's layouts, starts the remote log (when
+//                                   remoteLogUrl is set) and asks for screen 0
 //   app.Run(frontEnd, out)          script (--script), then frames (--frames), or until the app
 //                                   quits (headless and not autoplaying: kIdleHeadlessFrames);
 //                                   then --dump-tree, --screenshot; last, the quit event.

@@ -7,6 +7,8 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
+#include "engine/AppEventsClient.h"
+#include "engine/FirebaseClient.h"
 #include "engine/Links.h"
 #include "engine/Network.h"
 #include "engine/Web.h"
@@ -35,6 +37,8 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config
     web_ = std::make_unique<Web>(config_.settings);
     network_ = std::make_unique<Network>(config_.settings);
     links_ = std::make_unique<Links>(config_.settings);
+    firebase_ = std::make_unique<FirebaseClient>(*web_, config_.settings);
+    appEvents_ = std::make_unique<AppEventsClient>(*web_, config_.settings);
     appBridge_ = std::make_unique<ProcessAppBridge>();
 }
 
@@ -60,6 +64,8 @@ Engine::~Engine() {
     CompactComponents();
     roots_.clear();
     // What still runs is cancelled and the workers end: no callback after the end.
+    firebase_.reset();
+    appEvents_.reset();
     web_.reset();
     network_.reset();
     if (current == this) current = nullptr;
@@ -88,6 +94,8 @@ void Engine::Step(double deltaTime) {
     ++frameCount_;
     web_->Deliver();
     network_->Deliver();
+    firebase_->Deliver();
+    appEvents_->Deliver();
     events_->ProcessInput();
     RunStarts();
     RunUpdates(false);

@@ -34,6 +34,8 @@ class Resources;
 class Preferences;
 class DataFolderLock;
 class Localization;
+class AppEventsClient;
+class FirebaseClient;
 class Links;
 class Network;
 class Web;
@@ -128,6 +130,8 @@ public:
     Web& web() { return *web_; }
     Network& network() { return *network_; }
     Links& links() { return *links_; }
+    FirebaseClient& firebase() { return *firebase_; }
+    AppEventsClient& appEvents() { return *appEvents_; }
     // The apps of this device (see AppBridge.h); the front end or a test may put another in.
     AppBridge& appBridge() { return *appBridge_; }
     void SetAppBridge(std::unique_ptr<AppBridge> bridge);
@@ -212,6 +216,8 @@ private:
     std::unique_ptr<Web> web_;
     std::unique_ptr<Network> network_;
     std::unique_ptr<Links> links_;
+    std::unique_ptr<FirebaseClient> firebase_;
+    std::unique_ptr<AppEventsClient> appEvents_;
     std::unique_ptr<AppBridge> appBridge_;
 };
 

@@ -39,14 +39,18 @@ std::string_view WebResult::Header(std::string_view name) const {
     return {};
 }
 
-WebRequest WebRequest::PostForm(std::string url, FormFields fields) {
-    return WebRequest{std::move(url), std::move(fields), Answer::Text};
+WebRequest WebRequest::PostForm(std::string url, const FormFields& fields) {
+    return WebRequest{std::move(url), EncodeForm(fields), "application/x-www-form-urlencoded", Answer::Text};
 }
 
-WebRequest WebRequest::Get(std::string url) { return WebRequest{std::move(url), std::nullopt, Answer::Text}; }
+WebRequest WebRequest::PostJson(std::string url, std::string json) {
+    return WebRequest{std::move(url), std::move(json), "application/json", Answer::Text};
+}
+
+WebRequest WebRequest::Get(std::string url) { return WebRequest{std::move(url), std::nullopt, {}, Answer::Text}; }
 
 WebRequest WebRequest::GetPicture(std::string url) {
-    return WebRequest{std::move(url), std::nullopt, Answer::Picture};
+    return WebRequest{std::move(url), std::nullopt, {}, Answer::Picture};
 }
 
 WebRequest::Awaiter::~Awaiter() {

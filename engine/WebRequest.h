@@ -44,10 +44,13 @@ struct WebRequest {
     enum class Answer : std::uint8_t { Text, Picture };
 
     std::string url;
-    std::optional<FormFields> form;  // a POST of these fields, URL-encoded in this order; none: a GET
+    std::optional<std::string> body;  // a POST of this body; none: a GET
+    std::string contentType;          // of the body
     Answer answer = Answer::Text;
 
-    static WebRequest PostForm(std::string url, FormFields fields);
+    // The fields URL-encoded in the given order (application/x-www-form-urlencoded).
+    static WebRequest PostForm(std::string url, const FormFields& fields);
+    static WebRequest PostJson(std::string url, std::string json);
     static WebRequest Get(std::string url);
     // The answer is decoded (PNG or JPEG) into WebResult::sprite, named after the address.
     static WebRequest GetPicture(std::string url);

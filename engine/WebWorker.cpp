@@ -1,7 +1,6 @@
 #include "engine/WebWorker.h"
 
 #include "engine/PictureDecoder.h"
-#include "engine/UrlEncoding.h"
 
 #include <fmt/format.h>
 
@@ -44,7 +43,7 @@ struct WebWorker::Transfer {
     std::uint64_t id = 0;
     WebRequest request;
     CURL* easy = nullptr;
-    std::string postBody;
+    curl_slist* headers = nullptr;
     std::size_t maxBytes = 0;
     bool tooLarge = false;
     std::string statusLine;
@@ -53,6 +52,7 @@ struct WebWorker::Transfer {
 
     ~Transfer() {
         if (easy) curl_easy_cleanup(easy);
+        curl_slist_free_all(headers);
     }
 
     static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* self) {
@@ -150,10 +150,11 @@ void WebWorker::Run() {
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
         curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
         curl_easy_setopt(easy, CURLOPT_HEADERDATA, t.get());
-        if (t->request.form) {
-            t->postBody = EncodeForm(*t->request.form);
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t->postBody.size()));
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, t->postBody.c_str());
+        if (t->request.body) {
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t->request.body->size()));
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, t->request.body->c_str());
+            t->headers = curl_slist_append(nullptr, ("Content-Type: " + t->request.contentType).c_str());
+            curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t->headers);
         }
         curl_multi_add_handle(multi_, easy);
         transfers.push_back(std::move(t));

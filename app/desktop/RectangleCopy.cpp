@@ -15,8 +15,8 @@ bool Same(const SDL_Color& a, const SDL_Color& b) {
 
 }  // namespace
 
-bool CopyRectangle(SDL_Renderer& renderer, SDL_Texture* texture, const SDL_Vertex (&corners)[4], bool software,
-                   ScaledCopies* copies) {
+bool CopyRectangle(SDL_Renderer& renderer, SDL_Texture* texture, bool opaque, const SDL_Vertex (&corners)[4],
+                   bool software, ScaledCopies* copies) {
     const SDL_Vertex &a = corners[0], &b = corners[1], &c = corners[2], &d = corners[3];
     const SDL_Color tint = a.color;
     if (!Same(tint, b.color) || !Same(tint, c.color) || !Same(tint, d.color)) return false;
@@ -55,8 +55,10 @@ bool CopyRectangle(SDL_Renderer& renderer, SDL_Texture* texture, const SDL_Verte
                           int(std::lround((u1 - u0) * float(textureWidth))),
                           int(std::lround((v1 - v0) * float(textureHeight)))};
     if (source.w <= 0 || source.h <= 0) return true;
+    const SDL_BlendMode blend = opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_SetTextureBlendMode(texture, blend);
     if (upright) {
         // Whole pixels: the software renderer truncates a fractional size, and a picture one
         // pixel off its size is scaled, several times slower than copied.
@@ -68,6 +70,7 @@ bool CopyRectangle(SDL_Renderer& renderer, SDL_Texture* texture, const SDL_Verte
         if (copy) {
             SDL_SetTextureColorMod(copy, tint.r, tint.g, tint.b);
             SDL_SetTextureAlphaMod(copy, tint.a);
+            SDL_SetTextureBlendMode(copy, blend);
             SDL_RenderCopy(&renderer, copy, nullptr, &pixels);
         } else if (exact) {
             SDL_RenderCopy(&renderer, texture, &source, &pixels);

@@ -13,8 +13,9 @@ namespace app::desktop {
 // picture (one tint for all four). False when it is no rectangle: the caller draws triangles.
 // A null texture fills the rectangle with the tint (upright rectangles only). With copies (the
 // software renderer's, for lasting textures) an upright picture is drawn from a copy at its
-// drawn size once there is one.
-bool CopyRectangle(SDL_Renderer& renderer, SDL_Texture* texture, const SDL_Vertex (&corners)[4], bool software,
-                   ScaledCopies* copies);
+// drawn size once there is one. An opaque texture (every pixel) at full alpha is copied without
+// blending, which the software renderer does several times faster.
+bool CopyRectangle(SDL_Renderer& renderer, SDL_Texture* texture, bool opaque, const SDL_Vertex (&corners)[4],
+                   bool software, ScaledCopies* copies);
 
 }  // namespace app::desktop

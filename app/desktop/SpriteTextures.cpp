@@ -15,6 +15,31 @@ namespace {
 // Placeholders are drawn at this many pixels along their longer side and scaled like pictures.
 constexpr float kPlaceholderPixels = 256;
 
+// Whether no pixel of the surface lets anything behind it show.
+bool IsOpaque(SDL_Surface& surface) {
+    const SDL_PixelFormat& format = *surface.format;
+    if (SDL_HasColorKey(&surface)) return false;
+    const SDL_Palette* palette = format.BitsPerPixel == 8 ? format.palette : nullptr;
+    if (!palette && !SDL_ISPIXELFORMAT_ALPHA(format.format)) return true;
+    if (!palette && (format.BytesPerPixel != 4 || format.Amask == 0)) return false;  // not worth a slow look
+    if (SDL_LockSurface(&surface) != 0) return false;
+    bool opaque = true;
+    for (int y = 0; y < surface.h && opaque; ++y) {
+        const Uint8* row = static_cast<const Uint8*>(surface.pixels) + y * surface.pitch;
+        for (int x = 0; x < surface.w && opaque; ++x) {
+            if (palette) {
+                opaque = row[x] < palette->ncolors && palette->colors[row[x]].a == 255;
+            } else {
+                Uint32 pixel = 0;
+                SDL_memcpy(&pixel, row + 4 * x, 4);
+                opaque = (pixel & format.Amask) == format.Amask;
+            }
+        }
+    }
+    SDL_UnlockSurface(&surface);
+    return opaque;
+}
+
 }  // namespace
 
 SpriteTextures::Entry SpriteTextures::Upload(SDL_Surface& surface) {
@@ -28,6 +53,7 @@ SpriteTextures::Entry SpriteTextures::Upload(SDL_Surface& surface) {
     SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
     entry.width = surface.w;
     entry.height = surface.h;
+    entry.opaque = IsOpaque(surface);
     return entry;
 }
 

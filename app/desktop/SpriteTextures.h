@@ -27,6 +27,7 @@ struct TextureView {
     int width = 0;
     int height = 0;
     bool tinted = false;  // already in the colour asked for: draw it untinted
+    bool opaque = false;  // every pixel opaque: at full alpha it is copied, not blended
 };
 
 class SpriteTextures {
@@ -42,7 +43,8 @@ private:
         TexturePtr texture;
         int width = 0;
         int height = 0;
-        TextureView view() const { return {texture.get(), width, height}; }
+        bool opaque = false;
+        TextureView view() const { return {texture.get(), width, height, false, opaque}; }
     };
 
     Entry Upload(SDL_Surface& surface);

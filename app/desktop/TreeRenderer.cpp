@@ -186,7 +186,7 @@ void TreeRenderer::DrawImage(const engine::Image& image, const Affine& toWindow)
     if (image.sprite) view = sprites_.Get(*image.sprite, image.preserveAspect ? image.sprite->size : size);
     if (image.preserveAspect && view.texture) size = FitAspect(size, view.width, view.height);
     FillTriangles(triangles_, size, image.fillMethod, image.fillAmount, image.fillOrigin, image.fillClockwise);
-    Submit(view.texture, triangles_, toWindow, colour, true);
+    Submit(view, triangles_, toWindow, colour, true);
 }
 
 void TreeRenderer::DrawText(const engine::Text& text, const Affine& toWindow, float pixelsPerUnit) {
@@ -217,12 +217,13 @@ void TreeRenderer::DrawText(const engine::Text& text, const Affine& toWindow, fl
     FillTriangles(triangles_, block, engine::FillMethod::None, 1, 0, true);
     const Vec2 shift{left + block.x / 2, top - block.y / 2};
     for (auto& vertex : triangles_) vertex.position = vertex.position + shift;
-    Submit(view.texture, triangles_, toWindow, view.tinted ? engine::Color{1, 1, 1, colour.a} : colour, false);
+    Submit(view, triangles_, toWindow, view.tinted ? engine::Color{1, 1, 1, colour.a} : colour, false);
 }
 
-void TreeRenderer::Submit(SDL_Texture* texture, const std::vector<FillVertex>& triangles, const Affine& toWindow,
+void TreeRenderer::Submit(const TextureView& view, const std::vector<FillVertex>& triangles, const Affine& toWindow,
                           engine::Color colour, bool lasting) {
     if (triangles.empty()) return;
+    SDL_Texture* const texture = view.texture;
     const SDL_Color tint{Byte(colour.r), Byte(colour.g), Byte(colour.b), Byte(colour.a)};
     vertices_.clear();
     for (const auto& vertex : triangles) {
@@ -232,9 +233,11 @@ void TreeRenderer::Submit(SDL_Texture* texture, const std::vector<FillVertex>& t
     // A whole or a straight-filled picture is one quad, as FillTriangles makes it (a, b, c, a, c, d).
     if (vertices_.size() == 6 && SameVertex(vertices_[3], vertices_[0]) && SameVertex(vertices_[4], vertices_[2])) {
         const SDL_Vertex corners[4] = {vertices_[0], vertices_[1], vertices_[2], vertices_[5]};
-        if (CopyRectangle(renderer_, texture, corners, software_, software_ && lasting ? &scaled_ : nullptr)) return;
+        if (CopyRectangle(renderer_, texture, view.opaque, corners, software_, software_ && lasting ? &scaled_ : nullptr))
+            return;
     }
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(&renderer_, texture, vertices_.data(), int(vertices_.size()), nullptr, 0);
 }
 

@@ -53,7 +53,7 @@ private:
     void DrawImage(const engine::Image& image, const engine::Affine& toWindow);
     void DrawText(const engine::Text& text, const engine::Affine& toWindow, float pixelsPerUnit);
     // lasting: the texture lives as long as the window (a sprite's, not a label's).
-    void Submit(SDL_Texture* texture, const std::vector<FillVertex>& triangles, const engine::Affine& toWindow,
+    void Submit(const TextureView& view, const std::vector<FillVertex>& triangles, const engine::Affine& toWindow,
                 engine::Color colour, bool lasting);
 
     engine::Engine& engine_;

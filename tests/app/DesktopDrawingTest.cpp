@@ -179,6 +179,30 @@ TEST_F(DesktopDrawing, SpritesShowTheirPictureOrTheirPlaceholder) {
               app::desktop::PlaceholderColor("L").r + 256 * app::desktop::PlaceholderColor("L").g);
 }
 
+// Opaque pictures are copied without blending at full alpha; faded, or with see-through pixels,
+// they still blend with what lies under them.
+TEST_F(DesktopDrawing, OpaqueAndSeeThroughPicturesBlendWhenTheyShouldOnly) {
+    std::filesystem::create_directories(world.content / "pictures/Things");
+    auto save = [&](const char* name, Uint8 alpha) {
+        SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(picture, nullptr, SDL_MapRGBA(picture->format, 0, 0, 255, alpha));
+        ASSERT_EQ(IMG_SavePNG(picture, (world.content / "pictures/Things" / (std::string(name) + ".png")).c_str()), 0);
+        SDL_FreeSurface(picture);
+    };
+    save("solid", 255);
+    save("glass", 128);
+    const auto& atlas = world->resources().RegisterAtlas("Things", {"solid", "glass"}, {200, 200});
+    auto& canvas = world.AddCanvas();
+    world.AddImage(canvas, "Under", {0, 0}, {1600, 300}, kRed);
+    world.AddImage(canvas, "Solid", {-500, 0}, {200, 200}, {1, 1, 1, 1}).sprite = atlas.GetSprite("solid");
+    world.AddImage(canvas, "SolidFaded", {0, 0}, {200, 200}, {1, 1, 1, 0.5f}).sprite = atlas.GetSprite("solid");
+    world.AddImage(canvas, "Glass", {500, 0}, {200, 200}, {1, 1, 1, 1}).sprite = atlas.GetSprite("glass");
+    world.Frames(3);
+    ExpectProbes({{"opaque picture", {-500, 0}, {0, 0, 255}},
+                  {"opaque picture at half alpha", {0, 0}, {128, 0, 127}},
+                  {"half see-through picture", {500, 0}, {127, 0, 128}}});
+}
+
 TEST_F(DesktopDrawing, TextsAreDrawnInTheirColourInsideTheirRectangle) {
     auto& canvas = world.AddCanvas();
     auto addLabel = [&](std::string name, std::string text, Vec2 position, engine::TextAlignment alignment) {

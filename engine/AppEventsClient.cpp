@@ -1,0 +1,44 @@
+#include "engine/AppEventsClient.h"
+
+#include "engine/Log.h"
+#include "engine/Settings.h"
+#include "engine/Web.h"
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+
+namespace engine {
+
+void AppEventsClient::Init(std::function<void()> onInitComplete) {
+    initializing_.push_back(onInitComplete ? std::move(onInitComplete) : [] {});
+}
+
+void AppEventsClient::ActivateApp() { LogAppEvent(std::string(kActivateApp), 1, {}); }
+
+void AppEventsClient::LogAppEvent(const std::string& name, float valueToSum, const EventParameters& parameters) {
+    nlohmann::json event{{"name", name}, {"value", valueToSum}, {"parameters", nlohmann::json::object()}};
+    for (const auto& [key, value] : parameters) event["parameters"][key] = value;
+    event["time"] = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::system_clock::now().time_since_epoch())
+                        .count();
+    const auto& url = settings_.Get("appEventsUrl");
+    if (url.empty()) {
+        LogMessage("App event: {}", event.dump());
+        return;
+    }
+    ++eventsPosted_;
+    web_.Send(WebRequest::PostJson(url, event.dump()), [name](const WebResult& result) {
+        if (!result.ok()) LogWarning("App event {} was not posted: {}", name, result.error);
+    });
+}
+
+void AppEventsClient::Deliver() {
+    if (initializing_.empty()) return;
+    auto waiting = std::move(initializing_);
+    initializing_.clear();
+    if (!initFails_) initialized_ = true;
+    for (auto& done : waiting) done();
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+// The one place that talks to the analytics and remote-configuration client (engine.firebase()).
+//
+//   StartInitialization(callback)          main thread: keeps the callback, starts the check
+//     dependency check completes           the client's worker thread
+//       Available: Initialize()            worker: app, analytics, messaging handlers, defaults,
+//                                          ready flag, app-open event, FetchDataAsync()
+//       otherwise: one error line          the callback is not run (the time-out below still is)
+//     fetch handler                        main thread, as a frame begins: its line by status,
+//                                          activation on success, then the callback, once
+//
+// A screen waiting for the callback is not left hanging: if no fetch has run it within
+// kCallbackTimeout seconds of engine time, it runs then (one line) and not again later.
+// The ready flag is written on the worker thread and read on the main one: it is atomic.
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/FirebaseClient.h"
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace services {
+
+class FirebaseHandler : public engine::Component {
+public:
+    static constexpr double kCallbackTimeout = 10;
+    static constexpr const char* kNewsletterPopupDefaultStyle = "newsletterPopupDefaultStyle";
+
+    static bool FirebaseReady() { return _firebaseReady.load(); }
+    engine::FirebaseApp* Instance() const { return instance_.load(); }
+    static const std::string& FirebaseMessageToken() { return _firebaseMessageToken; }
+
+    void StartInitialization(std::function<void()> callback);
+    static void LogAppOpenEvent();
+    static void LogCustomEvent(std::string_view eventName);
+    static void LogCustomEvent(std::string_view eventName, std::string_view parameterName, std::string_view parameterValue);
+    // Starts a remote-configuration fetch; the fetch handler runs when it has finished.
+    void FetchDataAsync();
+    void OnTokenReceived(const std::string& token);
+    void OnMessageReceived(const std::string& message);
+
+    void OnDestroy() override;
+
+private:
+    void Initialize();
+    void OnFetchFinished();
+    engine::Routine CallbackTimeout(std::uint64_t initialization);
+    void RunCallback();
+
+    static std::atomic<bool> _firebaseReady;
+    std::atomic<engine::FirebaseApp*> instance_{nullptr};
+    static std::string _firebaseMessageToken;
+    std::function<void()> _fetchCallback;
+    std::uint64_t initialization_ = 0;
+    engine::ListenerId tokenHandler_, messageHandler_;
+};
+
+}  // namespace services

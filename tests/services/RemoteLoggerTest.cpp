@@ -1,0 +1,133 @@
+#include "services/RemoteLogger.h"
+
+#include "engine/Engine.h"
+#include "engine/Web.h"
+#include "tests/services/ServicesWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <mutex>
+
+using services::RemoteLogger;
+using testing_support::ConfigWith;
+using testing_support::LogCapture;
+using testing_support::LoopbackServer;
+using testing_support::StepFor;
+using testing_support::StepUntil;
+using testing_support::TestWorld;
+
+namespace {
+
+// The log endpoint: keeps every "Log" field it receives.
+class LogEndpoint {
+public:
+    LogEndpoint() {
+        server.http.Post("/tobbulog.php", [this](const httplib::Request& request, httplib::Response& r) {
+            std::lock_guard lock(mutex_);
+            fields_.push_back(request.get_param_value("Log"));
+            otherFields_ += request.params.size() - 1;
+            r.set_content("stored " + std::to_string(fields_.size()), "text/plain");
+        });
+        server.Start();
+    }
+    std::vector<std::string> fields() const {
+        std::lock_guard lock(mutex_);
+        return fields_;
+    }
+    std::size_t otherFields() const {
+        std::lock_guard lock(mutex_);
+        return otherFields_;
+    }
+    LoopbackServer server;
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::string> fields_;
+    std::size_t otherFields_ = 0;
+};
+
+struct LoggerWorld {
+    explicit LoggerWorld(const std::string& url) : world(ConfigWith({{"remoteLogUrl", url}})) {
+        logger = &world->CreateObject("RemoteLogger").AddComponent<RemoteLogger>();
+    }
+    TestWorld world;
+    RemoteLogger* logger;
+};
+
+TEST(RemoteLogger, ErrorsAssertionsAndExceptionsArePostedOneRequestEachWarningsAndMessagesNot) {
+    LogEndpoint endpoint;
+    LoggerWorld w(endpoint.server.Url("/tobbulog.php"));
+    LogCapture log;
+    engine::LogMessage("a message");
+    engine::LogWarning("a warning");
+    engine::LogError("Sound clip pop not found");
+    engine::Log::Write(engine::LogKind::Assertion, "an assertion");
+    engine::Log::Write(engine::LogKind::Exception, "an exception");
+    ASSERT_TRUE(StepUntil([&] { w.world.Frame(); }, [&] { return log.Count("Server response: stored") == 3; }));
+    EXPECT_TRUE(log.Contains("Server response: stored 3"));
+    StepFor(w.world, 100);
+    auto fields = endpoint.fields();
+    ASSERT_EQ(fields.size(), 3u);
+    std::sort(fields.begin(), fields.end());  // the posts run side by side and arrive in any order
+    EXPECT_TRUE(fields[0].starts_with("LogString: Sound clip pop not found StackTrace: ")) << fields[0];
+    EXPECT_GT(fields[0].size(), std::string("LogString: Sound clip pop not found StackTrace: ").size());
+    EXPECT_TRUE(fields[1].starts_with("LogString: an assertion StackTrace: "));
+    EXPECT_TRUE(fields[2].starts_with("LogString: an exception StackTrace: "));
+    EXPECT_EQ(endpoint.otherFields(), 0u);
+    for (const auto& field : fields) EXPECT_EQ(field.find("/work/"), std::string::npos) << "no folder names leave";
+}
+
+TEST(RemoteLogger, AThousandErrorsInAFrameStayWithinTheCapAndTheDroppedAreCountedInOneLine) {
+    LogEndpoint endpoint;
+    LoggerWorld w(endpoint.server.Url("/tobbulog.php"));
+    LogCapture log;
+    for (int i = 0; i < 1000; ++i) engine::LogError("storm {}", i);
+    EXPECT_EQ(w.logger->inFlight(), RemoteLogger::kMostInFlight);
+    ASSERT_TRUE(StepUntil([&] { w.world.Frame(); }, [&] { return w.logger->inFlight() == 0; }));
+    EXPECT_EQ(endpoint.fields().size(), std::size_t(RemoteLogger::kMostInFlight));
+    EXPECT_FALSE(log.Contains("were not posted"));
+    engine::LogError("after the storm");
+    EXPECT_EQ(log.Count("Remote log: 996 error reports were not posted (too many at once)"), 1u);
+    // The per-minute cap: however the posts come, no more than it start in a minute.
+    for (int round = 0; round < 20; ++round) {
+        StepUntil([&] { w.world.Frame(); }, [&] { return w.logger->inFlight() == 0; });
+        for (int i = 0; i < 5; ++i) engine::LogError("round {} error {}", round, i);
+    }
+    StepUntil([&] { w.world.Frame(); }, [&] { return w.logger->inFlight() == 0; });
+    EXPECT_EQ(endpoint.fields().size(), std::size_t(RemoteLogger::kMostPerMinute));
+}
+
+TEST(RemoteLogger, WithTheEndpointUnreachableEachErrorLeavesOneFailureLine) {
+    LoggerWorld w("http://127.0.0.1:1/tobbulog.php");
+    LogCapture log;
+    engine::LogError("first");
+    engine::LogError("second");
+    ASSERT_TRUE(StepUntil([&] { w.world.Frame(); }, [&] { return w.logger->inFlight() == 0; }));
+    StepFor(w.world, 100);
+    engine::Log::Flush();
+    // The second failure line repeats the first one, and the log folds it.
+    EXPECT_EQ(log.lines, (std::vector<std::string>{
+                             "first", "second",
+                             "Post request to server failed, error: Couldn't connect to server (Failed to connect to "
+                             "127.0.0.1 port 1 after 0 ms: Couldn't connect to server)",
+                             "... repeated 1 time"}));
+}
+
+TEST(RemoteLogger, WithoutAnAddressNothingIsPosted) {
+    LoggerWorld w("");
+    engine::LogError("an error");
+    w.world.Frames(3);
+    EXPECT_EQ(w.logger->inFlight(), 0);
+    EXPECT_EQ(w.world->web().sent(), 0u);
+}
+
+TEST(RemoteLogger, LinesOfOtherThreadsAreNotPosted) {
+    LogEndpoint endpoint;
+    LoggerWorld w(endpoint.server.Url("/tobbulog.php"));
+    std::thread([] { engine::LogError("from a worker"); }).join();
+    StepFor(w.world, 100);
+    EXPECT_EQ(w.world->web().sent(), 0u);
+}
+
+}  // namespace
