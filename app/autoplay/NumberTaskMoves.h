@@ -12,7 +12,8 @@ class NumberloopBaseTask;
 
 namespace app {
 
-// The moves at the number task now; none while it is blocked (a reveal, a marker, a move).
+// The moves at the number task now; none while it is blocked (a reveal, a marker, a move) or
+// for a task it does not know.
 TaskMoves NumberMovesAt(engine::Engine& engine, numbers::NumberloopBaseTask& task, std::mt19937_64& random);
 
 }  // namespace app
