@@ -3,7 +3,9 @@
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Links.h"
 #include "engine/Localization.h"
+#include "engine/Log.h"
 #include "letters/GameManager.h"
 
 namespace parents {
@@ -35,6 +37,14 @@ void ParentsButtons::PressPhonicButton() {
 void ParentsButtons::ShowModeButtons() {
     if (_abcModeButton) _abcModeButton->gameObject().SetActive(!phonicMode);
     if (_phonicModeButton) _phonicModeButton->gameObject().SetActive(phonicMode);
+}
+
+void ParentsButtons::Open(const std::string& Url) {
+    if (Url.empty()) {
+        engine::LogWarning("ParentsButtons: the button has no link to open");
+        return;
+    }
+    engine().links().Open(Url);
 }
 
 void ParentsButtons::MainMenu() { engine().LoadScreen(game == gameEnum::Letterloop ? 0 : 1); }

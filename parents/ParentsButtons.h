@@ -10,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -27,6 +28,8 @@ public:
     engine::Ref<engine::Button> _phonicModeButton;
     bool phonicMode = false;
 
+    // Opens the link in the system browser (the calling button's configuration).
+    void Open(const std::string& Url);
     void MainMenu();
     void PressPhonicButton();
 

@@ -47,6 +47,31 @@ svg Key 160 160 '<rect x="4" y="10" width="152" height="146" rx="34" fill="#0000
 <rect x="4" y="4" width="152" height="146" rx="34" fill="#ffffff"/>
 <rect x="22" y="14" width="116" height="40" rx="20" fill="#ffffff" fill-opacity="0.45"/>'
 
+# A flag per language for the language button (found through the localised sprites).
+svg Flag_EN 180 120 '<rect width="180" height="120" rx="12" fill="#012169"/>
+<path d="M0 0 L180 120 M180 0 L0 120" stroke="#ffffff" stroke-width="24"/>
+<path d="M0 0 L180 120 M180 0 L0 120" stroke="#c8102e" stroke-width="8"/>
+<path d="M90 0 V120 M0 60 H180" stroke="#ffffff" stroke-width="36"/>
+<path d="M90 0 V120 M0 60 H180" stroke="#c8102e" stroke-width="20"/>'
+svg Flag_FI 180 120 '<rect width="180" height="120" rx="12" fill="#ffffff" stroke="#d0d0d0" stroke-width="2"/>
+<path d="M66 0 V120 M0 60 H180" stroke="#002f6c" stroke-width="30"/>'
+svg Flag_RU 180 120 '<clipPath id="r"><rect width="180" height="120" rx="12"/></clipPath><g clip-path="url(#r)">
+<rect width="180" height="40" fill="#ffffff"/><rect y="40" width="180" height="40" fill="#0039a6"/>
+<rect y="80" width="180" height="40" fill="#d52b1e"/></g><rect width="180" height="120" rx="12" fill="none" stroke="#d0d0d0" stroke-width="2"/>'
+svg Flag_JA 180 120 '<rect width="180" height="120" rx="12" fill="#ffffff" stroke="#d0d0d0" stroke-width="2"/>
+<circle cx="90" cy="60" r="36" fill="#bc002d"/>'
+
+# Rising bars: the progress page.
+svg Progress 256 256 "${disc//7e57c2/26a69a}
+<rect x=\"66\" y=\"140\" width=\"30\" height=\"50\" rx=\"6\" fill=\"#ffffff\"/>
+<rect x=\"113\" y=\"104\" width=\"30\" height=\"86\" rx=\"6\" fill=\"#ffffff\"/>
+<rect x=\"160\" y=\"66\" width=\"30\" height=\"124\" rx=\"6\" fill=\"#ffffff\"/>"
+
+# Four tiles: more games.
+svg MoreGames 256 256 "${disc//7e57c2/ef6c00}
+<rect x=\"70\" y=\"70\" width=\"50\" height=\"50\" rx=\"10\" fill=\"#ffffff\"/><rect x=\"136\" y=\"70\" width=\"50\" height=\"50\" rx=\"10\" fill=\"#ffffff\"/>
+<rect x=\"70\" y=\"136\" width=\"50\" height=\"50\" rx=\"10\" fill=\"#ffffff\"/><rect x=\"136\" y=\"136\" width=\"50\" height=\"50\" rx=\"10\" fill=\"#ffffff\"/>"
+
 sign() {
     local lang="$1" font="$2" size="$3" word="$4"
     svg "ParentsSign_$lang" 720 160 "<rect x=\"6\" y=\"12\" width=\"708\" height=\"142\" rx=\"60\" fill=\"#4527a0\"/>

@@ -16,6 +16,7 @@
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Image.h"
+#include "engine/Settings.h"
 #include "engine/Text.h"
 #include "letters/ProgressTracker.h"
 #include "letters/RadialProgressBar.h"
@@ -96,6 +97,8 @@ void BuildLettersParentsArea(engine::Engine& engine) {
     BuildProgressTracker(engine, *parts.page);
     auto* tracker = parts.page->GetComponentInChildren<letters::ProgressTracker>(true);
     parts.menuButton->onClick.AddPersistentListener([t = engine::Ref(tracker)] { if (t) t->ReturnToMainMenu(); }, tracker);
+    parts.likeTheAppButton->onClick.AddPersistentListener(
+        [b = engine::Ref(*parts.buttons)] { if (b) b->Open(b->engine().settings().Get("rateAppLink")); }, parts.buttons);
     parts.page->SetActive(false);
 
     auto& gate = content::BuildCalculatorPanel<parents::ParentalCalculator>(engine, root, "ParentsGate");
