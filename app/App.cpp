@@ -2,6 +2,8 @@
 
 #include "app/CatalogueApps.h"
 #include "app/FrontEnd.h"
+#include "app/LayoutCheck.h"
+#include "app/ScreenTour.h"
 #include "app/ScriptRunner.h"
 #include "app/Seeding.h"
 #include "app/TreeDump.h"
@@ -77,7 +79,9 @@ bool App::Start() {
 
 int App::Run(FrontEnd& frontEnd, std::ostream& out) {
     int code = 0;
-    if (!options_.script.empty()) {
+    if (!options_.tour.empty()) {
+        code = RunTour(frontEnd);
+    } else if (!options_.script.empty()) {
         code = RunScript(frontEnd, out);
         if (code == 0 && options_.frames) StepFrames(frontEnd, *options_.frames);
     } else if (options_.frames) {
@@ -115,6 +119,23 @@ int App::RunScript(FrontEnd& frontEnd, std::ostream& out) {
     }
     engine::LogMessage("script {} passed ({} steps)", options_.script.string(), script->steps().size());
     return 0;
+}
+
+int App::RunTour(FrontEnd& frontEnd) {
+    if (frontEnd.headless()) {
+        engine::LogError("--tour needs the window: the headless front end makes no screenshots");
+        return 1;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(options_.tour, error);
+    int failures = 0;
+    // Only the stops are drawn: the way between them is stepped without a window frame.
+    ScreenTour tour(*engine_, [this](double seconds) { engine_->Advance(seconds, 1.0 / 60.0); });
+    const bool whole = tour.Run([&](const std::string& stop) {
+        if (!frontEnd.Screenshot(options_.tour / (stop + ".png"))) ++failures;
+        for (const auto& fault : LayoutFaults(*engine_)) engine::LogWarning("Screen tour: {}: {}", stop, fault);
+    });
+    return whole && failures == 0 ? 0 : 1;
 }
 
 void App::StepFrames(FrontEnd& frontEnd, long count) {

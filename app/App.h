@@ -4,7 +4,8 @@
 //                                   seed, size, language, device id)
 //   app.Start()                     installs the build's layouts, starts the remote log (when
 //                                   remoteLogUrl is set) and asks for screen 0
-//   app.Run(frontEnd, out)          script (--script), then frames (--frames), or until the app
+//   app.Run(frontEnd, out)          the screen tour (--tour, ScreenTour.h), or the script (--script),
+//                                   then frames (--frames), or until the app
 //                                   quits (headless and not autoplaying: kIdleHeadlessFrames);
 //                                   then --dump-tree, --screenshot; last, the quit event.
 //                                   Returns the exit code.
@@ -47,6 +48,7 @@ public:
 
 private:
     int RunScript(FrontEnd& frontEnd, std::ostream& out);
+    int RunTour(FrontEnd& frontEnd);
     void StepFrames(FrontEnd& frontEnd, long count);
 
     bool seedGiven_;  // --seed was given; else options_.seed is a fresh one

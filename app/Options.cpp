@@ -41,6 +41,7 @@ std::string Usage() {
         "  --script FILE      run the steps of an automation script, exit non-zero at the first failing one\n"
         "  --dump-tree        print the object tree as JSON at the end of the run\n"
         "  --screenshot FILE  save a PNG of the window at the end of the run (desktop only)\n"
+        "  --tour DIR         visit every letters screen and save a PNG of each into DIR (desktop only)\n"
         "  --log FILE         write every log line, with its kind, to FILE\n"
         "  --settings FILE    settings (outside addresses, ...) from a JSON object or key=value lines\n"
         "  --device-id ID     the device identifier the app reports\n"
@@ -106,11 +107,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, s
             if (!value() || text.empty()) return bad("an identifier");
             options.deviceId = text;
         } else if (argument == "--data-dir" || argument == "--script" || argument == "--screenshot" ||
-                   argument == "--log" || argument == "--settings") {
+                   argument == "--log" || argument == "--settings" || argument == "--tour") {
             if (!value() || text.empty()) return bad("a file name");
             if (argument == "--data-dir") options.dataDir = text;
             if (argument == "--script") options.script = text;
             if (argument == "--screenshot") options.screenshot = text;
+            if (argument == "--tour") options.tour = text;
             if (argument == "--log") options.logFile = text;
             if (argument == "--settings") options.settingsFile = text;
         } else if (!argument.starts_with("-") && i == 0) {

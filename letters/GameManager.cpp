@@ -204,6 +204,7 @@ void GameManager::CreateTask(LetterloopTaskType type, int min, int max) {
         return;
     }
     task->InitializeTask(options ? &*options : nullptr);
+    task->ShowDescription(false);  // until the task starts
     taskListInUse_.emplace_back(task);
 }
 
@@ -218,7 +219,10 @@ void GameManager::MoveToNextMinigame() {
     }
     if (firstTask_) {
         firstTask_ = false;
-        if (currentTask_) currentTask_->StartTask();
+        if (currentTask_) {
+            currentTask_->ShowDescription(true);
+            currentTask_->StartTask();
+        }
     }
 }
 

@@ -37,7 +37,15 @@ case $kind in
     if ! espeak-ng --voices | awk 'NR > 1 { print $2 }' | grep -qx -- "$voice"; then
       fail "$script: espeak-ng has no voice '$voice' for language $lang (see espeak-ng --voices); install one or remove the script"
     fi
-    settings="$format espeak-ng $voice"
+    # A voice for small children: slower than the engine's 175 words a minute, a little higher
+    # and warmer (the female variant f3), with a short pause between words.
+    case $voice in
+      ja) tuning="-s 120 -p 60 -g 4" ;;
+      ru | fi) tuning="-s 125 -p 58 -g 4" ;;
+      *) tuning="-s 130 -p 60 -g 4" ;;
+    esac
+    voice+="+f3"
+    settings="$format espeak-ng $voice $tuning"
     suffix="_$lang.wav"
     ;;
   sound)
@@ -50,7 +58,7 @@ esac
 
 [[ -r $script ]] || fail "$script cannot be read"
 # espeak-ng's Japanese voice speaks kana only: it says "Chinese letter" for every kanji.
-if [[ $kind == voice && $voice == ja ]] &&
+if [[ $kind == voice && ${voice%%+*} == ja ]] &&
   kanji=$(LC_ALL=C.utf8 grep -m1 -nP '^\s*[^#\s][^\t]*\t.*[\x{4E00}-\x{9FFF}]' "$script"); then
   fail "$script:${kanji%%:*}: the text has kanji, which espeak-ng cannot read; write it in kana"
 fi
@@ -121,10 +129,10 @@ write_manifest() {
 }
 
 if ((${#jobs[@]})); then
-  export voice
+  export voice tuning
   # One worker per clip: the file is written under a temporary name and moved into place whole.
   case $kind in
-    voice) worker='printf "%s" "$2" | espeak-ng -v "$voice" -w "$1.part" 2>"$1.log" && [[ -s $1.part ]]' ;;
+    voice) worker='printf "%s" "$2" | espeak-ng -v "$voice" $tuning -w "$1.part" 2>"$1.log" && [[ -s $1.part ]]' ;;
     sound) worker='set -f; sox -n -r 22050 -c 1 -b 16 -t wav "$1.part" $2 2>"$1.log" && [[ -s $1.part ]]' ;;
   esac
   worker+=' && mv -f "$1.part" "$1" && rm -f "$1.log" ||

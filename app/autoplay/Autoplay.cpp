@@ -23,7 +23,8 @@ const SeedRegistration autoplayGenerator("autoplay", [](std::uint64_t seed) { Ge
 
 bool AutoplayByDefault(const Options& options) {
     const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-    return options.build == "letters" && options.script.empty() && !options.frames && (options.headless || !display);
+    return options.build == "letters" && options.script.empty() && options.tour.empty() && !options.frames &&
+           (options.headless || !display);
 }
 
 Autoplayer& StartAutoplay(engine::Engine& engine, const Options& options, bool quitAtEnd, std::ostream& out) {

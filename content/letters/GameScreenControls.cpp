@@ -69,7 +69,7 @@ letters::PauseMenu& BuildPauseMenu(engine::Engine& engine, engine::GameObject& c
 
     // The backdrop dims the task and swallows its touches.
     auto& backdrop = Place(engine, screen, "BG", {0, 0}, content::ScreenSize(engine));
-    backdrop.AddComponent<engine::Image>().color = {0, 0, 0, 0.6f};
+    backdrop.AddComponent<engine::Image>().color = {0.02f, 0.03f, 0.1f, 0.72f};
     backdrop.SetActive(false);
 
     auto& panel = UiPicture(engine, screen, "PauseImage", {0, 60}, {900, 640}, "Paused").gameObject();
@@ -78,6 +78,8 @@ letters::PauseMenu& BuildPauseMenu(engine::Engine& engine, engine::GameObject& c
     auto& title = Place(engine, panel, "PausedText", {0, 230}, {800, 120}).AddComponent<engine::Text>();
     title.text = "II";
     title.fontSize = 96;
+    title.bold = true;
+    title.color = {0.55f, 0.3f, 0.05f, 1};  // dark on the panel's pale yellow band
     title.raycastTarget = false;
 
     auto& resume = PictureButton(engine, panel, "ContinueButton", {-260, -190}, {220, 220}, "Continue");

@@ -59,10 +59,13 @@ void BuildLettersGameScreen(engine::Engine& engine) {
     wrongAnswer.raycastTarget = false;
     wrongAnswer.gameObject().SetActive(false);
 
+    // Under the pause button, which stays at hand on the score screen.
     auto& scoreScreen = content::BuildScoreScreen(engine, canvasObject);
-    auto& successScreen = content::BuildSuccessScreen(engine, canvasObject);
 
     content::BuildPauseControls(engine, canvasObject);
+
+    // The game's end covers every control; its replay button is the way on.
+    auto& successScreen = content::BuildSuccessScreen(engine, canvasObject);
 
     auto& holder = engine.CreateObject("ReferenceHolder", &canvasObject).AddComponent<letters::ReferenceHolder>();
     holder.gameCanvas = &canvas;

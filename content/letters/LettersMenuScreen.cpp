@@ -10,6 +10,7 @@
 
 #include "content/Layout.h"
 #include "content/Registry.h"
+#include "content/core/SceneSprites.h"
 #include "content/letters/LettersUiSprites.h"
 #include "core/AudioManager.h"
 #include "core/Enums.h"
@@ -20,13 +21,16 @@
 #include "engine/Text.h"
 #include "letters/GameManager.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
 namespace {
 
+using content::Anchor;
 using content::Place;
+using content::PlaceAnchored;
 
 using quarn::enums::GameDifficulty;
 
@@ -39,6 +43,7 @@ constexpr std::array<MenuLanguage, 4> kLanguages{{{"EN", "English"}, {"FI", "Suo
 constexpr engine::Color kLanguageIdle{0.85f, 0.85f, 0.85f, 1};
 constexpr engine::Color kLanguageChosen{1.0f, 0.8f, 0.2f, 1};
 constexpr engine::Color kLanguageText{0.15f, 0.15f, 0.25f, 1};
+constexpr engine::Color kMenuText{0.12f, 0.14f, 0.32f, 1};  // dark on the light sky
 
 core::AudioManager* DriverAudio() {
     auto* driver = letters::GameManager::Instance();
@@ -114,22 +119,52 @@ engine::Text& Label(engine::Engine& engine, engine::GameObject& parent, engine::
     return label;
 }
 
+engine::Image& ScenePicture(engine::Engine& engine, engine::GameObject& parent, std::string name, engine::Vec2 position,
+                            engine::Vec2 size, std::string_view sprite) {
+    auto& image = Place(engine, parent, std::move(name), position, size).AddComponent<engine::Image>();
+    image.sprite = content::SceneSprite(engine, sprite);
+    image.raycastTarget = false;
+    return image;
+}
+
+// The game's own scene behind the menu: sky, hills and meadow to the screen's edges, the track,
+// and Tobbu waiting on the train at the bottom left.
+void BuildScene(engine::Engine& engine, engine::GameObject& canvas) {
+    const auto screen = content::ScreenSize(engine);
+    auto& scene = Place(engine, canvas, "Scene", {0, 0}, screen);
+    const float bottom = -screen.y / 2;
+    // The sky keeps its picture's shape (a round sun): as wide as its height asks, cut at the sides.
+    const float skyHeight = screen.y - 100;
+    ScenePicture(engine, scene, "Sky", {0, bottom + 100 + skyHeight / 2},
+                 {std::max(screen.x + 4, skyHeight * 1920 / 680), skyHeight}, "Sky");
+    ScenePicture(engine, scene, "Hills", {0, bottom + 480}, {screen.x + 4, 420}, "Hills");
+    ScenePicture(engine, scene, "Meadow", {0, bottom + 195}, {screen.x + 4, 390}, "Meadow");
+    ScenePicture(engine, scene, "Track", {0, bottom + 120}, {screen.x + 4, 80}, "Track");
+    const auto train = content::Anchored(engine, Anchor::BottomLeft, {60, 60}, {760, 300});
+    ScenePicture(engine, scene, "Wagon", {train.x + 170, train.y - 20}, {480, 180}, "Wagon");
+    ScenePicture(engine, scene, "Locomotive", {train.x - 220, train.y}, {300, 220}, "Train");
+    ScenePicture(engine, scene, "Tobbu", {train.x - 180, train.y + 150}, {160, 200}, "Tobbu");
+}
+
 void DifficultyButton(engine::Engine& engine, MenuScreen& menu, GameDifficulty difficulty, float x) {
     const auto name = quarn::enums::ToString(difficulty);
-    auto& object = Place(engine, menu.gameObject(), name + "Button", {x, -20}, {420, 300});
+    auto& object = Place(engine, menu.gameObject(), name + "Button", {x, 120}, {380, 270});
     object.AddComponent<engine::Image>().sprite = content::LettersUiSprite(engine, name);
     object.AddComponent<engine::Button>().onClick.AddPersistentListener([difficulty] {
         if (auto* driver = letters::GameManager::Instance()) driver->StartGame(difficulty);
     });
-    menu.AddLabel(Label(engine, object, {0, -190}, {420, 80}, 56), "DIFFICULTY_" + name);
+    auto& label = Label(engine, object, {0, -180}, {380, 80}, 56);
+    label.bold = true;
+    label.color = kMenuText;
+    menu.AddLabel(label, "DIFFICULTY_" + name);
 }
 
 void LanguageButton(engine::Engine& engine, MenuScreen& menu, const MenuLanguage& language, float x) {
-    auto& object = Place(engine, menu.gameObject(), std::string("Language") + language.code, {x, -380}, {300, 110});
+    auto& object = Place(engine, menu.gameObject(), std::string("Language") + language.code, {x, -250}, {300, 100});
     auto& image = object.AddComponent<engine::Image>();
     object.AddComponent<engine::Button>().onClick.AddPersistentListener(
         [&engine, code = std::string(language.code)] { engine.localization().SetLanguage(code); });
-    auto& name = Label(engine, object, {0, 0}, {290, 100}, 38);
+    auto& name = Label(engine, object, {0, 0}, {280, 90}, 38);
     name.text = language.name;
     name.color = kLanguageText;
     image.color = language.code == engine.localization().language() ? kLanguageChosen : kLanguageIdle;
@@ -141,32 +176,38 @@ void BuildLettersMenuScreen(engine::Engine& engine) {
     canvas.SetTag("Canvas");
     content::AddScreenCanvas(canvas);
     auto& menu = canvas.AddComponent<MenuScreen>();
+    BuildScene(engine, canvas);
 
-    auto& title = Place(engine, canvas, "Title", {0, 360}, {1400, 200}).AddComponent<engine::Text>();
+    auto& title = Place(engine, canvas, "Title", {0, 410}, {1200, 170}).AddComponent<engine::Text>();
     title.fontSize = 120;
     title.bold = true;
+    title.color = kMenuText;
     title.raycastTarget = false;
     menu.AddLabel(title, "LETTERLOOP_TITLE");
 
-    DifficultyButton(engine, menu, GameDifficulty::Easy, -520);
+    DifficultyButton(engine, menu, GameDifficulty::Easy, -440);
     DifficultyButton(engine, menu, GameDifficulty::Medium, 0);
-    DifficultyButton(engine, menu, GameDifficulty::Hard, 520);
+    DifficultyButton(engine, menu, GameDifficulty::Hard, 440);
 
-    auto& languageTitle = Place(engine, canvas, "LanguageTitle", {-260, -280}, {800, 70}).AddComponent<engine::Text>();
+    auto& languageTitle = Place(engine, canvas, "LanguageTitle", {0, -150}, {800, 60}).AddComponent<engine::Text>();
     languageTitle.fontSize = 44;
+    languageTitle.color = kMenuText;
     languageTitle.raycastTarget = false;
     menu.AddLabel(languageTitle, "MENU_LANGUAGE");
     for (std::size_t i = 0; i < kLanguages.size(); ++i)
-        LanguageButton(engine, menu, kLanguages[i], -740.0f + 320.0f * static_cast<float>(i));
+        LanguageButton(engine, menu, kLanguages[i], -480.0f + 320.0f * static_cast<float>(i));
 
-    auto& music = Place(engine, canvas, "MusicButton", {720, -360}, {160, 160});
+    auto& music = PlaceAnchored(engine, canvas, "MusicButton", Anchor::BottomRight, {60, 110}, {150, 150});
     menu.musicButtonImage = &music.AddComponent<engine::Image>();
     music.AddComponent<engine::Button>().onClick.AddPersistentListener(
         [m = engine::Ref(menu)] { if (m) m->ToggleMusic(); }, &menu);
     menu.musicOnSprite = content::LettersUiSprite(engine, "MusicOn");
     menu.musicOffSprite = content::LettersUiSprite(engine, "MusicOff");
     menu.musicButtonImage->sprite = menu.musicOnSprite;
-    menu.AddLabel(Label(engine, music, {0, -110}, {300, 60}, 36), "MENU_MUSIC");
+    auto& musicLabel = Label(engine, music, {0, -105}, {260, 56}, 36);
+    musicLabel.bold = true;
+    musicLabel.color = kMenuText;
+    menu.AddLabel(musicLabel, "MENU_MUSIC");
 }
 
 const content::ScreenRegistration registration("letters", 0, BuildLettersMenuScreen);

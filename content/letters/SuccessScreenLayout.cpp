@@ -74,7 +74,12 @@ letters::SuccessScreen& BuildSuccessScreen(engine::Engine& engine, engine::GameO
     auto& root = Place(engine, canvas, "SuccessScreen", {0, 0}, ScreenSize(engine));
     auto& screen = root.AddComponent<letters::SuccessScreen>();
     auto& objects = Place(engine, root, "Objects", {0, 0}, ScreenSize(engine));
-    objects.AddComponent<engine::Image>().color = {0.1f, 0.15f, 0.35f, 0.92f};  // swallows touches
+    // Its own background, opaque: nothing of the last shop shows through; it swallows touches.
+    objects.AddComponent<engine::Image>().color = {0.13f, 0.2f, 0.45f, 1};
+    const auto screenSize = ScreenSize(engine);
+    Picture(engine, objects, "Meadow", {0, -screenSize.y / 2 + 160}, {screenSize.x + 4, 320},
+            SceneSprite(engine, "Meadow"))
+        .preserveAspect = false;
     screen.objects = &objects;
 
     auto& trophyView = Place(engine, objects, "Trophy", {0, 0}, {1920, 1080});
@@ -92,8 +97,9 @@ letters::SuccessScreen& BuildSuccessScreen(engine::Engine& engine, engine::GameO
     animator.SetController(PresentController());
     screen.tobbuGiraffeAnimator = &animator;
     for (int i = 0; i < kGiftSeatCount; ++i) {
-        auto& gift = Picture(engine, win, fmt::format("Gift{}", i + 1), {-625.0f + 250.0f * static_cast<float>(i), 330},
-                             {200, 200}, nullptr);
+        // A row across the top, clear of the giraffe's head and of each other.
+        auto& gift = Picture(engine, win, fmt::format("Gift{}", i + 1), {-800.0f + 200.0f * static_cast<float>(i), 430},
+                             {150, 150}, nullptr);
         gift.gameObject().SetActive(false);
         screen.gifts.emplace_back(&gift);
     }

@@ -3,6 +3,7 @@
 #include "core/Enums.h"
 #include "engine/Resources.h"
 #include "letters/tasks/Converters.h"
+#include "letters/tasks/Utf8Text.h"
 
 #include <algorithm>
 
@@ -19,12 +20,12 @@ void SortUnique(std::vector<std::string>& names) {
     names.erase(std::unique(names.begin(), names.end()), names.end());
 }
 
-// What a letter's placeholder reads: the Cyrillic letter of a Russian name ("c1" is в), the
-// Nordic letter of a Nordic one ("AE" is Ä); a Latin letter is its own name.
+// What a letter's picture reads: the Cyrillic letter of a Russian name ("c1" is в), the Nordic
+// letter of a Nordic one ("AE" is ä), a Latin letter itself; always in lower case, as the
+// tasks write the letters they ask for, so a task shows and asks in one case.
 std::string AlphabetCaption(const std::string& name) {
-    const bool lowerCase = !name.empty() && name[0] >= 'a' && name[0] <= 'z';
-    const auto letter = letters::Converters::FilenameToLetter(name, lowerCase ? "RU" : "FI");
-    return letter == name ? std::string() : letter;
+    const bool russian = !name.empty() && name[0] >= 'a' && name[0] <= 'z';
+    return letters::utf8::ToLower(letters::Converters::FilenameToLetter(name, russian ? "RU" : "FI"));
 }
 
 }  // namespace

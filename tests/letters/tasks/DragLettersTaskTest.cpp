@@ -87,7 +87,7 @@ TEST(DragLettersTask, EasyOutsideRussianOpensOnlyTheVowelAndEndsWithTheWord) {
     TaskWorld world;
     auto& task = StartWith(world, "DragLetters_Easy_Options", "CAT");
     EXPECT_TRUE(world.MissingResources().empty()) << world.MissingResources().front();
-    EXPECT_EQ(task.taskDescription->text, "Drag the letters into the word!");
+    EXPECT_EQ(task.taskDescription->text, "Drag the letters into the right places!");
     EXPECT_EQ(task.taskDescriptionAudio, world.Voice("TaskDescription_DragLetters"));
     ASSERT_EQ(task.correctAnswer(), "cat");
     const auto& slots = task.activeSlots();
@@ -124,7 +124,7 @@ TEST(DragLettersTask, InPhonicModeAsksForTheSoundsAndTheLettersSpeakThem) {
     TaskWorld world({"EN", GameDifficulty::Easy, true});
     auto& task = StartWith(world, "DragLetters_Easy_Options", "CAT");
     EXPECT_TRUE(world.MissingResources().empty()) << world.MissingResources().front();
-    EXPECT_EQ(task.taskDescription->text, "Drag the sounds into the word!");
+    EXPECT_EQ(task.taskDescription->text, "Drag the sounds into the right places!");
     EXPECT_EQ(task.taskDescriptionAudio, world.Voice("TaskDescription_PhonicDragLetters"));
     EXPECT_EQ(task.correctAnswerAudio, nullptr);
     ASSERT_NE(world.Voice("ph_a"), nullptr);

@@ -10,13 +10,13 @@
 
 namespace {
 
-TEST(TaskSprites, LetterPlaceholdersReadTheLetterNotItsAssetName) {
+TEST(TaskSprites, LetterPicturesReadTheLetterInLowerCaseNotItsAssetName) {
     testing_support::TestWorld world;
     const auto& atlas = content::RegisterAlphabetAtlas(world.engine());
     const struct {
         const char* sprite;
         const char* caption;
-    } cases[] = {{"c1", "в"}, {"a1", "а"}, {"zg", "ё"}, {"zf", "я"}, {"AE", "Ä"}, {"OE", "Ö"}, {"A", ""}, {"W", ""}};
+    } cases[] = {{"c1", "в"}, {"a1", "а"}, {"zg", "ё"}, {"zf", "я"}, {"AE", "ä"}, {"OE", "ö"}, {"A", "a"}, {"W", "w"}};
     for (const auto& c : cases) {
         const auto* sprite = atlas.GetSprite(c.sprite);
         ASSERT_TRUE(sprite) << c.sprite;

@@ -24,7 +24,7 @@ TEST(TouchLetterTask, FillsTheAnswersAndLetsTheBubbleFall) {
     TaskWorld world;
     auto& task = world.Start<letters::TouchLetterTask>("Tasks/TouchLetterTask", "A,I,E,O");
     EXPECT_TRUE(world.MissingResources().empty()) << world.MissingResources().front();
-    EXPECT_EQ(task.taskDescription->text, "Touch the letter that falls!");
+    EXPECT_EQ(task.taskDescription->text, "Touch the falling letter that is the same!");
     EXPECT_EQ(task.taskDescriptionAudio, world.Voice("TaskDescription_TouchLetter"));
     EXPECT_EQ(task.correctAnswerAudio, nullptr);
     std::vector<std::string> labels;

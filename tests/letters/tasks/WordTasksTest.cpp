@@ -113,10 +113,10 @@ TEST_P(WhichWordInitials, AskForTheInitialOfTheRightWord) {
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, WhichWordInitials,
-    ::testing::Values(InitialCase{{"EN", GameDifficulty::Hard, false}, "Which word starts with c?", "C"},
+    ::testing::Values(InitialCase{{"EN", GameDifficulty::Hard, false}, "Which word starts with the letter c?", "C"},
                       InitialCase{{"EN", GameDifficulty::Hard, true}, "Which word starts with the sound c?", "ph_C"},
                       InitialCase{{"FI", GameDifficulty::Hard, false}, "Mikä sana alkaa kirjaimella k?", "K"},
-                      InitialCase{{"RU", GameDifficulty::Hard, false}, "Какое слово начинается на к?", "к"},
+                      InitialCase{{"RU", GameDifficulty::Hard, false}, "Какое слово начинается на букву к?", "к"},
                       InitialCase{{"JA", GameDifficulty::Hard, false}, "「n」ではじまることばはどれかな？", "N"}),
     [](const auto& tested) { return std::to_string(tested.index) + "_" + tested.param.setting.language; });
 
@@ -180,7 +180,7 @@ protected:
 
 TEST_F(PhonicWhatWord, DraggingALetterSpeaksItsSound) {
     EXPECT_TRUE(world.MissingResources().empty()) << world.MissingResources().front();
-    EXPECT_EQ(task->taskDescription->text, "Drag each first sound to its picture!");
+    EXPECT_EQ(task->taskDescription->text, "Drag the first sound of each word to its picture!");
     EXPECT_EQ(task->taskDescriptionAudio, world.Voice("TaskDescription_PhonicWhatWord"));
     auto& letter = LetterOf("DOG");
     const auto at = world.ScreenOf(letter);

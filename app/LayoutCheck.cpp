@@ -1,0 +1,127 @@
+#include "app/LayoutCheck.h"
+
+#include "app/ObjectQuery.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/EventSystem.h"
+#include "engine/GameObject.h"
+#include "engine/Text.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace app {
+namespace {
+
+// Controls may touch; they overlap when they share more than this many canvas pixels each way.
+constexpr float kTolerance = 2;
+
+struct Box {
+    float left, bottom, right, top;
+};
+
+struct Control {
+    const engine::GameObject* object;
+    Box box;
+    bool text;
+};
+
+Box WorldBox(const engine::GameObject& object) {
+    const auto& transform = object.transform();
+    const auto matrix = transform.WorldMatrix();
+    const engine::Vec2 half = transform.size * 0.5f;
+    Box box{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const engine::Vec2 corner : {engine::Vec2{-half.x, -half.y}, engine::Vec2{half.x, -half.y},
+                                      engine::Vec2{half.x, half.y}, engine::Vec2{-half.x, half.y}}) {
+        const auto p = matrix.Apply(corner);
+        box = {std::min(box.left, p.x), std::min(box.bottom, p.y), std::max(box.right, p.x), std::max(box.top, p.y)};
+    }
+    return box;
+}
+
+std::string PathOf(const engine::GameObject& object) {
+    std::string path = object.name();
+    for (auto* parent = object.parent(); parent; parent = parent->parent()) path = parent->name() + "/" + path;
+    return path;
+}
+
+bool IsAncestor(const engine::GameObject& ancestor, const engine::GameObject& object) {
+    for (auto* parent = object.parent(); parent; parent = parent->parent())
+        if (parent == &ancestor) return true;
+    return false;
+}
+
+const engine::Canvas* CanvasOf(const engine::GameObject& object) {
+    const engine::Canvas* found = nullptr;
+    for (auto* o = &object; o; o = o->parent())
+        if (auto* canvas = o->GetComponent<engine::Canvas>()) found = canvas;
+    return found;
+}
+
+// A finger at the button's centre reaches it (no panel, blocker or other control on top).
+bool Reachable(engine::Engine& engine, engine::GameObject& object) {
+    const auto hits = engine.events().RaycastAll(ScreenCentre(object));
+    if (hits.empty()) return false;
+    return hits.front() == &object || IsAncestor(object, *hits.front());
+}
+
+// A text is hidden behind a panel when what a finger at its centre meets first, other than the
+// text's own button or panel, is a picture that is no button (a backdrop, a screen's panel).
+bool HiddenBehindAPanel(engine::Engine& engine, engine::GameObject& text) {
+    for (auto* hit : engine.events().RaycastAll(ScreenCentre(text))) {
+        if (hit == &text || IsAncestor(*hit, text)) return false;
+        return hit->GetComponent<engine::Button>() == nullptr;
+    }
+    return false;
+}
+
+void Collect(engine::Engine& engine, engine::GameObject& object, std::vector<Control>& controls) {
+    if (!IsShown(object)) return;
+    auto* button = object.GetComponent<engine::Button>();
+    if (button && button->enabled() && Reachable(engine, object)) controls.push_back({&object, WorldBox(object), false});
+    auto* text = object.GetComponent<engine::Text>();
+    if (text && !text->text.empty() && !HiddenBehindAPanel(engine, object)) controls.push_back({&object, WorldBox(object), true});
+    for (const auto& child : object.children()) Collect(engine, *child, controls);
+}
+
+}  // namespace
+
+std::vector<std::string> LayoutFaults(engine::Engine& engine) {
+    std::vector<Control> controls;
+    for (const auto& root : engine.roots()) Collect(engine, *root, controls);
+
+    // What lies wholly off the screen (the next tasks waiting along the track) is not seen.
+    std::erase_if(controls, [](const Control& control) {
+        const auto* canvas = CanvasOf(*control.object);
+        if (!canvas) return true;
+        const auto screen = canvas->canvasSize();
+        const Box& b = control.box;
+        return b.right <= 0 || b.left >= screen.x || b.top <= 0 || b.bottom >= screen.y;
+    });
+    std::vector<std::string> faults;
+    for (const auto& control : controls) {
+        const auto screen = CanvasOf(*control.object)->canvasSize();
+        const Box& b = control.box;
+        if (b.left < -kTolerance || b.bottom < -kTolerance || b.right > screen.x + kTolerance ||
+            b.top > screen.y + kTolerance)
+            faults.push_back(fmt::format("{} leaves the screen ({:.0f},{:.0f})-({:.0f},{:.0f} of {:.0f}x{:.0f})",
+                                         PathOf(*control.object), b.left, b.bottom, b.right, b.top, screen.x, screen.y));
+    }
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            const auto& a = controls[i];
+            const auto& b = controls[j];
+            // A button's own label, a label's own parts.
+            if (IsAncestor(*a.object, *b.object) || IsAncestor(*b.object, *a.object)) continue;
+            const float wide = std::min(a.box.right, b.box.right) - std::max(a.box.left, b.box.left);
+            const float high = std::min(a.box.top, b.box.top) - std::max(a.box.bottom, b.box.bottom);
+            if (wide > kTolerance && high > kTolerance)
+                faults.push_back(fmt::format("{} and {} overlap", PathOf(*a.object), PathOf(*b.object)));
+        }
+    }
+    return faults;
+}
+
+}  // namespace app

@@ -1,0 +1,109 @@
+#include "app/ScreenTour.h"
+
+#include "core/Enums.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "letters/GameManager.h"
+#include "letters/GiftHolder.h"
+#include "letters/LetterloopBaseTask.h"
+#include "letters/PauseButtonBehavior.h"
+#include "letters/PauseMenu.h"
+#include "letters/Shop.h"
+#include "letters/SuccessScreen.h"
+
+#include <fmt/format.h>
+
+#include <set>
+#include <vector>
+
+namespace app {
+namespace {
+
+using quarn::enums::GameDifficulty;
+
+constexpr double kArrival = 1.6;      // the train's move (1 s) and a moment to settle
+constexpr double kShopOpening = 3.5;  // window slide and the first hint
+constexpr double kPanel = 0.6;        // a panel's fade
+constexpr double kScore = 2.5;        // the round's end (0.75 s) and the medals
+constexpr double kTrophy = 7.5;       // the success screen's trophy view
+
+struct Round {
+    GameDifficulty difficulty;
+    bool phonic;
+};
+
+}  // namespace
+
+bool ScreenTour::Run(const Visit& visit) {
+    engine_.LoadScreen(0);
+    advance_(0.5);
+    visit("Menu");
+
+    const auto& language = engine_.config().language;
+    std::vector<Round> rounds{{GameDifficulty::Easy, false}, {GameDifficulty::Hard, false}};
+    if (language == "EN" || language == "FI") rounds.push_back({GameDifficulty::Medium, true});
+    std::set<std::string> seen;
+    for (std::size_t r = 0; r < rounds.size(); ++r) {
+        auto* driver = letters::GameManager::Instance();
+        if (!driver) return false;
+        if (driver->phonicMode() != rounds[r].phonic) driver->TogglePhonicMode();
+        driver->StartGame(rounds[r].difficulty);
+        advance_(0.1);
+        const auto tasks = driver->taskListInUse();
+        for (std::size_t i = 0; i < tasks.size(); ++i) {
+            advance_(kArrival);
+            if (!tasks[i]) continue;
+            const auto taskType = tasks[i]->GetTaskType();
+            auto type = quarn::enums::ToString(taskType);
+            if (taskType == quarn::enums::LetterloopTaskType::Shop) advance_(kShopOpening);
+            // A task reads and speaks otherwise in phonic mode; the shop is the same.
+            if (rounds[r].phonic && taskType != quarn::enums::LetterloopTaskType::Shop && !type.starts_with("Phonic"))
+                type = "Phonic" + type;
+            if (seen.insert(type).second) visit(type);
+            if (i + 1 < tasks.size()) driver->StartMinigameMove();
+        }
+        if (r == 0 && !EndGame(visit)) return false;
+        driver->RestartGame();
+        advance_(0.5);
+    }
+    return true;
+}
+
+// At the shop of the first round: the pause menu, the round's score, then the six gifts on the
+// train and the success screen.
+bool ScreenTour::EndGame(const Visit& visit) {
+    auto* pause = engine_.FindObjectOfType<letters::PauseButtonBehavior>();
+    auto* menu = engine_.FindObjectOfType<letters::PauseMenu>();
+    auto* shop = engine_.FindObjectOfType<letters::Shop>();
+    auto* success = engine_.FindObjectOfType<letters::SuccessScreen>();
+    auto* driver = letters::GameManager::Instance();
+    std::vector<letters::GiftHolder*> seats;
+    for (int i = 1; i <= 6; ++i)
+        if (auto* seat = engine_.Find(fmt::format("GiftSeat{}", i)))
+            if (auto* holder = seat->GetComponent<letters::GiftHolder>()) seats.push_back(holder);
+    if (!pause || !menu || !shop || !success || !driver || seats.size() != 6 || shop->shopItems.size() < 6) {
+        engine::LogError("Screen tour: the game screen lacks its pause menu, shop, gift seats or success screen");
+        return false;
+    }
+    pause->OnButtonPress();
+    advance_(kPanel);
+    visit("Pause");
+    menu->ContinueButtonBehavior();
+    advance_(kPanel);
+
+    seats[0]->TrySetGift(shop->shopItems[0].get());
+    seats[0]->StartCoroutine(driver->EndRound());
+    advance_(kScore);
+    visit("Score");
+
+    for (std::size_t i = 1; i < seats.size(); ++i) seats[i]->TrySetGift(shop->shopItems[i].get());
+    success->ChangeActiveState(true);
+    advance_(1);
+    visit("SuccessTrophy");
+    advance_(kTrophy + 6 * 1.6 + 1);
+    visit("SuccessGifts");
+    return true;
+}
+
+}  // namespace app
