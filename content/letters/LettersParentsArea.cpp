@@ -87,9 +87,9 @@ void BuildProgressTracker(engine::Engine& engine, engine::GameObject& page) {
 
 void BuildLettersParentsArea(engine::Engine& engine) {
     auto& root = engine.CreateObject("ParentsCanvas");
-    root.AddComponent<engine::Canvas>().sortingOrder = 10;
+    content::AddScreenCanvas(root).sortingOrder = 10;
 
-    auto& button = Place(engine, root, "ParentsButton", {630, 440}, {150, 150});
+    auto& button = content::PlaceAnchored(engine, root, "ParentsButton", content::Anchor::TopRight, {40, 40}, {140, 140});
     button.AddComponent<engine::Image>().sprite = content::ParentsSprite(engine, "Parents");
     auto& parentsButton = button.AddComponent<engine::Button>();
 
