@@ -85,6 +85,10 @@ struct WebWorker::Transfer {
 WebWorker::WebWorker(WebLimits limits) : limits_(limits) {
     InitCurlOnce();
     multi_ = curl_multi_init();
+    // Like a browser: a few connections a host, kept open and reused; requests beyond them
+    // wait inside libcurl (their time-out runs from the send).
+    curl_multi_setopt(multi_, CURLMOPT_MAX_HOST_CONNECTIONS, 8L);
+    curl_multi_setopt(multi_, CURLMOPT_MAX_TOTAL_CONNECTIONS, 32L);
     thread_ = std::thread([this] { Run(); });
 }
 

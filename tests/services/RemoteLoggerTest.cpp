@@ -106,12 +106,13 @@ TEST(RemoteLogger, WithTheEndpointUnreachableEachErrorLeavesOneFailureLine) {
     ASSERT_TRUE(StepUntil([&] { w.world.Frame(); }, [&] { return w.logger->inFlight() == 0; }));
     StepFor(w.world, 100);
     engine::Log::Flush();
-    // The second failure line repeats the first one, and the log folds it.
-    EXPECT_EQ(log.lines, (std::vector<std::string>{
-                             "first", "second",
-                             "Post request to server failed, error: Couldn't connect to server (Failed to connect to "
-                             "127.0.0.1 port 1 after 0 ms: Couldn't connect to server)",
-                             "... repeated 1 time"}));
+    // Two failure lines; when the second says exactly what the first did, the log folds it.
+    ASSERT_EQ(log.lines.size(), 4u);
+    EXPECT_EQ(log.lines[0], "first");
+    EXPECT_EQ(log.lines[1], "second");
+    EXPECT_TRUE(log.lines[2].starts_with("Post request to server failed, error: Couldn't connect")) << log.lines[2];
+    EXPECT_TRUE(log.lines[3] == "... repeated 1 time" || log.lines[3].starts_with("Post request to server failed, error: "))
+        << log.lines[3];
 }
 
 TEST(RemoteLogger, WithoutAnAddressNothingIsPosted) {

@@ -66,7 +66,8 @@ TEST(FacebookHandler, TheFirstInitialisationActivatesOnceItCompletesLaterOnesAtO
     EXPECT_EQ(log.Count("Quarn Facebook SDK: Initialization succeeded, sending activation event."), 1u);
     EXPECT_EQ(log.Count(R"(App event: {"name":"fb_mobile_activate_app")"), 1u);
     services::FacebookHandler::InitFBSDK();
-    EXPECT_EQ(log.Count(R"(App event: {"name":"fb_mobile_activate_app")"), 2u);
+    engine::Log::Flush();  // the same event in the same millisecond is one line folded twice
+    EXPECT_EQ(log.Count(R"(App event: {"name":"fb_mobile_activate_app")") + log.Count("... repeated 1 time"), 2u);
     EXPECT_EQ(log.Count("Initialization succeeded"), 1u);
 }
 

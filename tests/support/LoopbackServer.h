@@ -33,8 +33,13 @@ public:
     }
 
     void Start() {
+        http.set_tcp_nodelay(true);  // answers go out at once, not after the client's delayed ack
         port_ = http.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { http.listen_after_bind(); });
+        // A stop before the listening loop runs would be lost, and the loop would never end.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!http.is_running() && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     int port() const { return port_; }
     std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
