@@ -166,7 +166,8 @@ private:
             if (entry_.text) return Fail("a second msgstr in one entry");
             target = &entry_.text;
         } else {
-            return Fail(fmt::format("unknown keyword \"{}\"", keyword));
+            // The keyword is outside text: the log line quotes a bounded part of it.
+            return Fail(fmt::format("unknown keyword \"{}{}\"", keyword.substr(0, 40), keyword.size() > 40 ? "..." : ""));
         }
         *target = std::string();
         field_ = &**target;
