@@ -25,7 +25,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 std::string Usage() {
     return fmt::format(
         "usage: learnapp [BUILD] [OPTIONS]\n"
-        "  BUILD              letters (default) or demo\n"
+        "  BUILD              letters (default), numbers or demo\n"
         "  --headless         no window: fixed frame time, as fast as the machine allows\n"
         "  --fullscreen       the desktop window covers the screen\n"
         "  --renderer MODE    the window's renderer: auto (default: OpenGL unless it is a software\n"
@@ -48,8 +48,8 @@ std::string Usage() {
         "  --autoplay         let the app play the game by itself\n"
         "  --mistakes P       share of wrong answers when autoplaying, 0 to 1 (default 0)\n"
         "  --help             this text\n"
-        "Headless without --frames or --script, the letters build plays an autoplayed game (as with\n"
-        "--autoplay) and ends with it; a build that nothing drives (the demo) stops after {} frames.",
+        "Headless without --frames or --script, the letters and numbers builds play an autoplayed game\n"
+        "(as with --autoplay) and end with it; a build that nothing drives (the demo) stops after {} frames.",
         kIdleHeadlessFrames);
 }
 

@@ -115,7 +115,10 @@ void Draggable::Deactivate(bool onlyDeactivateGhost) {
 }
 
 void Draggable::Deactivate(engine::Transform& newParentTransform) {
+    // The holder has the item: its drag is over, even before the end of the drag is heard (a
+    // drop reaches the holder first, and the holder may close the game's round at once).
     move_ = false;
+    beingDragged_ = false;
     ParkGhost();
     gameObject().SetParent(&newParentTransform.gameObject(), true);
     transform().localPosition = {0, 0, 0};

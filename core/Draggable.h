@@ -55,7 +55,8 @@ public:
     // Takes the ghost away (sending it home when a drag is running) and, unless only the
     // ghost is meant, hides the item's object.
     void Deactivate(bool onlyDeactivateGhost);
-    // Moves the item into a holder: it becomes a child of the holder, at its origin, shown.
+    // Moves the item into a holder: it becomes a child of the holder, at its origin, shown; a
+    // drag of it is over.
     void Deactivate(engine::Transform& newParentTransform);
 
     void Update() override { GlideStep(); }

@@ -76,3 +76,7 @@ private:
 };
 
 }  // namespace engine
+
+// The member templates above are defined with GameObject's; every user of a component gets them,
+// so none links against an instance that another file happened to make.
+#include "engine/GameObject.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Starting the autoplayer (Autoplayer.h) on a running app:
+// Starting the autoplayer (Autoplayer.h, NumbersAutoplayer.h) on a running app:
 //   main: AutoplayByDefault(options) -> options.autoplay; App::Start(); the front end;
 //         StartAutoplay(engine, options, quitAtEnd, std::cout)
 // The autoplayer lives on a root object "Autoplay" kept across screen loads. Its generator is
@@ -13,15 +13,16 @@ class Engine;
 
 namespace app {
 
-class Autoplayer;
+class AutoplayRun;
 struct Options;
 
-// The letters build with no display and nothing else driving it (no --script, no --frames)
-// plays itself: that is what a headless `./run letters` shows.
+// The letters and numbers builds with no display and nothing else driving them (no --script,
+// no --frames) play themselves: that is what a headless `./run letters` or `./run numbers` shows.
 bool AutoplayByDefault(const Options& options);
 
-// Puts the autoplayer on the app, with the options' --mistakes. With quitAtEnd the app quits
-// once the game is over (back on screen 0) or stuck. Reports go to `out`.
-Autoplayer& StartAutoplay(engine::Engine& engine, const Options& options, bool quitAtEnd, std::ostream& out);
+// Puts the build's autoplayer on the app (NumbersAutoplayer for the numbers build, Autoplayer
+// otherwise), with the options' --mistakes. With quitAtEnd the app quits once the game is over
+// (back on the menu) or stuck. Reports go to `out`.
+AutoplayRun& StartAutoplay(engine::Engine& engine, const Options& options, bool quitAtEnd, std::ostream& out);
 
 }  // namespace app

@@ -13,6 +13,7 @@
 // error and, with quitAtEnd, ends the run instead of leaving it hanging; the program then exits
 // with 1 (stuck()).
 
+#include "app/autoplay/AutoplayRun.h"
 #include "app/autoplay/Gestures.h"
 #include "app/autoplay/TaskMoves.h"
 #include "core/Enums.h"
@@ -33,7 +34,7 @@ class SuccessScreen;
 
 namespace app {
 
-class Autoplayer : public engine::Component {
+class Autoplayer : public AutoplayRun {
 public:
     static constexpr double kThinkSeconds = 0.3;     // from a move being possible to making it
     static constexpr double kAfterMoveSeconds = 0.4; // for its effects to show
@@ -49,12 +50,12 @@ public:
     std::mt19937_64* random = nullptr;  // the autoplayer's own generator (Autoplay.h)
 
     // --- What it has done, for tests and the benchmark
-    int roundsReported() const { return rounds_; }
-    bool gameOver() const { return gameOver_; }
+    int roundsReported() const override { return rounds_; }
+    bool gameOver() const override { return gameOver_; }
     // The game stopped moving at some point of the run.
-    bool stuck() const { return stuck_; }
+    bool stuck() const override { return stuck_; }
     // A task waits for the move the autoplayer is about to make (as of its last look).
-    bool waitingForInput() const { return waitingForInput_; }
+    bool waitingForInput() const override { return waitingForInput_; }
 
     void Awake() override;
     // Late in the frame, so it sees what this frame's routines did (a score screen just shown).

@@ -4,7 +4,7 @@
 #include "app/FrontEnd.h"
 #include "app/Options.h"
 #include "app/autoplay/Autoplay.h"
-#include "app/autoplay/Autoplayer.h"
+#include "app/autoplay/AutoplayRun.h"
 #include "engine/Log.h"
 
 #include <cstdlib>
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     if (!app.Start()) return 1;
     const auto frontEnd = app::MakeFrontEnd(app.options(), app.engine());
     // Headless, the game's end ends the run; a script decides that itself.
-    engine::Ref<app::Autoplayer> autoplayer;
+    engine::Ref<app::AutoplayRun> autoplayer;
     if (app.options().autoplay)
         autoplayer = &app::StartAutoplay(app.engine(), app.options(), frontEnd->headless() && app.options().script.empty(),
                                          std::cout);

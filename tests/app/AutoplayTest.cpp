@@ -51,7 +51,7 @@ protected:
         app = std::make_unique<app::App>(options, testing_support::ContentRoot());
         EXPECT_TRUE(app->Start());
         frontEnd = std::make_unique<app::HeadlessFrontEnd>(app->engine());
-        return app::StartAutoplay(app->engine(), options, true, out);
+        return dynamic_cast<app::Autoplayer&>(app::StartAutoplay(app->engine(), options, true, out));
     }
     // Frames until the condition holds; false after the engine-time limit.
     template <typename Condition>

@@ -179,6 +179,21 @@ TEST_F(DraggableTest, DeactivateIntoAHolderPutsTheItemAtTheHoldersOrigin) {
     EXPECT_EQ(GhostAt(), kItem);
 }
 
+TEST_F(DraggableTest, AnItemTakenByAHolderDuringItsDragStaysThereWhenTheGhostsAreTakenAway) {
+    PressAndMove(kItem, {600, 0});
+    itemImage().SetEnabled(false);  // the holder shows the item its own way
+    item->Deactivate(*slot);
+    EXPECT_FALSE(item->beingDragged());
+    // The holder's game closes the round before the end of the drag is heard.
+    item->DisableDragging();
+    item->Deactivate(true);
+    Release(kItem + Vec2{600, 0});
+    world.Seconds(1);
+    EXPECT_FALSE(item->gliding());
+    EXPECT_FALSE(itemImage().enabled());
+    EXPECT_EQ(item->gameObject().parent(), &slot->gameObject());
+}
+
 TEST_F(DraggableTest, AlignGhostTakesTheItemsPlaceAndTheGivenRectanglesSize) {
     item->transform().localPosition = {-100, 50, 0};
     item->AlignGhost();

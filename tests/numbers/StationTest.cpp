@@ -98,6 +98,8 @@ TEST(Station, ADropOnATakenSeatGlidesBackAndAFreeSeatEndsTheRoundOnce) {
     world.Drag(other.gameObject(), world.seat(2).gameObject());
     EXPECT_TRUE(world.seat(2).Free());
     world.world.Seconds(0.8);
+    EXPECT_FALSE(animal.Image->enabled()) << "the station's closing leaves the seated animal seated";
+    EXPECT_FALSE(animal.Draggable()->gliding());
     EXPECT_EQ(world.driver().friendsOnTrain(), 2);
     EXPECT_EQ(world.driver().RoundScore, scoreBefore) << "a station scores nothing";
     EXPECT_TRUE(world.ScoreScreenShown());
