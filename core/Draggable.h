@@ -69,6 +69,8 @@ public:
 protected:
     // The glide home; does something only while it runs.
     void GlideStep();
+    // Ends a drag without sending the ghost home (an item that a drop target holds on to).
+    void EndDragInPlace() { beingDragged_ = false; }
 
 private:
     void ParkGhost();

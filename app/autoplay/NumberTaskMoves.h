@@ -1,6 +1,8 @@
 #pragma once
 // What a child would do next at a number task, read from the task's state and made only through
-// input (TaskMoves.h): the card to tap, the piece to drag into its slot, and a wrong one of each.
+// input (TaskMoves.h): the card or button to tap, the piece or tile to drag into its slot, the
+// balloon to tap or to drag onto a place, and a wrong one of each. In the balloon and pairs
+// games no move solves the task: the clock does.
 
 #include "app/autoplay/TaskMoves.h"
 

@@ -50,7 +50,9 @@ void AddRadial(std::vector<FillVertex>& out, Vec2 size, float amount, int origin
         if (offset < 0) offset += 2 * pi;
         if (offset > 0 && offset < sweep) offsets[count++] = offset;
     }
-    std::sort(offsets.begin(), offsets.begin() + count);
+    // At most six: an insertion sort (std::sort here makes g++ 12 warn of bounds it never reaches).
+    for (std::size_t i = 1; i < count; ++i)
+        for (std::size_t j = i; j > 0 && offsets[j] < offsets[j - 1]; --j) std::swap(offsets[j], offsets[j - 1]);
 
     const FillVertex centre = At(size, {0, 0});
     for (std::size_t i = 0; i + 1 < count; ++i) {

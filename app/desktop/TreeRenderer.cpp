@@ -1,6 +1,7 @@
 #include "app/desktop/TreeRenderer.h"
 
 #include "app/desktop/RectangleCopy.h"
+#include "app/desktop/TextFit.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -197,11 +198,14 @@ void TreeRenderer::DrawText(const engine::Text& text, const Affine& toWindow, fl
     key.text = text.text;
     key.face = Fonts::FaceFor(text.text, text.bold, engine_.localization().language());
     key.pixelSize = int(std::lround(float(text.fontSize) * pixelsPerUnit));
-    key.wrapWidth = box.x > 0 ? int(std::lround(box.x * pixelsPerUnit)) : 0;
     key.align = LineAlignOf(text.alignment);
     if (key.pixelSize <= 0) return;
     const SDL_Color tint{Byte(colour.r), Byte(colour.g), Byte(colour.b), Byte(colour.a)};
-    const TextureView view = texts_.Get(key, tint);
+    // Best fit: shrunk (or wrapped) into the label's box.
+    const auto fitted = FitText(texts_, key, box.x > 0 ? int(std::lround(box.x * pixelsPerUnit)) : 0,
+                                box.y > 0 ? int(std::lround(box.y * pixelsPerUnit)) : 0, tint);
+    key = fitted.key;
+    const TextureView view = fitted.view;
     if (!view.texture) return;
 
     // The rendered block in canvas units, placed in the rectangle by the alignment.

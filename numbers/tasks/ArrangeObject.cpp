@@ -1,5 +1,6 @@
 #include "numbers/tasks/ArrangeObject.h"
 
+#include "engine/GameObject.h"
 #include "engine/Sprite.h"
 #include "numbers/tasks/TaskAssets.h"
 

@@ -1,13 +1,38 @@
 #include "numbers/tasks/WrongChoiceLight.h"
 
+#include "engine/Animator.h"
+#include "engine/AnimatorController.h"
 #include "engine/GameObject.h"
+#include "numbers/tasks/BalloonTapTask.h"
+#include "numbers/tasks/Calculation.h"
 #include "numbers/tasks/CompareTask.h"
+#include "numbers/tasks/CountTask.h"
 
 namespace numbers {
 
 void WrongChoiceLight::SetTask(int intTask, NumberloopBaseTask* taskObject) {
     task = static_cast<setTask>(intTask);
     if (auto* compareTask = dynamic_cast<CompareTask*>(taskObject)) compare = compareTask;
+    if (auto* countTask = dynamic_cast<CountTask*>(taskObject)) count = countTask;
+    if (auto* balloonTask = dynamic_cast<BalloonTapTask*>(taskObject)) balloonTap = balloonTask;
+    if (auto* calculationTask = dynamic_cast<Calculation*>(taskObject)) calculation = calculationTask;
+}
+
+void WrongChoiceLight::ShowAt(engine::Vec2 worldPosition) {
+    auto& marker = gameObject();
+    marker.SetActive(false);  // a marker still showing starts its animation again
+    const auto z = transform().position().z;
+    transform().SetPosition({worldPosition.x, worldPosition.y, z});
+    marker.SetActive(true);
+}
+
+float WrongChoiceLight::AnimationLength() const {
+    const auto* animator = GetComponent<engine::Animator>();
+    const auto* controller = animator ? animator->controller() : nullptr;
+    if (!controller) return 0;
+    for (const auto& state : controller->states)
+        if (state.name == animator->currentStateName()) return state.clip.length / (state.speed > 0 ? state.speed : 1);
+    return 0;
 }
 
 void WrongChoiceLight::AnimationEnd() {
@@ -16,8 +41,13 @@ void WrongChoiceLight::AnimationEnd() {
             if (compare) compare->EnableClicks();
             break;
         case setTask::countTask:
+            if (count) count->EnableClicks();
+            break;
         case setTask::balloonTapTask:
+            if (balloonTap) balloonTap->EnableClicks();
+            break;
         case setTask::calculation:
+            if (calculation) calculation->Release();
             break;
     }
     gameObject().SetActive(false);

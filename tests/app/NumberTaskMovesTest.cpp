@@ -1,11 +1,13 @@
-// The autoplayer's moves at the compare, arrange and puzzle tasks, played through the input
-// path (Gestures): the right moves solve every form, a wrong move is a mistake of the task,
-// and no move is offered while the task is blocked.
+// The autoplayer's moves at the number tasks, played through the input path (Gestures): the
+// right moves solve every form, a wrong move is a mistake of the task, no move is offered while
+// the task is blocked, and the timed games score until their clock ends them.
 
 #include "app/autoplay/Gestures.h"
 #include "app/autoplay/NumberTaskMoves.h"
 #include "numbers/tasks/ArrangeTask.h"
+#include "numbers/tasks/BalloonTapTask.h"
 #include "numbers/tasks/CompareTask.h"
+#include "numbers/tasks/PairsTask.h"
 #include "numbers/tasks/PuzzleTask.h"
 #include "tests/numbers/NumbersWorld.h"
 
@@ -85,7 +87,12 @@ INSTANTIATE_TEST_SUITE_P(
                                {{"missingItemAmount", 1}, {"couldItemRepeat", 1}, {"predeterminedMissingSlotNumber", 5}}},
                       FormCase{"Tasks/ArrangeTask", "InitializePatternTask",
                                {{"missingItemAmount", 2}, {"couldItemRepeat", 0}, {"predeterminedMissingSlotNumber", -1}}},
-                      FormCase{"Tasks/PuzzleTask", "InitializePuzzleTask", {}}),
+                      FormCase{"Tasks/PuzzleTask", "InitializePuzzleTask", {}},
+                      FormCase{"Tasks/CountTask", "InitializeCountTask", {{"min", 5}, {"max", 9}}},
+                      FormCase{"Tasks/CalculationTask", "InitializeCalculationTask",
+                               {{"plusCalculation", 1}, {"min", 2}, {"max", 6}, {"missingItemIndex", 2}}},
+                      FormCase{"Tasks/CalculationTask", "InitializeCalculationTask",
+                               {{"plusCalculation", 0}, {"min", 1}, {"max", 9}, {"missingItemIndex", 3}}}),
     [](const auto& tested) {
         return std::string(tested.param.initializer).substr(10) + "_" + std::to_string(tested.index);
     });
@@ -108,6 +115,44 @@ TEST(NumberTaskMoves, NoneDuringThePatternRevealOrWhileTheMarkerBlinks) {
     EXPECT_FALSE(moves.right || moves.wrong);
     world.world.Seconds(1.1);
     EXPECT_TRUE(app::NumberMovesAt(world.engine(), compare, random).right);
+}
+
+// Plays the timed game with a wrong move now and then until its clock ends it (bounded).
+template <typename Task>
+Task& PlayTimed(NumbersWorld& world, const char* path, const char* initializer, numbers::TaskArguments arguments) {
+    auto& task = world.Start<Task>(path, initializer, std::move(arguments));
+    std::mt19937_64 random(5);
+    for (int step = 0; step < 3000 && !task.rightAnswerReported(); ++step) {
+        const auto moves = app::NumberMovesAt(world.engine(), task, random);
+        if (moves.right) {
+            EXPECT_FALSE(moves.right->solvesTask) << "the clock ends the game, not a move";
+        }
+        if (moves.wrong && step % 4 == 0) Perform(world, *moves.wrong);
+        else if (moves.right) Perform(world, *moves.right);
+        else world.world.Seconds(0.1);
+    }
+    EXPECT_TRUE(task.rightAnswerReported()) << path;
+    EXPECT_TRUE(app::NumberMovesAt(world.engine(), task, random).right == std::nullopt) << "no move once it has ended";
+    return task;
+}
+
+TEST(NumberTaskMoves, TheTimedGamesScoreWhileTheClockRuns) {
+    {
+        NumbersWorld world;
+        auto& balloons = PlayTimed<numbers::BalloonTapTask>(
+            world, "Tasks/BiggestNumberTask", "InitializeBalloonTapTask",
+            {{"biggestNumber", 1}, {"balloonAmount", 5}, {"minNumber", 1}, {"maxNumber", 9}});
+        EXPECT_GE(balloons.taskScore(), 20);
+        EXPECT_EQ(balloons.mistakeCount(), 0) << "a wrong balloon is no mistake";
+    }
+    {
+        NumbersWorld world;
+        auto& pairs = PlayTimed<numbers::PairsTask>(
+            world, "Tasks/PairsTask", "InitializePairsTask",
+            {{"wantedPairSum", 10}, {"numberOfBalloons", 6}, {"minNumber", 1}, {"maxNumber", 7}});
+        EXPECT_GE(pairs.taskScore(), 8);
+        EXPECT_GE(pairs.mistakeCount(), 1);
+    }
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
-// The statistics events of the compare and arrange tasks, posted to a statistics service on
-// loopback: one per tap or drop, with the category of the task's form; the puzzle sends none.
+// The statistics events of the number tasks, posted to a statistics service on loopback: one
+// per tap, drop or pair, with the category of the task's form; the puzzle sends none.
 
 #include "core/Draggable.h"
 #include "numbers/tasks/ArrangeObject.h"
 #include "numbers/tasks/ArrangeObjectSlot.h"
 #include "numbers/tasks/ArrangeTask.h"
+#include "numbers/tasks/BalloonTapTask.h"
+#include "numbers/tasks/Calculation.h"
 #include "numbers/tasks/CompareTask.h"
+#include "numbers/tasks/CountTask.h"
+#include "numbers/tasks/PairsTask.h"
 #include "numbers/tasks/Puzzle.h"
 #include "numbers/tasks/PuzzleTask.h"
 #include "tests/numbers/StatisticsService.h"
@@ -129,6 +133,79 @@ TEST(PuzzleStatistics, ThePuzzleSendsNone) {
     WaitForPosts(world, service, 2);
     EXPECT_EQ(service.posts().size(), 2u);
     EXPECT_EQ(service.posts()[1].fields[0].second, "Marker");
+}
+
+TEST(CountStatistics, AWrongTapAndTheSolvedCountPostFailureAndSuccess) {
+    StatisticsService service;
+    NumbersWorld world(WithService(service));
+    WaitForPosts(world, service, 1);
+    auto& task = world.Start<numbers::CountTask>("Tasks/CountTask", "InitializeCountTask", {{"min", 3}, {"max", 6}});
+    for (auto* button : task.childButtons())
+        if (!button->correctChoice) {
+            world.Tap(button->gameObject());
+            break;
+        }
+    world.world.Seconds(1.2);
+    world.Tap(task.correctButton()->gameObject());
+    world.world.Seconds(12);  // the count-along
+    WaitForPosts(world, service, 3);
+    EXPECT_EQ(Events(service),
+              (std::vector<std::string>{"CountObjectTask Finished failure", "CountObjectTask Finished success"}));
+}
+
+TEST(CalculationStatistics, AWrongDropAndTheReadEquationPostFailureAndSuccess) {
+    StatisticsService service;
+    NumbersWorld world(WithService(service));
+    WaitForPosts(world, service, 1);
+    auto& task = world.Start<numbers::Calculation>(
+        "Tasks/CalculationTask", "InitializeCalculationTask",
+        {{"plusCalculation", 1}, {"min", 2}, {"max", 6}, {"missingItemIndex", 2}});
+    const auto tiles = task.tiles();
+    const auto fits = [&](const numbers::VariableDrag* tile) { return tile->GetValue() == task.variable2(); };
+    world.Drag((*std::find_if_not(tiles.begin(), tiles.end(), fits))->gameObject(), task.emptySlot()->gameObject());
+    world.world.Seconds(1.8);
+    world.Drag((*std::find_if(tiles.begin(), tiles.end(), fits))->gameObject(), task.emptySlot()->gameObject());
+    world.world.Seconds(12);  // the equation read aloud
+    WaitForPosts(world, service, 3);
+    EXPECT_EQ(Events(service),
+              (std::vector<std::string>{"CalculationTask Finished failure", "CalculationTask Finished success"}));
+}
+
+TEST(BalloonTapStatistics, EveryTapPostsOneEvent) {
+    StatisticsService service;
+    NumbersWorld world(WithService(service));
+    WaitForPosts(world, service, 1);
+    auto& task = world.Start<numbers::BalloonTapTask>(
+        "Tasks/BiggestNumberTask", "InitializeBalloonTapTask",
+        {{"biggestNumber", 1}, {"balloonAmount", 5}, {"minNumber", 1}, {"maxNumber", 9}});
+    const auto balloons = task.Balloons();
+    const auto right = [](const numbers::NumberBalloon* balloon) { return balloon->correctChoice; };
+    world.Tap((*std::find_if_not(balloons.begin(), balloons.end(), right))->gameObject());
+    world.Tap((*std::find_if(balloons.begin(), balloons.end(), right))->gameObject());
+    WaitForPosts(world, service, 3);
+    EXPECT_EQ(Events(service),
+              (std::vector<std::string>{"MiniGameTask1 Finished failure", "MiniGameTask1 Finished success"}));
+}
+
+TEST(PairsStatistics, EveryPairPostsOneEvent) {
+    StatisticsService service;
+    NumbersWorld world(WithService(service));
+    WaitForPosts(world, service, 1);
+    auto& task = world.Start<numbers::PairsTask>(
+        "Tasks/PairsTask", "InitializePairsTask",
+        {{"wantedPairSum", 8}, {"numberOfBalloons", 6}, {"minNumber", 1}, {"maxNumber", 7}});
+    const auto balloon = [&](int value) -> engine::GameObject& {
+        for (auto* b : task.Balloons())
+            if (b->GetValue() == value) return b->gameObject();
+        return task.gameObject();
+    };
+    world.Drag(balloon(1), task.drop1->gameObject());
+    world.Drag(balloon(2), task.drop2->gameObject());
+    world.world.Seconds(0.6);
+    world.Drag(balloon(3), task.drop1->gameObject());
+    world.Drag(balloon(5), task.drop2->gameObject());
+    WaitForPosts(world, service, 3);
+    EXPECT_EQ(Events(service), (std::vector<std::string>{"MiniGameTask Finished failure", "MiniGameTask Finished success"}));
 }
 
 }  // namespace

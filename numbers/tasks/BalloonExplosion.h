@@ -1,0 +1,24 @@
+#pragma once
+// The pop effect a balloon of the balloon tap task carries as its first child: shown, it plays
+// its animation, whose end calls AnimationEnd: the task's balloons take taps again and the
+// effect hides.
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+#include <string_view>
+
+namespace numbers {
+
+class BalloonTapTask;
+
+class BalloonExplosion : public engine::Component {
+public:
+    // --- Layout configuration
+    engine::Ref<BalloonTapTask> task;
+
+    void AnimationEnd();
+    bool Invoke(std::string_view operation) override;
+};
+
+}  // namespace numbers
