@@ -120,6 +120,10 @@ std::string Read(const std::vector<std::string>& words, ScriptStep& step) {
         if (auto e = wants(1, "key escape"); !e.empty()) return e;
         return args[0] == "escape" ? std::string() : fmt::format("no key '{}' (there is escape)", args[0]);
     }
+    if (verb == "type") {
+        step.kind = Kind::Type;
+        return wants(1, "type TEXT");
+    }
     if (verb == "app") {
         if (auto e = wants(1, "app pause|resume|focus-lost|focus|quit"); !e.empty()) return e;
         static const std::pair<std::string_view, Kind> events[] = {{"pause", Kind::AppPause},

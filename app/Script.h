@@ -12,6 +12,7 @@
 //   tap PATH                     press and release at the object's centre
 //   drag PATH PATH               press on the first, move over several frames, release over the second
 //   key escape                   the back key
+//   type "TEXT"                  types the text into the text field that has the focus
 //   app pause | resume | focus-lost | focus | quit
 //   expect shown PATH            some object the path matches is shown
 //   expect hidden PATH           none is (also when nothing matches)
@@ -37,7 +38,7 @@ namespace app {
 
 struct ScriptStep {
     enum class Kind {
-        Seed, Lang, Frames, Wait, WaitUntilShown, WaitUntilHidden, Tap, Drag, KeyEscape,
+        Seed, Lang, Frames, Wait, WaitUntilShown, WaitUntilHidden, Tap, Drag, KeyEscape, Type,
         AppPause, AppResume, AppFocusLost, AppFocus, AppQuit,
         ExpectShown, ExpectHidden, ExpectText, ExpectLog, ExpectNoLog, Dump, Screenshot,
     };

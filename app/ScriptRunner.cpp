@@ -75,6 +75,9 @@ std::string ScriptRunner::Perform(const ScriptStep& step) {
         case Kind::KeyEscape:
             engine_.events().BackKey();
             return Frames(1);
+        case Kind::Type:
+            engine_.events().TypeText(args[0]);
+            return Frames(1);
         case Kind::AppPause: engine_.SendPause(true); return {};
         case Kind::AppResume: engine_.SendPause(false); return {};
         case Kind::AppFocusLost: engine_.SendFocus(false); return {};

@@ -15,7 +15,9 @@
 #include "parents/gates/CalculatorPopUp.h"
 #include "parents/gates/GroupRemoveCalculator.h"
 #include "parents/gates/MailchimpCalculator.h"
+#include "parents/launcher/LauncherStartup.h"
 #include "parents/launcher/LockScreen.h"
+#include "services/FirebaseHandler.h"
 
 namespace content::launcher {
 namespace {
@@ -52,6 +54,9 @@ void BuildLauncherScreen(engine::Engine& engine) {
     const auto groups = BuildGroups(engine, canvas, parentsArea, newsletterButton, backKey);
     auto& subscriber = BuildNewsletter(engine, canvas, newsletterButton, backKey);
     BuildRatePrompt(engine, canvas, backKey);
+    auto& startup = canvas.AddComponent<parents::LauncherStartup>();
+    startup._mailchimpSubscriber = &subscriber;
+    startup._firebaseHandler = &canvas.AddComponent<services::FirebaseHandler>();
 
     auto lock = MakeButton(engine, canvas, "LockButton", {0, -470}, {420, 100}, kQuietColour, 40, {});
     lock.caption.text = localization.Get("LOCK");

@@ -6,6 +6,7 @@
 #include "engine/Preferences.h"
 #include "letters/tasks/Utf8Text.h"
 #include "parents/groups/GroupList.h"
+#include "services/UserActions.h"
 
 #include <algorithm>
 
@@ -63,6 +64,7 @@ void GDD::Start() {
 }
 
 void GDD::OnSelectionChanged(int index) {
+    services::LogUserAction(services::UserAction::GroupChanged);
     if (index >= 1) {
         engine().preferences().SetString(kSelectedGroupKey, SelectedText());
         Flush();
@@ -103,6 +105,7 @@ void GDD::addGroup() {
     preferences.SetString(kSelectedGroupKey, name);
     Flush();
     if (_groupDeleteButton) _groupDeleteButton->Activate();
+    services::LogUserAction(services::UserAction::GroupAdded);
     AdjustCaptionSize();
 }
 
@@ -159,6 +162,7 @@ void GDD::RemoveGroup() {
     }
     engine::LogMessage("Quarn GDD: Saving the preferences");
     Flush();
+    services::LogUserAction(services::UserAction::GroupDeleted);
     AdjustCaptionSize();
 }
 

@@ -4,8 +4,6 @@
 #include "engine/Settings.h"
 #include "parents/groups/GroupList.h"
 
-#include <algorithm>
-
 namespace parents {
 
 std::string PackagePrefix(const engine::Settings& settings) {
@@ -33,12 +31,6 @@ std::vector<CatalogueApp> Catalogue(const engine::Settings& settings) {
         apps.push_back(std::move(app));
     }
     return apps;
-}
-
-std::string FirebaseGameId(std::string_view gameId) {
-    std::string id(gameId);
-    std::replace(id.begin(), id.end(), '.', '_');
-    return id;
 }
 
 }  // namespace parents

@@ -27,7 +27,5 @@ struct CatalogueApp {
 std::string PackagePrefix(const engine::Settings& settings);
 // The tiles in order; a malformed entry is left out with one log line.
 std::vector<CatalogueApp> Catalogue(const engine::Settings& settings);
-// An app id as the analytics event parameter carries it: every "." becomes "_".
-std::string FirebaseGameId(std::string_view gameId);
 
 }  // namespace parents

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "parents/launcher/LauncherCatalogue.h"
+#include "services/UserActions.h"
 
 namespace parents {
 
@@ -48,10 +49,12 @@ void launchGame::Launch(const engine::LaunchIntent& intent, const std::string& g
     preferences.SetInt("totalPlays", preferences.GetInt("totalPlays") + 1);
     preferences.Save();
     engine::LogMessage("Launcher: started {}", gameid);
+    services::LogUserAction(services::UserAction::GameLaunched, gameid);
 }
 
 void launchGame::OpenStorePage(const std::string& gameid) {
     engine().links().Open(MarketLink(PackagePrefix(engine().settings()), gameid));
+    services::LogUserAction(services::UserAction::GameInstalled, gameid);
 }
 
 }  // namespace parents

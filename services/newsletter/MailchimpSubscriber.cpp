@@ -7,6 +7,7 @@
 #include "engine/Settings.h"
 #include "letters/tasks/Utf8Text.h"
 #include "services/UriEscape.h"
+#include "services/UserActions.h"
 
 namespace services {
 
@@ -83,6 +84,7 @@ engine::Routine MailchimpSubscriber::RegisterToMailChimpList(std::string address
 }
 
 void MailchimpSubscriber::OnSubscribeSuccess() {
+    LogUserAction(UserAction::NewsletterSubscription);
     auto& preferences = engine().preferences();
     preferences.SetInt("NewsletterSubscription", 1);
     preferences.Save();

@@ -8,6 +8,7 @@
 #include "engine/Preferences.h"
 #include "parents/GameData.h"
 #include "services/UriEscape.h"
+#include "services/UserActions.h"
 
 namespace services {
 
@@ -95,9 +96,13 @@ void RateMyApp::Deactivate() {
     TogglePanel(false);
 }
 
-void RateMyApp::ExitButton() { Deactivate(); }
+void RateMyApp::ExitButton() {
+    LogUserAction(UserAction::AppRaterClosed);
+    Deactivate();
+}
 
 void RateMyApp::Yes() {
+    LogUserAction(UserAction::AppRaterYesPressed);
     engine().links().Open(_storePageUrl);
     Deactivate();
 }
@@ -108,6 +113,7 @@ void RateMyApp::No() {
 }
 
 void RateMyApp::SendEmail() {
+    LogUserAction(UserAction::AppRaterEmailSent);
     engine().links().Open("mailto:" + _feedbackEmailAddress + "?subject=" + EscapeUriData(_feedbackEmailSubject) + "&body=");
 }
 

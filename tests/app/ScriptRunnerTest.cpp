@@ -7,6 +7,7 @@
 #include "engine/Canvas.h"
 #include "engine/EventSystem.h"
 #include "engine/Image.h"
+#include "engine/InputField.h"
 #include "engine/Localization.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
@@ -270,6 +271,17 @@ TEST(ScriptRunner, SeedReseedsTheEngineAndEveryRegisteredGenerator) {
     EXPECT_EQ(registeredSeed, 7u);
     engine::Random fresh(7);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(world->random().Range(0, 1000000), fresh.Range(0, 1000000));
+}
+
+TEST(ScriptRunner, TypeGoesToTheFieldThatHasTheFocus) {
+    ScriptWorld world;
+    auto& canvas = AddCanvas(world.engine(), "FieldCanvas", 1);
+    auto& box = AddBox(world.engine(), canvas, "Field", {0, 0});
+    auto& field = box.AddComponent<engine::InputField>();
+    world.frontEnd.Frame();
+    EXPECT_FALSE(world.Run("type \"not focused\"\ntap Field\ntype \"Bär \\\"B\\\"\"\n"));
+    EXPECT_EQ(field.text(), "Bär \"B\"");
+    EXPECT_TRUE(world.Run("type\n"));  // the text is missing
 }
 
 TEST(ScriptRunner, LangSwitchesTheCurrentLanguage) {

@@ -65,6 +65,9 @@ TEST(Groups, AddingStoresSelectsAndSwapsTheNewsletterButtonForTheRemoveButton) {
     EXPECT_EQ(w.prefs().GetString("stored_groups"), "Bears;Owls");
     EXPECT_EQ(w.prefs().GetString("selected_group"), "Owls");
     EXPECT_TRUE(w.log.Contains(" --_-__   QUARN : Adding group called Owls"));
+    EXPECT_EQ(w.log.Count("App event: {\"name\":\"Group added\""), 2u);
+    EXPECT_EQ(w.LogCount("Analytics event: {\"name\":\"Group_added\"", 2), 2u);
+    EXPECT_EQ(w.LogCount("Analytics event: {\"name\":\"Group_changed\"", 4), 4u);  // the add entry, then each new group
     // Written at once: a store read from the disk now sees both.
     engine::Preferences disk(w.prefs().file());
     EXPECT_EQ(disk.GetString("stored_groups"), "Bears;Owls");
@@ -135,7 +138,9 @@ TEST(Groups, ANameLongerThanTheLimitCannotBeTyped) {
 TEST(Groups, CancelClearsTheSelectionAndHidesThePanel) {
     auto w = WithStored("Bears;Owls", "Owls");
     w.Pick("GroupSelection", "Add a group");
+    const auto changes = w.log.Count("App event: {\"name\":\"Group changed\"");
     w.Tap("GroupInputContainer/Panel/CancelButton");
+    EXPECT_EQ(w.log.Count("App event: {\"name\":\"Group changed\""), changes) << "clearing the selection is no change of group";
     EXPECT_FALSE(w.Shown("GroupInputContainer"));
     EXPECT_EQ(Selected(w), -1);
     EXPECT_EQ(w.TextOf("GroupSelection/Caption"), "Who is playing?");
@@ -174,6 +179,8 @@ TEST(Groups, RemovalTable) {
         engine::Preferences disk(w.prefs().file());
         EXPECT_EQ(disk.GetString("stored_groups"), c.storedAfter);
         for (const auto& line : c.lines) EXPECT_TRUE(w.log.Contains(line)) << line;
+        EXPECT_EQ(w.LogCount("Analytics event: {\"name\":\"Group_deleted\"", 1), 1u);
+        EXPECT_EQ(w.log.Count("App event: {\"name\":\"Group deleted\""), 1u);
         if (!c.selectedAfter.empty()) {
             EXPECT_EQ(w.prefs().GetString("selected_group"), c.selectedAfter);
             EXPECT_EQ(w.TextOf("GroupSelection/Caption"), c.selectedAfter);

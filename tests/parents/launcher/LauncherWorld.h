@@ -13,6 +13,9 @@
 #include "engine/Text.h"
 #include "parents/CalculatorGate.h"
 #include "parents/GameData.h"
+#include "services/rating/CalendarDate.h"
+#include "services/rating/RateMyApp.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/Pointer.h"
 #include "tests/support/TestWorld.h"
 
@@ -26,6 +29,9 @@ namespace launcher_tests {
 
 class LauncherWorld {
 public:
+    // The day the launcher starts on, as far as the rate prompt knows.
+    static constexpr const char* kToday = "01/10/2024";
+
     // `prepare` runs on the fresh engine before the screen is built (stored values, installed apps).
     // `startUnlocked`: past the lock's gate, as most tests want the grown-up controls.
     explicit LauncherWorld(std::function<void(LauncherWorld&)> prepare = {}, engine::EngineConfig config = {},
@@ -82,6 +88,14 @@ public:
         world->events().TypeText(text);
         world.Frame();
     }
+    // How many log lines hold the text once lines still on their way (the analytics client
+    // writes from its own thread) have come: frames are stepped until `expected` are there or a
+    // few seconds have passed.
+    std::size_t LogCount(std::string_view text, std::size_t expected) {
+        testing_support::StepUntil([this] { world.Frame(); }, [&] { return log.Count(text) >= expected; },
+                                   std::chrono::seconds(3));
+        return log.Count(text);
+    }
     void BackKey() {
         world->events().BackKey();
         world.Frame();
@@ -129,10 +143,19 @@ private:
         auto bridge = std::make_unique<engine::StandInAppBridge>();
         apps_ = bridge.get();
         world->SetAppBridge(std::move(bridge));
+        // The newsletter popup opens by itself at a first start; tests that want it say so.
+        if (!world->preferences().HasKey("ShowNewsletterSubscriptionAtStartup"))
+            world->preferences().SetInt("ShowNewsletterSubscriptionAtStartup", 0);
         if (prepare) prepare(*this);
         ASSERT_TRUE(content::Install(world.engine(), "launcher"));
         world->LoadScreen(0);
-        world.Frames(2);
+        world.Frame();
+        if (auto* rater = world->FindObjectOfType<services::RateMyApp>()) rater->today = [] { return *services::CalendarDate::Parse(kToday); };
+        // The start-up is over once Firebase has answered and the rate prompt has decided.
+        const auto decided = [this] { return log.Count("AppRater activation not authorized!") + log.Count("Activating AppRater..."); };
+        const auto before = decided();
+        ASSERT_TRUE(testing_support::StepUntil([this] { world.Frame(); }, [&] { return decided() > before; }));
+        world.Frame();
         if (unlocked) {
             parents::GameData::SetIsParentUnlocked(true);
             world.Frame();

@@ -141,6 +141,16 @@ TEST(Tiles, AFailingPackageManagerCountsAsNotInstalled) {
     EXPECT_TRUE(w.Shown("Tile_letterloop/Install"));
 }
 
+TEST(Tiles, AnIdWithDotsGoesToFirebaseWithUnderscoresAndToTheAppEventsAsItIs) {
+    LauncherWorld w([](LauncherWorld& world) { world.apps().Install("org.learnapp.a.b"); });
+    Launcher(w).startGame("a.b");
+    Launcher(w).startGame("c.d");
+    EXPECT_EQ(w.LogCount(R"(Analytics event: {"name":"Game_launched","parameters":{"GameID":"a_b"})", 1), 1u);
+    EXPECT_TRUE(w.log.Contains(R"(App event: {"name":"Game launched","parameters":{"GameID":"a.b"})"));
+    EXPECT_EQ(w.LogCount(R"(Analytics event: {"name":"Game_installed","parameters":{"GameID":"c_d"})", 1), 1u);
+    EXPECT_TRUE(w.log.Contains(R"(App event: {"name":"Game installed","parameters":{"GameID":"c.d"})"));
+}
+
 TEST(Tiles, ThePrefixAndTheCatalogueAreSettings) {
     LauncherWorld w([](LauncherWorld& world) { world.apps().Install("com.example.letterloop"); },
                     WithSettings({{"packagePrefix", "com.example."}, {"launcherApps", "letterloop=letters"}}));
@@ -158,7 +168,6 @@ TEST(LauncherCatalogue, ReadsTilesAndLeavesOutMalformedOnes) {
     EXPECT_EQ(apps[1].fallbackId, "d");
     EXPECT_EQ(apps[2].gameId, "f");
     EXPECT_EQ(apps[2].build, "");
-    EXPECT_EQ(parents::FirebaseGameId("a.b.c"), "a_b_c");
 }
 
 }  // namespace

@@ -166,13 +166,17 @@ TEST(Newsletter, WithoutAHostNothingLeavesTheMachine) {
     EXPECT_EQ(w.engine().web().sent(), 0u);
 }
 
-TEST(Newsletter, ClosingThePopupEndsTheOfferAtStartUpButKeepsTheButton) {
-    LauncherWorld w;
-    OpenPopup(w);
+TEST(Newsletter, ThePopupOpensAtStartUpUntilItIsClosedOnceButTheButtonStays) {
+    LauncherWorld w([](LauncherWorld& world) { world.prefs().DeleteKey("ShowNewsletterSubscriptionAtStartup"); });
+    EXPECT_TRUE(w.Shown("EmailInputContainer"));
+    EXPECT_EQ(w.TextOf("EmailInputContainer/Panel/Title"), "Join our newsletter");
     w.Tap("EmailInputContainer/Panel/CloseButton");
     EXPECT_FALSE(w.Shown("EmailInputContainer"));
     EXPECT_EQ(engine::Preferences(w.prefs().file()).GetInt("ShowNewsletterSubscriptionAtStartup", 1), 0);
     EXPECT_TRUE(w.Shown("EmailInputPopupButton"));
+    w.Restart();
+    EXPECT_FALSE(w.Shown("EmailInputContainer"));
+    OpenPopup(w);  // the button still opens it, behind its gate
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ TEST(RateMyApp, DecidesByDaysAndLaunches) {
         const char* line;
     };
     const Case cases[] = {
+        // The launcher's start-up made the first check (on LauncherWorld::kToday, 01/10/2024).
         {"a fresh install only records the date", std::nullopt, 50, 0, "01/10/2024", false,
          "Setting install date as current date and returning from AppRater..."},
         {"three days later is not later than the third day", "01/10/2024", 50, 0, "01/13/2024", false,
@@ -69,9 +70,11 @@ TEST(RateMyApp, DecidesByDaysAndLaunches) {
 
 TEST(RateMyApp, DecidesOncePerArming) {
     LauncherWorld w([](LauncherWorld& world) { world.prefs().SetString("InstallDate", "01/10/2024"); });
+    const auto atStart = w.log.Count("AppRater activation not authorized!");
+    EXPECT_EQ(atStart, 1u) << "the start-up arms the check once";
     ArmOn(w, "01/11/2024");
     w.world.Frames(3);
-    EXPECT_EQ(w.log.Count("AppRater activation not authorized!"), 1u);
+    EXPECT_EQ(w.log.Count("AppRater activation not authorized!"), atStart + 1);
 }
 
 TEST(RateMyApp, EveryAnswerClosesItForGood) {
@@ -151,9 +154,14 @@ TEST(RateMyApp, ADamagedInstallDateCountsFromToday) {
         world.prefs().SetString("InstallDate", "2024-01-10");
         world.prefs().SetInt("openTimes", 10);
     });
-    ArmOn(w, "02/01/2024");
+    // The start-up's check (on 01/10/2024) found the damaged date.
+    EXPECT_TRUE(w.log.Contains("AppRater: the install date \"2024-01-10\" is not MM/dd/yyyy; counting from today"));
     EXPECT_FALSE(w.Shown("AppRater"));
-    EXPECT_EQ(w.prefs().GetString("InstallDate"), "02/01/2024");
+    EXPECT_EQ(w.prefs().GetString("InstallDate"), "01/10/2024");
+    ArmOn(w, "01/13/2024");
+    EXPECT_FALSE(w.Shown("AppRater"));
+    ArmOn(w, "01/14/2024");
+    EXPECT_TRUE(w.Shown("AppRater"));
 }
 
 }  // namespace

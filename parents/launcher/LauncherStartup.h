@@ -1,0 +1,24 @@
+#pragma once
+// The launcher screen's start-up: the rate prompt stays quiet until Firebase has started; once
+// its first remote-configuration fetch is done (LoadingDone) the newsletter popup takes its text
+// style from the remote value, opens by itself while no subscription is recorded and the
+// start-up offer was never closed, and the rate prompt may decide once.
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "services/FirebaseHandler.h"
+#include "services/newsletter/MailchimpSubscriber.h"
+
+namespace parents {
+
+class LauncherStartup : public engine::Component {
+public:
+    engine::Ref<services::MailchimpSubscriber> _mailchimpSubscriber;
+    engine::Ref<services::FirebaseHandler> _firebaseHandler;
+
+    void Awake() override;
+    void Start() override;
+    void LoadingDone();
+};
+
+}  // namespace parents
