@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 
 #include <map>
+#include <utility>
 
 namespace content {
 namespace {
@@ -18,6 +19,12 @@ std::map<std::string, std::map<int, engine::ScreenBuilder>, std::less<>>& Screen
     return table;
 }
 
+using Layers = std::map<std::string, engine::ScreenBuilder>;
+std::map<std::pair<std::string, int>, Layers, std::less<>>& LayerTable() {
+    static std::map<std::pair<std::string, int>, Layers, std::less<>> table;
+    return table;
+}
+
 }  // namespace
 
 TemplateRegistration::TemplateRegistration(std::string path, engine::TemplateBuilder builder) {
@@ -26,6 +33,11 @@ TemplateRegistration::TemplateRegistration(std::string path, engine::TemplateBui
 
 ScreenRegistration::ScreenRegistration(std::string build, int index, engine::ScreenBuilder builder) {
     ScreenTable()[std::move(build)].insert_or_assign(index, std::move(builder));
+}
+
+ScreenLayerRegistration::ScreenLayerRegistration(std::string build, int index, std::string name,
+                                                 engine::ScreenBuilder builder) {
+    LayerTable()[{std::move(build), index}].insert_or_assign(std::move(name), std::move(builder));
 }
 
 void InstallTemplates(engine::Engine& engine) {
@@ -45,7 +57,15 @@ bool Install(engine::Engine& engine, std::string_view build) {
             engine::LogError("Build {} has no screen {}", build, screens.screens.size());
             return false;
         }
-        screens.screens.push_back(builder);
+        const auto layers = LayerTable().find(std::pair(std::string(build), index));
+        if (layers == LayerTable().end()) {
+            screens.screens.push_back(builder);
+            continue;
+        }
+        screens.screens.push_back([builder, layers = layers->second](engine::Engine& screenEngine) {
+            builder(screenEngine);
+            for (const auto& [name, layer] : layers) layer(screenEngine);
+        });
     }
     engine.SetBuild(std::move(screens));
     return true;

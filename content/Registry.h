@@ -23,6 +23,12 @@ struct ScreenRegistration {
     ScreenRegistration(std::string build, int index, engine::ScreenBuilder builder);
 };
 
+// A layer built over a screen after the screen's own layout, from a file of its own (the
+// parents' area over the menus). Layers of one screen are built in the order of their names.
+struct ScreenLayerRegistration {
+    ScreenLayerRegistration(std::string build, int index, std::string name, engine::ScreenBuilder builder);
+};
+
 // Registers every template and sets the build's screens. Logs and returns false for a build
 // that has no screens.
 bool Install(engine::Engine& engine, std::string_view build);

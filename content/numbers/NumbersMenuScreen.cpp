@@ -1,61 +1,227 @@
-// Screens 0 and 1 of the numbers build. Screen 0 passes straight on to screen 1. Screen 1 is the
-// menu: the title and the play button, which hands over to the intro panel 0.75 s after a tap
-// (IntroHandOver), and the intro panel itself (IntroLayout.cpp). The menu music plays here.
+// Screens 0 and 1 of the numbers build.
+//
+// Screen 0, the splash: InitializeSettings and the DynamicAdDownloader (services/ads) on a sky
+// with a spinner; it opens screen 1 once the services have started (at once without network or
+// settings). The advertisement, when the feed gives one, waits behind its own gate.
+//
+// Screen 1, the main menu: the play button hands over to the intro panel 0.75 s after a tap; the
+// flag (language menu), parents (screen 3), progress (the parents' web page) and more-games
+// buttons each open their own gate first; the music switch mutes and unmutes.
+//
+//   PlayButton       MainMenu::StartGame -> IntroScreen (IntroLayout.cpp)
+//   FlagButton       FlagCalculator -> LanguageMenu -> ChangeLanguage(code)
+//   ParentsButton    ParentsCalculator -> screen 3 (NumbersParentsScreen.cpp)
+//   ProgressButton   ProgressTrackerCalculator -> the statistics page link
+//   MoreGamesButton  MoreGamesCalculator -> MoreGamesScript (hidden by the menu at start)
 
 #include "content/Layout.h"
 #include "content/Registry.h"
 #include "content/core/SceneSprites.h"
+#include "content/letters/LettersUiSprites.h"
 #include "content/numbers/NumbersScreens.h"
 #include "content/numbers/NumbersSprites.h"
+#include "content/parents/CalculatorPanel.h"
+#include "content/parents/ParentsPageLayout.h"
+#include "content/parents/ParentsSprites.h"
 #include "core/AudioManager.h"
+#include "engine/AudioSource.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Localization.h"
 #include "engine/Text.h"
-#include "numbers/IntroHandOver.h"
-#include "numbers/IntroScreen.h"
+#include "localisation/QuarnLocalizeAssetWithName.h"
+#include "localisation/QuarnLocalizedAsset.h"
 #include "numbers/NumberloopGameManager.h"
+#include "numbers/IntroScreen.h"
+#include "parents/InitializeSettings.h"
+#include "parents/menus/LanguageMenu.h"
+#include "parents/menus/MainMenu.h"
+#include "parents/ParentalCalculator.h"
+#include "services/ads/DynamicAdDownloader.h"
+#include "services/ads/MoreGamesScript.h"
+#include "ui/LoadingIndicator.h"
+
+#include <array>
 
 namespace {
 
+using content::Anchor;
 using content::Place;
+using content::PlaceAnchored;
 
-void BuildSplashScreen(engine::Engine& engine) { engine.LoadScreen(1); }
+struct MenuLanguage {
+    const char* code;
+    const char* name;  // in the language itself, so a parent finds their own
+};
+constexpr std::array<MenuLanguage, 4> kLanguages{{{"EN", "English"}, {"FI", "Suomi"}, {"RU", "Русский"}, {"JA", "日本語"}}};
+
+core::AudioManager* DriverAudio() {
+    auto* driver = numbers::NumberloopGameManager::Instance();
+    return driver ? driver->audioManager() : nullptr;
+}
+
+engine::Button& PictureButton(engine::Engine& engine, engine::GameObject& parent, std::string name, Anchor anchor,
+                              engine::Vec2 inset, engine::Vec2 size, const engine::Sprite* sprite) {
+    auto& object = PlaceAnchored(engine, parent, std::move(name), anchor, inset, size);
+    object.AddComponent<engine::Image>().sprite = sprite;
+    return object.AddComponent<engine::Button>();
+}
+
+engine::Text& CaptionBelow(engine::Engine& engine, engine::GameObject& button, std::string name) {
+    const auto size = button.transform().size;
+    auto& label = content::ParentsLabel(engine, button, std::move(name), {0, -size.y / 2 - 30}, {300, 56}, 34);
+    label.bold = true;
+    return label;
+}
+
+void Guard(engine::Button& button, parents::ParentalCalculator& gate) {
+    button.onClick.AddPersistentListener([g = engine::Ref(gate)] { if (g) g->CreateQuestion(); }, &gate);
+}
+
+void BuildSplashScreen(engine::Engine& engine) {
+    auto& canvas = engine.CreateObject("Canvas");
+    canvas.SetTag("Canvas");
+    content::AddScreenCanvas(canvas);
+    auto& splash = Place(engine, canvas, "Splash", {0, 0}, content::ScreenSize(engine));
+    splash.AddComponent<engine::Image>().sprite = content::SceneSprite(engine, "Sky");
+    splash.AddComponent<parents::InitializeSettings>();
+
+    auto& spinner = Place(engine, splash, "Spinner", {0, -80}, {200, 200});
+    auto& ring = spinner.AddComponent<engine::Image>();
+    ring.sprite = content::ParentsSprite(engine, "Ring");
+    ring.color = {1, 1, 1, 0.9f};
+    ring.fillMethod = engine::FillMethod::Radial360;
+    ring.fillAmount = 0.7f;
+    spinner.AddComponent<ui::LoadingIndicator>().SpinSpeed = -240;
+    spinner.SetActive(false);
+
+    auto& paw = Place(engine, splash, "LoadingPaw", {0, -80}, {240, 280});
+    paw.AddComponent<engine::Image>().sprite = content::SceneSprite(engine, "Tobbu");
+    paw.SetActive(false);
+
+    auto& border = Place(engine, splash, "AdBorder", {0, 120}, {760, 460});
+    auto& borderImage = border.AddComponent<engine::Image>();
+    borderImage.color = {1, 0.85f, 0.3f, 1};
+    auto& adImage = Place(engine, border, "AdImage", {0, 0}, {720, 420}).AddComponent<engine::Image>();
+    adImage.preserveAspect = true;
+    auto& adButton = border.AddComponent<engine::Button>();
+    border.SetActive(false);
+
+    auto& ads = splash.AddComponent<services::DynamicAdDownloader>();
+    ads._spinner = &spinner;
+    ads._loadingPaw = &paw;
+    ads._adBorder = &borderImage;
+    ads._adImage = &adImage;
+    ads.downloadAdAtStart = true;
+    auto& gate = content::BuildCalculatorPanel<parents::ParentalCalculator>(engine, canvas, "AdCalculator");
+    ads._adButtonCalculator = &gate;
+    Guard(adButton, gate);
+}
+
+// The flag button shows the language chosen last.
+void BuildLanguageMenu(engine::Engine& engine, engine::GameObject& canvas, parents::MainMenu& menu,
+                       engine::GameObject& flag) {
+    auto& panel = Place(engine, canvas, "LanguageMenu", {0, 0}, {6000, 3000});
+    panel.AddComponent<engine::Image>().color = {0.05f, 0.05f, 0.12f, 0.6f};
+    auto& card = Place(engine, panel, "Card", {0, 0}, {1400, 420});
+    card.AddComponent<engine::Image>().color = content::kParentsPaper;
+    auto& languages = panel.AddComponent<parents::LanguageMenu>();
+    for (std::size_t i = 0; i < kLanguages.size(); ++i) {
+        const auto& language = kLanguages[i];
+        auto& button = content::ParentsCardButton(engine, card, std::string("Language") + language.code, "Name",
+                                                  {-480.0f + 320.0f * static_cast<float>(i), 0}, {300, 120},
+                                                  {0.80f, 0.74f, 0.96f, 1});
+        button.gameObject().FindDeep("Name")->GetComponent<engine::Text>()->text = language.name;
+        button.onClick.AddPersistentListener(
+            [l = engine::Ref(languages), f = engine::Ref(flag), code = std::string(language.code)] {
+                if (!l) return;
+                l->ChangeLanguage(code);
+                if (f) localisation::QuarnLocalizeAssetWithName::LocalizeAsset(f.get(), "Flag_EN");
+            },
+            &languages);
+    }
+    auto& close = Place(engine, card, "Close", {640, 150}, {100, 100});
+    close.AddComponent<engine::Image>().sprite = content::ParentsSprite(engine, "Key");
+    close.GetComponent<engine::Image>()->color = {0.94f, 0.42f, 0.31f, 1};
+    content::ParentsLabel(engine, close, "Caption", {0, 4}, {100, 100}, 52).text = "X";
+    close.AddComponent<engine::Button>().onClick.AddPersistentListener(
+        [l = engine::Ref(languages)] { if (l) l->ChangeActiveState(false); }, &languages);
+    languages._introScreen = menu._introScreen;
+    languages._parentsButtonLabel = menu._parentsButtonLabel;
+    languages._moreGamesButtonLabel = menu._moreGamesButtonLabel;
+    menu._languageMenu = &languages;
+    panel.SetActive(false);
+}
 
 void BuildNumbersMenuScreen(engine::Engine& engine) {
     auto& canvas = engine.CreateObject("Canvas");
     canvas.SetTag("Canvas");
     content::AddScreenCanvas(canvas);
 
-    auto& menu = Place(engine, canvas, "MainMenu", {0, 0}, content::ScreenSize(engine));
-    auto& objects = Place(engine, menu, "MainMenuObjects", {0, 0}, content::ScreenSize(engine));
+    auto& menuObject = Place(engine, canvas, "MainMenu", {0, 0}, content::ScreenSize(engine));
+    auto& objects = Place(engine, menuObject, "MainMenuObjects", {0, 0}, content::ScreenSize(engine));
     objects.AddComponent<engine::Image>().sprite = content::SceneSprite(engine, "Sky");
-    auto& title = Place(engine, objects, "Title", {0, 300}, {1400, 220}).AddComponent<engine::Text>();
+    auto& menu = menuObject.AddComponent<parents::MainMenu>();
+    auto& startSound = menuObject.AddComponent<engine::AudioSource>();
+    if (auto* audio = DriverAudio()) startSound.SetClip(audio->GetSFX("playTap"));
+    menu._startButtonAudioSource = &startSound;
+
+    auto& titleObject = Place(engine, objects, "FullTitle", {0, 300}, {1400, 220});
+    auto& title = titleObject.AddComponent<engine::Text>();
     title.fontSize = 130;
     title.bold = true;
     title.color = {0.15f, 0.15f, 0.3f, 1};
     title.raycastTarget = false;
     title.text = engine.localization().Get("NUMBERLOOP_TITLE", "Numberloop");
+    menu._fullTitle = &titleObject;
     auto& tobbu = Place(engine, objects, "Tobbu", {-520, -160}, {300, 380}).AddComponent<engine::Image>();
     tobbu.sprite = content::SceneSprite(engine, "Tobbu");
     tobbu.raycastTarget = false;
 
-    auto& handOver = menu.AddComponent<numbers::IntroHandOver>();
-    handOver.mainMenuObjects = &objects;
     auto& play = Place(engine, objects, "PlayButton", {0, -160}, {360, 360});
     play.AddComponent<engine::Image>().sprite = content::NumbersUiSprite(engine, "Play");
     play.AddComponent<engine::Button>().onClick.AddPersistentListener(
-        [h = engine::Ref(handOver)] {
-            if (h) h->StartGame();
-        },
-        &handOver);
+        [m = engine::Ref(menu)] { if (m) m->StartGame(); }, &menu);
 
-    handOver.introScreen = &content::BuildIntroScreen(engine, canvas, &objects);
+    const auto* musicOn = content::LettersUiSprite(engine, "MusicOn");
+    auto& mute = PictureButton(engine, objects, "MuteMusicButton", Anchor::BottomRight, {40, 40}, {150, 150}, musicOn);
+    auto& unmute = PictureButton(engine, objects, "UnmuteMusicButton", Anchor::BottomRight, {40, 40}, {150, 150},
+                                 content::LettersUiSprite(engine, "MusicOff"));
+    for (auto* button : {&mute, &unmute})
+        button->onClick.AddPersistentListener([m = engine::Ref(menu)] { if (m) m->ToggleMusic(); }, &menu);
+    menu._muteMusicButton = &mute;
+    menu._unmuteMusicButton = &unmute;
 
-    if (auto* driver = numbers::NumberloopGameManager::Instance(); driver && driver->audioManager()) {
-        auto* music = driver->audioManager()->audioSource.get();
-        if (!music || !music->isPlaying()) driver->audioManager()->ChangeBGM("bgmusic", true);
-    }
+    auto& flag = PictureButton(engine, objects, "FlagButton", Anchor::BottomLeft, {40, 40}, {180, 120},
+                               content::ParentsSprite(engine, "Flag_EN"));
+    flag.gameObject().AddComponent<localisation::QuarnLocalizedAsset>().localizeTarget = &flag.gameObject();
+    auto& parentsButton = PictureButton(engine, objects, "ParentsButton", Anchor::TopRight, {60, 40}, {150, 150},
+                                        content::ParentsSprite(engine, "Parents"));
+    menu._parentsButtonLabel = &CaptionBelow(engine, parentsButton.gameObject(), "ParentsLabel");
+    auto& progress = PictureButton(engine, objects, "ProgressButton", Anchor::TopLeft, {60, 40}, {150, 150},
+                                   content::ParentsSprite(engine, "Progress"));
+    menu._progressTrackerButton = &progress.gameObject();
+    auto& moreGames = PictureButton(engine, objects, "MoreGamesButton", Anchor::TopRight, {260, 40}, {150, 150},
+                                    content::ParentsSprite(engine, "MoreGames"));
+    menu._moreGamesButtonLabel = &CaptionBelow(engine, moreGames.gameObject(), "MoreGamesLabel");
+    menu._moreGamesButton = &moreGames.gameObject();
+
+    auto& moreGamesScript = menuObject.AddComponent<services::MoreGamesScript>();
+    menu._moreGamesScript = &moreGamesScript;
+
+    menu._mainMenuObjects = &objects;
+    menu._introScreen = &content::BuildIntroScreen(engine, canvas, &objects);
+    BuildLanguageMenu(engine, canvas, menu, flag.gameObject());
+
+    auto gate = [&](const char* name, engine::Button& guarded) -> parents::ParentalCalculator& {
+        auto& calculator = content::BuildCalculatorPanel<parents::ParentalCalculator>(engine, canvas, name);
+        Guard(guarded, calculator);
+        return calculator;
+    };
+    menu._flagButtonCalculator = &gate("FlagCalculator", flag);
+    menu._parentsButtonCalculator = &gate("ParentsCalculator", parentsButton);
+    menu._progressTrackerButtonCalculator = &gate("ProgressTrackerCalculator", progress);
+    menu._moreGamesButtonCalculator = &gate("MoreGamesCalculator", moreGames);
 }
 
 const content::ScreenRegistration splash("numbers", 0, BuildSplashScreen);

@@ -1,6 +1,7 @@
 #include "content/parents/CalculatorPanel.h"
 
 #include "content/Layout.h"
+#include "content/parents/ParentsSprites.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 
@@ -18,9 +19,9 @@ constexpr engine::Color kDeleteKey{0.94f, 0.42f, 0.31f, 1};
 constexpr engine::Color kInk{0.15f, 0.15f, 0.25f, 1};
 constexpr engine::Color kAnswered{0.40f, 0.80f, 0.30f, 0};  // alpha is the flash
 
-constexpr engine::Vec2 kCardSize{1000, 900};
-constexpr float kKeySize = 150;
-constexpr float kKeyGap = 20;
+constexpr engine::Vec2 kCardSize{960, 960};
+constexpr float kKeySize = 130;
+constexpr float kKeyGap = 16;
 
 engine::Image& Rectangle(engine::GameObject& object, engine::Color color, bool catchesPointer) {
     auto& image = object.AddComponent<engine::Image>();
@@ -40,10 +41,10 @@ engine::Text& Label(engine::Engine& engine, engine::GameObject& parent, std::str
 }
 
 engine::Button& Key(engine::Engine& engine, engine::GameObject& parent, std::string name, engine::Vec2 position,
-                    engine::Color color, std::string caption) {
-    auto& object = Place(engine, parent, std::move(name), position, {kKeySize, kKeySize});
-    Rectangle(object, color, true);
-    auto& label = Label(engine, object, "Caption", {0, 0}, {kKeySize, kKeySize}, 72, std::move(caption));
+                    engine::Color color, std::string caption, float size = kKeySize) {
+    auto& object = Place(engine, parent, std::move(name), position, {size, size});
+    Rectangle(object, color, true).sprite = ParentsSprite(engine, "Key");
+    auto& label = Label(engine, object, "Caption", {0, 4}, {size, size}, size > 120 ? 64 : 56, std::move(caption));
     label.color = {1, 1, 1, 1};
     label.bold = true;
     return object.AddComponent<engine::Button>();
@@ -64,18 +65,18 @@ CalculatorPanelParts BuildCalculatorPanelObjects(engine::Engine& engine, engine:
     auto& card = Place(engine, edge, "Face", {0, 0}, kCardSize);
     Rectangle(card, kCard, true);
 
-    parts.description = &Label(engine, card, "Description", {0, 370}, {880, 110}, 40, "");
-    parts.question = &Label(engine, card, "Question", {-150, 250}, {420, 120}, 80, "?");
+    parts.description = &Label(engine, card, "Description", {-60, 385}, {740, 110}, 36, "");
+    parts.question = &Label(engine, card, "Question", {-130, 245}, {420, 120}, 80, "?");
     parts.question->bold = true;
 
-    auto& field = Place(engine, card, "AnswerField", {210, 250}, {260, 120});
+    auto& field = Place(engine, card, "AnswerField", {220, 245}, {260, 120});
     Rectangle(field, kField, false);
     auto& answered = Place(engine, field, "AnsweredImage", {0, 0}, {260, 120});
     parts.answeredImage = &Rectangle(answered, kAnswered, false);
     parts.answer = &Label(engine, field, "Answer", {0, 0}, {250, 120}, 80, "?");
     parts.answer->bold = true;
 
-    auto& pad = Place(engine, card, "Pad", {0, -110}, {3 * kKeySize + 2 * kKeyGap, 4 * kKeySize + 3 * kKeyGap});
+    auto& pad = Place(engine, card, "Pad", {0, -140}, {3 * kKeySize + 2 * kKeyGap, 4 * kKeySize + 3 * kKeyGap});
     const float step = kKeySize + kKeyGap;
     parts.digits.resize(10);
     for (int digit = 1; digit <= 9; ++digit) {
@@ -86,7 +87,7 @@ CalculatorPanelParts BuildCalculatorPanelObjects(engine::Engine& engine, engine:
     parts.digits[0] = &Key(engine, pad, "0", {0, -1.5f * step}, kKey, "0");
     parts.deleteButton = &Key(engine, pad, "Delete", {step, -1.5f * step}, kDeleteKey, "<");
 
-    parts.closeButton = &Key(engine, card, "Close", {kCardSize.x / 2 - 70, kCardSize.y / 2 - 70}, kDeleteKey, "X");
+    parts.closeButton = &Key(engine, card, "Close", {kCardSize.x / 2 - 75, kCardSize.y / 2 - 75}, kDeleteKey, "X", 110);
     return parts;
 }
 

@@ -1,0 +1,27 @@
+#include "localisation/QuarnLocalizedAsset.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "localisation/LocalizedSprite.h"
+
+namespace localisation {
+
+void LocalizeImageOf(engine::GameObject* target, std::string_view key) {
+    if (!target) {
+        engine::LogError("LocalizedAsset target is null");
+        return;
+    }
+    auto* image = target->GetComponent<engine::Image>();
+    if (!image || !image->sprite) return;
+    if (const auto* sprite = FindLocalizedSprite(target->engine(), key)) image->sprite = sprite;
+}
+
+void QuarnLocalizedAsset::LocalizeAsset(engine::GameObject* target) {
+    const auto* image = target ? target->GetComponent<engine::Image>() : nullptr;
+    LocalizeImageOf(target, image && image->sprite ? std::string_view(image->sprite->name) : std::string_view());
+}
+
+}  // namespace localisation

@@ -1,0 +1,22 @@
+#include "parents/InitializeSettings.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "parents/LaunchCounter.h"
+
+#include <string>
+
+namespace parents {
+
+void InitializeSettings::Awake() {
+    const std::string prefix = "quarn    A  W  A  K  E (   )    ";
+    engine::LogMessage(prefix + "InitializeSettings");
+    auto& e = engine();
+    engine::LogMessage(prefix + "timeout" + std::to_string(e.sleepTimeout));
+    e.sleepTimeout = kSleepTimeout;
+    engine::LogMessage(prefix + "timeout" + std::to_string(e.sleepTimeout));
+    engine::LogMessage("openTimes is " + std::to_string(LaunchCounter::CountLaunch(e)));
+    e.targetFrameRate = kFrameRate;
+}
+
+}  // namespace parents

@@ -1,0 +1,59 @@
+#include "parents/ParentsButtons.h"
+
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Links.h"
+#include "engine/Localization.h"
+#include "engine/Log.h"
+#include "letters/GameManager.h"
+
+namespace parents {
+
+std::string_view ParentsButtons::SectionOf(gameEnum game) {
+    return game == gameEnum::Letterloop ? "Letterloop" : "Numberloop";
+}
+
+void ParentsButtons::Start() {
+    if (game != gameEnum::Letterloop) return;
+    if (auto* driver = letters::GameManager::Instance()) phonicMode = driver->phonicMode();
+    ShowModeButtons();
+    const auto& language = engine().localization().language();
+    if (language != "FI" && language != "EN") {
+        if (_abcModeButton) _abcModeButton->gameObject().SetActive(false);
+        if (_phonicModeButton) _phonicModeButton->gameObject().SetActive(false);
+    }
+}
+
+void ParentsButtons::PressPhonicButton() {
+    if (game != gameEnum::Letterloop) return;
+    auto* driver = letters::GameManager::Instance();
+    if (!driver) return;
+    driver->TogglePhonicMode();
+    phonicMode = driver->phonicMode();
+    ShowModeButtons();
+}
+
+void ParentsButtons::ShowModeButtons() {
+    if (_abcModeButton) _abcModeButton->gameObject().SetActive(!phonicMode);
+    if (_phonicModeButton) _phonicModeButton->gameObject().SetActive(phonicMode);
+}
+
+void ParentsButtons::Open(const std::string& Url) {
+    if (Url.empty()) {
+        engine::LogWarning("ParentsButtons: the button has no link to open");
+        return;
+    }
+    engine().links().Open(Url);
+}
+
+void ParentsButtons::MainMenu() { engine().LoadScreen(game == gameEnum::Letterloop ? 0 : 1); }
+
+bool ParentsButtons::Invoke(std::string_view operation) {
+    if (operation == "MainMenu") MainMenu();
+    else if (operation == "PressPhonicButton") PressPhonicButton();
+    else return false;
+    return true;
+}
+
+}  // namespace parents

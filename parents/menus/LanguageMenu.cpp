@@ -1,0 +1,54 @@
+#include "parents/menus/LanguageMenu.h"
+
+#include "core/AudioManager.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Localization.h"
+#include "engine/Text.h"
+#include "numbers/IntroScreen.h"
+#include "numbers/NumberloopGameManager.h"
+
+namespace parents {
+namespace {
+
+core::AudioManager* DriverAudio() {
+    auto* driver = numbers::NumberloopGameManager::Instance();
+    return driver ? driver->audioManager() : nullptr;
+}
+
+}  // namespace
+
+void LanguageMenu::Awake() {
+    if (!_languageMenuAudio)
+        if (auto* menu = engine().Find("MainMenu")) _languageMenuAudio = menu->GetComponent<engine::AudioSource>();
+    if (!_buttonAudio)
+        if (auto* audio = DriverAudio()) _buttonAudio = audio->GetSFX("buttonTap");
+}
+
+void LanguageMenu::ChangeLanguage(std::string language) {
+    playAudio();
+    engine().localization().SetLanguage(std::move(language));
+    OnLanguageChanged();
+    ChangeActiveState(false);
+}
+
+void LanguageMenu::playAudio() {
+    if (_languageMenuAudio && _buttonAudio) _languageMenuAudio->PlayOneShot(_buttonAudio, 1);
+}
+
+void LanguageMenu::OnLanguageChanged() {
+    if (auto* audio = DriverAudio()) audio->ChangeLanguage();
+    if (_introScreen) _introScreen->FetchLocalizations();
+    const auto& localization = engine().localization();
+    if (_parentsButtonLabel) _parentsButtonLabel->text = localization.Get("PARENTS", "Numberloop");
+    if (_moreGamesButtonLabel) _moreGamesButtonLabel->text = localization.Get("MORE_GAME_LABEL", "Numberloop");
+}
+
+bool LanguageMenu::Invoke(std::string_view operation) {
+    if (operation == "ChangeLanguageToEN") ChangeLanguageToEN();
+    else if (operation == "ChangeLanguageToFI") ChangeLanguageToFI();
+    else return false;
+    return true;
+}
+
+}  // namespace parents

@@ -1,0 +1,267 @@
+#include "services/ads/DynamicAdDownloader.h"
+
+#include "engine/Engine.h"
+#include "engine/Links.h"
+#include "engine/Localization.h"
+#include "engine/Log.h"
+#include "engine/Network.h"
+#include "engine/Settings.h"
+#include "engine/UrlEncoding.h"
+#include "engine/WebRequest.h"
+#include "numbers/NumberloopGameManager.h"
+#include "parents/LaunchCounter.h"
+#include "parents/ParentalCalculator.h"
+#include "services/FacebookHandler.h"
+#include "services/FirebaseHandler.h"
+
+#include <algorithm>
+#include <cctype>
+#include <nlohmann/json.hpp>
+
+namespace services {
+namespace {
+
+struct ServerAddress {
+    std::string host;
+    int port = 443;
+};
+
+// The host and port of an http or https address ("https://links.example.org:8443/go").
+ServerAddress HostOf(std::string_view url) {
+    ServerAddress server;
+    const auto scheme = url.find("://");
+    if (scheme != std::string_view::npos) {
+        if (url.substr(0, scheme) == "http") server.port = 80;
+        url.remove_prefix(scheme + 3);
+    }
+    url = url.substr(0, url.find_first_of("/?#"));
+    if (const auto at = url.rfind('@'); at != std::string_view::npos) url.remove_prefix(at + 1);
+    std::string_view port;
+    if (url.starts_with('[')) {
+        const auto close = url.find(']');
+        server.host = std::string(url.substr(1, close == std::string_view::npos ? url.size() : close - 1));
+        if (close != std::string_view::npos && close + 1 < url.size() && url[close + 1] == ':') port = url.substr(close + 2);
+    } else {
+        const auto colon = url.rfind(':');
+        server.host = std::string(url.substr(0, colon));
+        if (colon != std::string_view::npos) port = url.substr(colon + 1);
+    }
+    if (!port.empty() && port.size() <= 5 && std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        server.port = std::stoi(std::string(port));
+    return server;
+}
+
+FirebaseHandler* DriverFirebase() {
+    auto* driver = numbers::NumberloopGameManager::Instance();
+    if (!driver) return nullptr;
+    auto& object = driver->gameObject();
+    if (auto* handler = object.GetComponent<FirebaseHandler>()) return handler;
+    return &object.AddComponent<FirebaseHandler>();
+}
+
+bool ReadRecords(const nlohmann::json& root, const char* key, std::vector<DynamicAdDownloader::AdRecord>& records,
+                 std::string& error) {
+    const auto list = root.find(key);
+    if (list == root.end() || list->is_null()) return true;
+    if (!list->is_array()) {
+        error = std::string("\"") + key + "\" is not a list";
+        return false;
+    }
+    for (const auto& entry : *list) {
+        if (!entry.is_object()) {
+            error = std::string("an entry of \"") + key + "\" is not an object";
+            return false;
+        }
+        DynamicAdDownloader::AdRecord record;
+        const auto text = [&](const char* field, std::string& into) {
+            const auto value = entry.find(field);
+            if (value == entry.end() || value->is_null()) return true;
+            if (!value->is_string()) return false;
+            into = value->get<std::string>();
+            return true;
+        };
+        const auto feature = entry.find("feature");
+        const auto crc = entry.find("crc");
+        if (!text("id", record.id) || !text("img", record.img) ||
+            (feature != entry.end() && !feature->is_null() && !feature->is_boolean()) ||
+            (crc != entry.end() && !crc->is_null() && !crc->is_number_unsigned())) {
+            error = std::string("an entry of \"") + key + "\" has a field of the wrong kind";
+            return false;
+        }
+        if (feature != entry.end() && feature->is_boolean()) record.feature = feature->get<bool>();
+        if (crc != entry.end() && crc->is_number_unsigned()) {
+            const auto value = crc->get<std::uint64_t>();
+            if (value > 0xFFFFFFFFull) {
+                error = std::string("an entry of \"") + key + "\" has a crc beyond 32 bits";
+                return false;
+            }
+            record.crc = static_cast<std::uint32_t>(value);
+        }
+        records.push_back(std::move(record));
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string DynamicAdDownloader::FeedFileName(DynamicAdType adType, std::string_view language) {
+    std::string code(language);
+    std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return std::string("dynamic") + (adType == DynamicAdType::B ? "B" : "") + "_" + code + ".ads";
+}
+
+std::optional<DynamicAdDownloader::Root> DynamicAdDownloader::ParseFeed(std::string_view text, std::string& error) {
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded()) {
+        error = "the feed is not JSON";
+        return std::nullopt;
+    }
+    if (!json.is_object()) {
+        error = "the feed is not a JSON object";
+        return std::nullopt;
+    }
+    Root root;
+    if (!ReadRecords(json, "iphone", root.iphone, error) || !ReadRecords(json, "ipad", root.ipad, error) ||
+        !ReadRecords(json, "play", root.play, error) || !ReadRecords(json, "amazon", root.amazon, error))
+        return std::nullopt;
+    return root;
+}
+
+std::string DynamicAdDownloader::Language() const {
+    std::string code = engine().localization().language();
+    std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return code;
+}
+
+void DynamicAdDownloader::Awake() {
+    const auto& settings = engine().settings();
+    if (_serverLocation.empty() && !settings.Get("contentServer").empty())
+        _serverLocation = settings.Get("contentServer") + "/dynads/";
+    if (_linkServerURL.empty()) _linkServerURL = settings.Get("linkServerUrl");
+    while (!_linkServerURL.empty() && _linkServerURL.back() == '/') _linkServerURL.pop_back();
+    if (_currentGameID.empty()) _currentGameID = settings.Get("appId");
+    if (!reachability) reachability = [this] { return engine().network().Reachability(); };
+}
+
+void DynamicAdDownloader::Start() {
+    FacebookHandler::InitFBSDK();
+    parents::LaunchCounter::CountLaunch(engine());
+    const engine::Ref<DynamicAdDownloader> self(*this);
+    if (_adButtonCalculator)
+        _adButtonCalculator->SetSuccessMethod([self](bool) {
+            if (self) self->OpenLink(0);
+        });
+    if (_spinner) _spinner->SetActive(true);
+    if (downloadAdAtStart && !_serverLocation.empty()) StartCoroutineTestDownload();
+    if (!_linkServerURL.empty() && reachability() != engine::NetworkReachability::NotReachable) {
+        const auto server = HostOf(_linkServerURL);
+        linkServerPort_ = server.port;
+        StartCoroutine(LookUpLinkServer(server.host));
+        return;
+    }
+    DynamicAdComplete(true);
+}
+
+engine::Routine DynamicAdDownloader::LookUpLinkServer(std::string host) {
+    const auto found = co_await engine::HostLookup(host);
+    const auto address = found.LastIPv4();
+    if (!found.ok()) engine::LogWarning("DynamicAdDownloader: the link server's name was not found: " + found.error);
+    if (address.empty()) {
+        DynamicAdComplete(true);
+        co_return;
+    }
+    StartCoroutine(PingLinkServer(address));
+}
+
+engine::Routine DynamicAdDownloader::PingLinkServer(std::string address) {
+    const auto echo = co_await engine::EchoProbe(address, linkServerPort_);
+    if (echo.time < 0) {
+        DynamicAdComplete(true);
+        co_return;
+    }
+    auto* firebase = DriverFirebase();
+    if (!firebase) {
+        DynamicAdComplete(true);
+        co_return;
+    }
+    const engine::Ref<DynamicAdDownloader> self(*this);
+    firebase->StartInitialization([self] {
+        if (self) self->DynamicAdComplete(false);
+    });
+}
+
+void DynamicAdDownloader::DynamicAdComplete(bool) {
+    if (completed_) return;  // the menu is on its way already
+    completed_ = true;
+    engine().LoadScreen(1);
+}
+
+void DynamicAdDownloader::StartCoroutineTestDownload() { StartCoroutine(GetAdsFile(DynamicAdType::A)); }
+
+void DynamicAdDownloader::HideLoading() {
+    if (_spinner) _spinner->SetActive(false);
+    if (_loadingPaw) _loadingPaw->SetActive(false);
+}
+
+engine::Routine DynamicAdDownloader::GetAdsFile(DynamicAdType adType) {
+    if (_serverLocation.empty()) {
+        engine::LogWarning("DynamicAdDownloader: no feed address (setting contentServer)");
+        co_return;
+    }
+    const auto fileName = FeedFileName(adType, engine().localization().language());
+    if (_spinner) _spinner->SetActive(false);
+    if (_loadingPaw) _loadingPaw->SetActive(true);
+    const auto feed = co_await engine::WebRequest::Get(_serverLocation + fileName);
+    if (!feed.ok()) {
+        HideLoading();
+        engine::LogError(feed.error);
+        co_return;
+    }
+    std::string error;
+    auto root = ParseFeed(feed.body, error);
+    if (!root) {
+        HideLoading();
+        engine::LogError("DynamicAdDownloader: " + fileName + ": " + error);
+        co_return;
+    }
+    AdsByOS = std::move(root);
+    const auto ad = std::find_if(AdsByOS->play.begin(), AdsByOS->play.end(),
+                                 [this](const AdRecord& record) { return record.id != _currentGameID; });
+    if (ad == AdsByOS->play.end()) {
+        HideLoading();
+        co_return;
+    }
+    _adGameID = ad->id;
+    engine::LogMessage("Ad Game ID: " + _adGameID);
+    const auto picture = co_await engine::WebRequest::GetPicture(_serverLocation + engine::PercentEncode(ad->img));
+    HideLoading();
+    if (!picture.ok() || !picture.sprite) {
+        engine::LogError(picture.ok() ? std::string("DynamicAdDownloader: the picture is empty") : picture.error);
+        co_return;
+    }
+    adPicture_ = *picture.sprite;
+    if (_adImage) _adImage->sprite = &*adPicture_;
+    if (_adBorder) _adBorder->gameObject().SetActive(true);
+}
+
+void DynamicAdDownloader::OpenLink(int) {
+    if (_linkServerURL.empty()) {
+        engine::LogWarning("DynamicAdDownloader: no link server (setting linkServerUrl)");
+        DynamicAdComplete(false);
+        return;
+    }
+    const auto link = _linkServerURL + "?id=" + engine::PercentEncode(_adGameID) + "&m=play&l=" +
+                      engine::PercentEncode(Language()) + "&s=" + engine::PercentEncode(_currentGameID);
+    engine().links().Open(link);
+    FirebaseHandler::LogCustomEvent("DynamicAdPress", "AdvertisedGame", _adGameID);
+    DynamicAdComplete(false);
+}
+
+bool DynamicAdDownloader::Invoke(std::string_view operation) {
+    if (operation == "StartCoroutineTestDownload") StartCoroutineTestDownload();
+    else if (operation == "DynamicAdComplete") DynamicAdComplete(true);
+    else return false;
+    return true;
+}
+
+}  // namespace services

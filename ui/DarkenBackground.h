@@ -1,0 +1,22 @@
+#pragma once
+// Shows a darkening overlay while its own object is active, and hides it again with it.
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+
+namespace ui {
+
+class DarkenBackground : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> _bgDarkener;
+
+    void OnEnable() override {
+        if (_bgDarkener) _bgDarkener->SetActive(true);
+    }
+    void OnDisable() override {
+        if (_bgDarkener) _bgDarkener->SetActive(false);
+    }
+};
+
+}  // namespace ui

@@ -1,0 +1,12 @@
+#include "ui/RotateSprite.h"
+
+#include "engine/Engine.h"
+#include "engine/Transform.h"
+
+namespace ui {
+
+void RotateSprite::Update() {
+    transform().localRotation += spinVector.z * static_cast<float>(_spinSpeed) * engine().deltaTime();
+}
+
+}  // namespace ui
