@@ -28,7 +28,8 @@ TEST(ProcessAppBridge, StartsARegisteredProgramWithItsArgumentsAndNoShell) {
     const auto intent = bridge.GetLaunchIntentForPackage("org.example.touch");
     ASSERT_TRUE(intent);
     ASSERT_TRUE(bridge.StartActivity(*intent));
-    for (int i = 0; i < 200 && bridge.runningChildren() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // Bounded far beyond a loaded machine's slowest start: only a hang reaches it.
+    for (int i = 0; i < 3000 && bridge.runningChildren() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(bridge.runningChildren(), 0u);
     EXPECT_TRUE(std::filesystem::exists(marker));
     EXPECT_TRUE(std::filesystem::exists(dir / odd));

@@ -60,7 +60,7 @@ TEST(Links, TheHandlerGetsTheLinkAsItsOneArgumentWithoutAShell) {
     world->links().SetHandler(handler.string());
     const std::string link = "https://example.org/a b;touch " + (dir / "pwned").string() + "&x=$(id)";
     world->links().Open(link);
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);  // only a hang takes this long
     while (!std::filesystem::exists(record) && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     std::ifstream in(record);

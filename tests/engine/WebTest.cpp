@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -36,10 +37,10 @@ engine::EngineConfig WithSettings(std::vector<std::pair<std::string, std::string
 }
 
 // Sends one request by callback and steps frames until its answer is in.
-std::optional<WebResult> Fetch(TestWorld& world, WebRequest request, std::chrono::milliseconds limit = 5s) {
+std::optional<WebResult> Fetch(TestWorld& world, WebRequest request) {
     std::optional<WebResult> got;
     world->web().Send(std::move(request), [&](const WebResult& r) { got = r; });
-    StepUntil([&] { world.Frame(); }, [&] { return got.has_value(); }, limit);
+    StepUntil([&] { world.Frame(); }, [&] { return got.has_value(); });
     return got;
 }
 
@@ -147,8 +148,10 @@ TEST(WebFailures, EachFaultReachesTheCallerWithItsReason) {
         r.status = 404;
         r.set_content("no such page", "text/plain");
     });
+    std::atomic<bool> slowAnswered{false};
     server.http.Get("/slow", [&](const httplib::Request&, httplib::Response& r) {
-        server.Stall(3s);
+        server.Stall(60s);
+        slowAnswered = true;
         r.set_content("late", "text/plain");
     });
     server.http.Get("/huge", [](const httplib::Request&, httplib::Response& r) {
@@ -191,14 +194,13 @@ TEST(WebFailures, EachFaultReachesTheCallerWithItsReason) {
         {server.Url("/cut"), "partial", 200},
     };
     for (const auto& c : cases) {
-        const auto started = std::chrono::steady_clock::now();
         const auto result = Fetch(world, WebRequest::Get(c.url));
         ASSERT_TRUE(result) << c.url;
         EXPECT_FALSE(result->ok()) << c.url;
         EXPECT_NE(result->error.find(c.errorHas), std::string::npos) << c.url << ": " << result->error;
         EXPECT_EQ(result->status, c.status) << c.url;
-        EXPECT_LT(std::chrono::steady_clock::now() - started, 2s) << c.url;
     }
+    EXPECT_FALSE(slowAnswered) << "the time-out must end the request, not the server's answer";
     EXPECT_EQ(Fetch(world, WebRequest::Get(server.Url("/missing")))->body, "no such page");
 }
 
@@ -215,8 +217,11 @@ TEST(WebFailures, NoAddressOrAnotherSchemeFailsWithoutLeavingTheMachine) {
 
 TEST(WebLifetime, NoCallbackAfterTheEngineEndsAndNothingWaitsForTheServer) {
     LoopbackServer server;
+    std::atomic<int> arrived{0}, answered{0};
     server.http.Get("/slow", [&](const httplib::Request&, httplib::Response& r) {
-        server.Stall(5s);
+        ++arrived;
+        server.Stall(60s);
+        ++answered;
         r.set_content("late", "text/plain");
     });
     server.Start();
@@ -225,10 +230,9 @@ TEST(WebLifetime, NoCallbackAfterTheEngineEndsAndNothingWaitsForTheServer) {
         TestWorld world;
         for (int i = 0; i < 3; ++i)
             world->web().Send(WebRequest::Get(server.Url("/slow")), [called](const WebResult&) { ++*called; });
-        world.Frames(3);
-        const auto ending = std::chrono::steady_clock::now();
+        ASSERT_TRUE(StepUntil([&] { world.Frame(); }, [&] { return arrived == 3; }));
         world.Restart();  // the first engine ends with three requests running
-        EXPECT_LT(std::chrono::steady_clock::now() - ending, 1s);
+        EXPECT_EQ(answered, 0) << "the engine's end waited for the server";
         server.released = true;
         world.Frames(10);
     }

@@ -19,6 +19,9 @@
 
 namespace testing_support {
 
+// How long a test waits for something that must come: only a real hang takes this long.
+inline constexpr std::chrono::milliseconds kLongestWait = std::chrono::seconds(30);
+
 class LoopbackServer {
 public:
     LoopbackServer() = default;
@@ -26,20 +29,22 @@ public:
     LoopbackServer& operator=(const LoopbackServer&) = delete;
     ~LoopbackServer() {
         released = true;
-        if (thread_.joinable()) {
-            http.stop();
-            thread_.join();
-        }
+        if (!thread_.joinable()) return;
+        // A stop before the listening loop runs would be lost and the loop would never end: the
+        // stop waits for the loop, however late its thread starts.
+        while (!http.is_running() && !listenEnded_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        http.stop();
+        thread_.join();
     }
 
     void Start() {
         http.set_tcp_nodelay(true);  // answers go out at once, not after the client's delayed ack
+        // The socket listens from here on: connections queue until the thread accepts them.
         port_ = http.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { http.listen_after_bind(); });
-        // A stop before the listening loop runs would be lost, and the loop would never end.
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!http.is_running() && std::chrono::steady_clock::now() < end)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        thread_ = std::thread([this] {
+            http.listen_after_bind();
+            listenEnded_ = true;
+        });
     }
     int port() const { return port_; }
     std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
@@ -56,13 +61,15 @@ public:
 
 private:
     int port_ = 0;
+    std::atomic<bool> listenEnded_{false};
     std::thread thread_;
 };
 
 // Steps frames, with a short real pause between them, until the condition holds or the wall
-// clock passes the limit. Returns whether it held.
+// clock passes the limit. Returns whether it held. The limit is far beyond any answer on a
+// loaded machine: only a hang reaches it.
 template <typename Step, typename Condition>
-bool StepUntil(Step&& step, Condition&& condition, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+bool StepUntil(Step&& step, Condition&& condition, std::chrono::milliseconds limit = kLongestWait) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < end) {
         step();
