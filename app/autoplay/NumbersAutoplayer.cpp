@@ -189,7 +189,8 @@ void NumbersAutoplayer::ReportRound(int percent) {
 
 void NumbersAutoplayer::Report(const std::string& line) {
     if (out) *out << line << std::endl;
-    engine::LogMessage("Autoplay: {}", line);
+    // Shown on standard output already: the terminal shows it once, the log keeps it.
+    engine::Log::Write(engine::LogKind::Message, "Autoplay: " + line, /*echo=*/out == nullptr);
 }
 
 void NumbersAutoplayer::WatchProgress() {
