@@ -1,5 +1,9 @@
 #include "app/Options.h"
 
+#include "engine/Localization.h"
+
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <fmt/format.h>
 
@@ -36,7 +40,7 @@ std::string Usage() {
         "  --seed N           seed of every random generator (default: a fresh one, logged, so that\n"
         "                     --seed N replays the run)\n"
         "  --data-dir DIR     the persistent data folder (default: the XDG data folder)\n"
-        "  --lang CODE        the language: EN, FI, RU, JA, ... (default EN)\n"
+        "  --lang CODE        the language, one the content has: EN, FI, RU, JA (default EN)\n"
         "  --size WxH         the screen size the layouts see (default 1920x1080)\n"
         "  --script FILE      run the steps of an automation script, exit non-zero at the first failing one\n"
         "  --dump-tree        print the object tree as JSON at the end of the run\n"
@@ -101,7 +105,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, s
             if (!value() || !ParseNumber(text, options.mistakes) || !(options.mistakes >= 0 && options.mistakes <= 1))
                 return bad("a share from 0 to 1");
         } else if (argument == "--lang") {
-            if (!value() || text.empty()) return bad("a language code");
+            if (!value() || !engine::Localization::IsLanguageCode(text)) return bad("a language code (letters and _)");
             options.language = text;
         } else if (argument == "--device-id") {
             if (!value() || text.empty()) return bad("an identifier");
@@ -124,6 +128,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, s
         }
     }
     return options;
+}
+
+std::string UnknownLanguage(const Options& options, const std::vector<std::string>& languages) {
+    std::string code = options.language;
+    for (auto& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (languages.empty() || std::find(languages.begin(), languages.end(), code) != languages.end()) return {};
+    std::string list;
+    for (const auto& language : languages) list += (list.empty() ? "" : ", ") + language;
+    return fmt::format("--lang {}: the content has no such language (it has {})", options.language, list);
 }
 
 }  // namespace app

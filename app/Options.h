@@ -40,6 +40,9 @@ inline constexpr long kIdleHeadlessFrames = 600;
 // Parses the words after the program name. On a bad option returns nothing and fills the error
 // text (the caller prints it with the usage and exits with 2).
 std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, std::string& error);
+// Empty when the options' language is one of `languages` (the content's; an empty list takes
+// any code); else what to tell the user, with the list.
+std::string UnknownLanguage(const Options& options, const std::vector<std::string>& languages);
 std::string Usage();
 
 }  // namespace app

@@ -1,5 +1,8 @@
 #include "app/Script.h"
 
+#include "engine/AtomicFile.h"
+#include "engine/Localization.h"
+
 #include <charconv>
 #include <cmath>
 #include <fmt/format.h>
@@ -84,7 +87,9 @@ std::string Read(const std::vector<std::string>& words, ScriptStep& step) {
     if (verb == "seed") return whole(Kind::Seed, "seed N", "a whole number");
     if (verb == "lang") {
         step.kind = Kind::Lang;
-        return wants(1, "lang CODE");
+        if (auto e = wants(1, "lang CODE"); !e.empty()) return e;
+        return engine::Localization::IsLanguageCode(args[0]) ? std::string()
+                                                             : fmt::format("'{}' is not a language code", args[0]);
     }
     if (verb == "frames") {
         if (auto e = whole(Kind::Frames, "frames N", "a count of frames"); !e.empty()) return e;
@@ -201,15 +206,14 @@ std::optional<Script> Script::Parse(std::string_view text, ScriptFailure& failur
 }
 
 std::optional<Script> Script::Load(const std::filesystem::path& file, ScriptFailure& failure) {
-    std::error_code error;
-    std::ifstream in(file, std::ios::binary);
-    if (!in || std::filesystem::is_directory(file, error)) {
-        failure = {0, file.string(), "the script cannot be read"};
+    // A script is a few hundred lines; a pipe or a huge file is refused rather than waited on.
+    const auto read = engine::ReadNamedFile(file, engine::kStoreFileLimit);
+    if (read.status != engine::StoreFileRead::Status::Read) {
+        failure = {0, file.string(),
+                   read.problem.empty() ? "the script cannot be read" : "the script cannot be read (" + read.problem + ")"};
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto script = Parse(text.str(), failure);
+    auto script = Parse(read.text, failure);
     if (!script && failure.line == 0) failure.step = file.string();
     return script;
 }

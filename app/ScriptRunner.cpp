@@ -59,13 +59,21 @@ std::optional<ScriptFailure> ScriptRunner::Run(const Script& script) {
     return std::nullopt;
 }
 
+std::string ScriptRunner::Language(const std::string& code) {
+    auto& localization = engine_.localization();
+    if (localization.SetLanguage(code)) return {};
+    std::string list;
+    for (const auto& language : localization.languages()) list += (list.empty() ? "" : ", ") + language;
+    return fmt::format("the content has no such language (it has {})", list);
+}
+
 bool ScriptRunner::Frame() { return !engine_.quitting() && frontEnd_.Frame(); }
 
 std::string ScriptRunner::Perform(const ScriptStep& step) {
     const auto& args = step.arguments;
     switch (step.kind) {
         case Kind::Seed: ReseedAll(engine_, step.whole); return {};
-        case Kind::Lang: engine_.localization().SetLanguage(args[0]); return {};
+        case Kind::Lang: return Language(args[0]);
         case Kind::Frames: return Frames(static_cast<long>(step.whole));
         case Kind::Wait: return WaitSeconds(step.number);
         case Kind::WaitUntilShown: return WaitUntil(args[0], true, step.number);

@@ -41,6 +41,7 @@ private:
     // One frame through the front end; false once the app has quit.
     bool Frame();
     std::string Frames(long count);
+    std::string Language(const std::string& code);
     std::string WaitSeconds(double seconds);
     std::string WaitUntil(const std::string& path, bool shown, double seconds);
     std::string Tap(const std::string& path);

@@ -103,10 +103,12 @@ std::vector<long> SetAsideNumbers(const std::filesystem::path& file) {
 
 }  // namespace
 
-StoreFileRead ReadStoreFile(const std::filesystem::path& file, std::size_t limit) {
+namespace {
+
+StoreFileRead ReadRegularFile(const std::filesystem::path& file, std::size_t limit, bool followLinks) {
     StoreFileRead result;
-    // Non-blocking, so a pipe in the file's place cannot hold the start; no link is followed.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    // Non-blocking, so a pipe in the file's place cannot hold the start.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW));
     if (fd < 0) {
         const int error = errno;
         if (error == ENOENT) return result;
@@ -145,6 +147,12 @@ StoreFileRead ReadStoreFile(const std::filesystem::path& file, std::size_t limit
     ::close(fd);
     if (result.status != StoreFileRead::Status::Read) result.text.clear();
     return result;
+}
+
+}  // namespace
+
+StoreFileRead ReadStoreFile(const std::filesystem::path& file, std::size_t limit) {
+    return ReadRegularFile(file, limit, /*followLinks=*/false);
 }
 
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents) {
@@ -209,8 +217,12 @@ std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file,
     return copy;
 }
 
+StoreFileRead ReadNamedFile(const std::filesystem::path& file, std::size_t limit) {
+    return ReadRegularFile(file, limit, /*followLinks=*/true);
+}
+
 std::optional<std::string> ReadFile(const std::filesystem::path& file, std::size_t limit) {
-    auto read = ReadStoreFile(file, limit);
+    auto read = ReadNamedFile(file, limit);
     switch (read.status) {
         case StoreFileRead::Status::Read: return std::move(read.text);
         case StoreFileRead::Status::Missing: return std::nullopt;

@@ -43,8 +43,12 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view con
 // when it could not be written (logged).
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file, std::string_view text);
 
-// The whole file (a content file; same refusals as ReadStoreFile). None when it does not exist
-// (silently: a first start has no files) or cannot be read (logged).
+// The same for a file the user names (a script, the settings): a link is followed.
+StoreFileRead ReadNamedFile(const std::filesystem::path& file, std::size_t limit);
+
+// The whole file of one the user or the content names (a table, a script, the settings): links
+// are followed, but only a regular file of at most `limit` bytes is read, without blocking.
+// None when it does not exist (silently: a first start has no files) or cannot be read (logged).
 std::optional<std::string> ReadFile(const std::filesystem::path& file, std::size_t limit = kStoreFileLimit * 16);
 
 }  // namespace engine

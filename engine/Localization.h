@@ -11,6 +11,7 @@
 #include "engine/PoFile.h"
 
 #include <filesystem>
+#include <set>
 #include <fmt/format.h>
 #include <span>
 #include <string>
@@ -25,15 +26,23 @@ public:
 
     const std::string& language() const { return language_; }
     // Switches the current language and tells the listeners; the same language again does
-    // nothing. The code is taken in upper case.
-    void SetLanguage(std::string code);
+    // nothing. The code is taken in upper case. Only a language the content has is taken (a
+    // code of letters and '_' with a table); any other is refused with one line (false) and
+    // the language stays. A constructor given one starts in English.
+    bool SetLanguage(std::string code);
+
+    // A language code: 1 to 8 letters and '_' (EN, SV_FI); nothing that could name a path.
+    static bool IsLanguageCode(std::string_view code);
+    // The languages with a table in the folder, in code order.
+    static std::vector<std::string> LanguagesIn(const std::filesystem::path& tablesDir);
     // Runs after each switch, with the new code.
     Event<const std::string&> onLanguageChanged;
 
-    // The text in the current language; a key missing from the section and the default
-    // section logs one line and comes back as the key itself.
+    // The text in the current language; a key the language lacks in the section and the
+    // default section is taken from English (one line per key, the first time), and one that
+    // English lacks too logs one line (once) and comes back as the key itself.
     std::string Get(std::string_view key, std::string_view section = {}) const;
-    // The same lookup without the log line: null when the key has no text.
+    // The same lookup (English too) without the log line: null when the key has no text.
     const std::string* Find(std::string_view key, std::string_view section = {}) const;
     // The sprite the current language shows for the key; the key itself when it has none.
     std::string GetSpriteKey(std::string_view key) const;
@@ -51,11 +60,15 @@ public:
     static std::string FormatArguments(std::string_view text, std::span<const std::string> arguments);
 
 private:
-    const TextTable& Table() const;
+    const TextTable& Table(const std::string& language) const;
+    const std::string* FindIn(const std::string& language, std::string_view key, std::string_view section) const;
+    // True the first time for this language, section and key.
+    bool FirstReport(std::string_view key, std::string_view section) const;
 
     std::filesystem::path tablesDir_;
     std::string language_;
     mutable std::map<std::string, TextTable, std::less<>> tables_;  // read on first use
+    mutable std::set<std::string, std::less<>> reported_;          // "LANG\x1fsection\x1fkey" logged
 };
 
 }  // namespace engine

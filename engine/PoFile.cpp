@@ -108,7 +108,10 @@ public:
         if (line.front() == '"') {
             if (recovering_) return;
             if (!field_) return Fail("a continued string outside an entry");
-            Append(*field_, line);
+            // A bad continuation costs its own line only: the entry keeps the rest.
+            std::string problem;
+            if (auto text = Unquote(line, problem)) *field_ += *text;
+            else Note(problem + " (the line is left out)");
             return;
         }
         Keyword(line);
@@ -163,7 +166,8 @@ private:
             if (entry_.text) return Fail("a second msgstr in one entry");
             target = &entry_.text;
         } else {
-            return Fail(fmt::format("unknown keyword \"{}\"", keyword));
+            // The keyword is outside text: the log line quotes a bounded part of it.
+            return Fail(fmt::format("unknown keyword \"{}{}\"", keyword.substr(0, 40), keyword.size() > 40 ? "..." : ""));
         }
         *target = std::string();
         field_ = &**target;

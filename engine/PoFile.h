@@ -8,8 +8,10 @@
 //
 // C escapes are decoded. Plural forms keep only their first form; fuzzy, obsolete (#~) and
 // untranslated (empty msgstr) entries and the header entry (empty msgid) are left out, as
-// gettext itself does. A damaged entry is skipped up to the next entry, and the file's problems
-// are logged as one line; every entry that did parse is kept.
+// gettext itself does. A damaged line costs that line only: a bad continued string is left out
+// of its entry, a bad keyword line drops its entry (the key then falls back to English) and
+// the next entry is read as usual. The file's problems are logged as one line; every entry
+// that did parse is kept.
 
 #include <filesystem>
 #include <map>

@@ -77,8 +77,8 @@ bool Preferences::Save() {
     if (!saving_) return false;
     if (!changed_) return true;
     nlohmann::json json = nlohmann::json::object();
-    for (const auto& [key, value] : values_)
-        std::visit([&json, &key](const auto& v) { json[key] = v; }, value);
+    for (const auto& entry : values_)
+        std::visit([&json, &key = entry.first](const auto& v) { json[key] = v; }, entry.second);
     if (!WriteFileAtomically(file_, json.dump(2) + "\n")) return false;
     changed_ = false;
     return true;

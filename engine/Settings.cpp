@@ -1,5 +1,7 @@
 #include "engine/Settings.h"
 
+#include "engine/AtomicFile.h"
+#include "engine/JsonLimits.h"
 #include "engine/Log.h"
 
 #include <charconv>
@@ -19,6 +21,11 @@ std::string_view Trim(std::string_view text) {
 }
 
 bool ReadJson(const std::string& text, Settings& settings, std::string& error) {
+    // Settings are one level deep; a deeper file is refused before anything recurses into it.
+    if (!JsonDepthWithin(text, 16)) {
+        error = "nested too deep";
+        return false;
+    }
     const auto json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
         error = "not a JSON object";
@@ -54,15 +61,14 @@ bool ReadLines(const std::string& text, Settings& settings, std::string& error) 
 }  // namespace
 
 Settings Settings::Load(const std::filesystem::path& file) {
-    std::error_code isFolder;
-    std::ifstream in(file, std::ios::binary);
-    if (!in || std::filesystem::is_directory(file, isFolder)) {
-        LogError("Settings file {} cannot be read; using no settings", file.string());
+    // Bounded, and a pipe in the file's place is refused rather than waited on.
+    auto read = ReadNamedFile(file, kStoreFileLimit);
+    if (read.status != StoreFileRead::Status::Read) {
+        LogError("Settings file {} cannot be read{}; using no settings", file.string(),
+                 read.problem.empty() ? "" : " (" + read.problem + ")");
         return {};
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    std::string text = buffer.str();
+    std::string text = std::move(read.text);
     if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);  // the byte order mark some editors write
     Settings settings;
     std::string error;

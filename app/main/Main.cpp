@@ -5,6 +5,7 @@
 #include "app/Options.h"
 #include "app/autoplay/Autoplay.h"
 #include "app/autoplay/AutoplayRun.h"
+#include "engine/Localization.h"
 #include "engine/Log.h"
 
 #include <cstdlib>
@@ -34,10 +35,16 @@ int main(int argc, char** argv) {
         fmt::print("{}\n", app::Usage());
         return 0;
     }
+    const auto content = ContentRoot(argv[0]);
+    if (const auto unknown = app::UnknownLanguage(*options, engine::Localization::LanguagesIn(content / "loc"));
+        !unknown.empty()) {
+        fmt::print(stderr, "learnapp: {}\n", unknown);
+        return 2;
+    }
     engine::Log::SetEcho(true);
     if (app::AutoplayByDefault(*options)) options->autoplay = true;
 
-    app::App app(std::move(*options), ContentRoot(argv[0]));
+    app::App app(std::move(*options), content);
     if (!app.Start()) return 1;
     const auto frontEnd = app::MakeFrontEnd(app.options(), app.engine());
     // Headless, the game's end ends the run; a script decides that itself.

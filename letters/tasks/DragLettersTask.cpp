@@ -54,11 +54,22 @@ std::string DragLettersTask::Unplayable(const std::string& word) const {
     return {};
 }
 
-std::string DragLettersTask::ChooseWord() {
+namespace {
+
+std::string WordListKey() {
     auto* driver = assets::Driver();
     const auto difficulty = driver ? driver->gameDifficulty() : quarn::enums::GameDifficulty::Easy;
-    const std::string listKey = "DragLetters_" + quarn::enums::ToString(difficulty) + "_Options";
-    const auto words = SplitList(assets::Text(listKey));
+    return "DragLetters_" + quarn::enums::ToString(difficulty) + "_Options";
+}
+
+}  // namespace
+
+std::vector<std::string> DragLettersTask::WordList() const { return SplitList(assets::Text(WordListKey())); }
+
+std::string DragLettersTask::ChooseWord() {
+    auto* driver = assets::Driver();
+    const std::string listKey = WordListKey();
+    const auto words = WordList();
     if (words.empty()) {
         engine::LogError("DragLettersTask: the word list {} is empty", listKey);
         return {};

@@ -46,6 +46,10 @@ public:
     const std::string& correctAnswer() const { return correctAnswer_; }
     const std::vector<engine::Ref<LetterSlot>>& activeSlots() const { return activeSlots_; }
     bool IsVowel(std::string_view letter) const;
+    // Why the word (a key of the language's table) cannot be offered here; empty when it can.
+    std::string Unplayable(const std::string& word) const;
+    // The words of the difficulty's list in the current language.
+    std::vector<std::string> WordList() const;
 
     void Start() override;
     bool Invoke(std::string_view operation) override;
@@ -57,8 +61,6 @@ private:
     engine::Routine WaitUntilSoundEnd();
     // Easy outside Russian: only vowels are dragged.
     bool OnlyVowelsOpen() const;
-    // Why the word cannot be offered; empty when it can.
-    std::string Unplayable(const std::string& word) const;
     std::string ChooseWord();
 
     std::string wordKey_;

@@ -53,7 +53,7 @@ TEST(Options, BadOptionsAreRefusedWithAMessageNamingThem) {
         {{"--mistakes", "1.5"}, "--mistakes wants a share from 0 to 1, not '1.5'"},
         {{"--mistakes", "nan"}, "--mistakes wants a share from 0 to 1, not 'nan'"},
         {{"--script"}, "--script needs a value"},
-        {{"--lang", ""}, "--lang wants a language code, not ''"},
+        {{"--lang", ""}, "--lang wants a language code (letters and _), not ''"},
         {{"--bogus"}, "unknown option '--bogus'"},
         {{"--headless", "demo"}, "unexpected word 'demo' (the build comes first)"},
     };

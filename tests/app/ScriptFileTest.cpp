@@ -9,6 +9,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 std::filesystem::path Write(const testing_support::TempDir& dir, const std::string& name, std::string_view text) {
@@ -38,13 +40,22 @@ TEST(ScriptFile, AFileWithNoStepsOrNoneAtAllFails) {
         {Write(dir, "empty.script", ""), "the script has no steps"},
         {Write(dir, "comments.script", "\xEF\xBB\xBF# only a comment\r\n\r\n"), "the script has no steps"},
         {dir / "missing.script", "the script cannot be read"},
-        {dir.path(), "the script cannot be read"},
+        {dir.path(), "the script cannot be read (it is a folder)"},
     };
     for (const auto& [file, saw] : cases) {
         app::ScriptFailure failure;
         EXPECT_FALSE(app::Script::Load(file, failure)) << file;
         EXPECT_EQ(failure.Message(), "script: " + file.string() + ": " + saw);
     }
+}
+
+TEST(ScriptFile, APipeInPlaceOfTheScriptIsRefusedWithoutWaitingOnIt) {
+    testing_support::TempDir dir;
+    const auto pipe = dir / "pipe.script";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    app::ScriptFailure failure;
+    EXPECT_FALSE(app::Script::Load(pipe, failure));
+    EXPECT_EQ(failure.Message(), "script: " + pipe.string() + ": the script cannot be read (it is not a regular file)");
 }
 
 TEST(ScriptFile, NumbersBeyondWhatAStepCanTakeFailBeforeAnyStepRuns) {

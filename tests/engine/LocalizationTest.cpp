@@ -188,13 +188,35 @@ TEST_F(LocalizationTest, ALanguageSwitchTellsTheListenersOnce) {
     EXPECT_EQ(localization.languages(), (std::vector<std::string>{"EN", "FI"}));
 }
 
-TEST_F(LocalizationTest, ALanguageWithoutATableIsLoggedOnceAndShowsKeys) {
+TEST_F(LocalizationTest, OnlyALanguageOfTheContentIsTaken) {
+    localization.SetLanguage("FI");
+    for (const char* code : {"JA", "../../x", "e n", "", "FI/../EN", "TOOLONGCODE"}) {
+        LogCapture log;
+        EXPECT_FALSE(localization.SetLanguage(code)) << code;
+        EXPECT_EQ(log.Count("is not a language of the content (EN, FI); the language stays FI"), 1u) << code;
+        EXPECT_EQ(localization.language(), "FI");
+    }
+    EXPECT_TRUE(localization.SetLanguage("en"));
     LogCapture log;
-    localization.SetLanguage("JA");
-    EXPECT_EQ(localization.Get("PLAY"), "PLAY");
-    EXPECT_EQ(localization.Get("PLAY"), "PLAY");
-    EXPECT_EQ(log.Count("JA.po not found"), 1u);
-    EXPECT_EQ(log.Count("no JA text for key \"PLAY\""), 1u);
+    Localization started(tables.path(), "../EN");
+    EXPECT_EQ(started.language(), "EN") << "an unknown start language starts in English";
+    EXPECT_EQ(log.Count("starting in EN"), 1u);
+}
+
+TEST_F(LocalizationTest, AKeyALanguageLacksShowsTheEnglishTextLoggedOnce) {
+    Write("FI.po", "msgid \"PLAY\"\nmsgstr \"Pelaa\"\n");
+    localization.SetLanguage("FI");
+    LogCapture log;
+    EXPECT_EQ(localization.Get("SCORE", "Letterloop"), "{0} of {1}");
+    EXPECT_EQ(localization.Get("SCORE", "Letterloop"), "{0} of {1}");
+    EXPECT_EQ(localization.Get("PLAY"), "Pelaa");
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("no FI text for key \"SCORE\""), std::string::npos) << log.lines[0];
+    EXPECT_NE(log.lines[0].find("the English text is shown"), std::string::npos) << log.lines[0];
+    EXPECT_NE(localization.Find("SCORE", "Letterloop"), nullptr);
+    EXPECT_EQ(localization.Get("NOWHERE"), "NOWHERE");
+    EXPECT_EQ(localization.Get("NOWHERE"), "NOWHERE");
+    EXPECT_EQ(log.Count("no FI text for key \"NOWHERE\""), 1u);
 }
 
 TEST(Localization, TheEngineReadsTheTablesOfItsContentFolder) {

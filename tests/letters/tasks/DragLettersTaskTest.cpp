@@ -295,3 +295,24 @@ TEST_F(DragLettersFaults, AListWithoutAPlayableWordStillGivesAPlayableTask) {
 
 }  // namespace
 }  // namespace tasks_tests
+
+namespace tasks_tests {
+namespace {
+
+// The tables the game ships: every word of every list of every language can be played by the
+// task, at every difficulty.
+TEST(DragLettersTask, EveryWordOfEveryListOfEveryLanguageCanBePlayed) {
+    for (const char* language : {"EN", "FI", "RU", "JA"})
+        for (const auto difficulty : {GameDifficulty::Easy, GameDifficulty::Medium, GameDifficulty::Hard}) {
+            TaskWorld world({language, difficulty});
+            auto& task = world.Start<letters::DragLettersTask>("Tasks/DragLettersTask");
+            const auto words = task.WordList();
+            EXPECT_GE(words.size(), 3u) << language << " " << quarn::enums::ToString(difficulty);
+            for (const auto& word : words)
+                EXPECT_EQ(task.Unplayable(word), "") << language << " " << quarn::enums::ToString(difficulty) << ": " << word;
+            EXPECT_TRUE(world.MissingResources().empty()) << world.MissingResources().front();
+        }
+}
+
+}  // namespace
+}  // namespace tasks_tests
