@@ -4,7 +4,13 @@
 
 #include "engine/Component.h"
 
+#include <iosfwd>
+#include <string>
+
 namespace app {
+
+class Gestures;
+struct Move;
 
 class AutoplayRun : public engine::Component {
 public:
@@ -16,6 +22,12 @@ public:
     virtual bool stuck() const = 0;
     // A task waits for the move the autoplayer is about to make (as of its last look).
     virtual bool waitingForInput() const = 0;
+
+protected:
+    // Makes the move through the input path, then pauses for its effects to show.
+    static void Perform(Gestures& gestures, const Move& move, double pauseAfter);
+    // One report line on out (when there is one) and in the log; the terminal shows it once.
+    static void Report(std::ostream* out, const std::string& line);
 };
 
 }  // namespace app

@@ -123,8 +123,8 @@ void Autoplayer::OnSuccessScreen(engine::GameObject& content, letters::SuccessSc
     const auto* time = success.timeLabel.get();
     if (!PressButtonIn(content)) return;
     readySince_ = -1;
-    Report(fmt::format("Game over: {} rounds, {} points, {} mistakes, {} %, money {}, time {}", rounds_, totalPoints_,
-                       totalMistakes_, total.percent, money, time ? time->text : "?"));
+    Report(out, fmt::format("Game over: {} rounds, {} points, {} mistakes, {} %, money {}, time {}", rounds_, totalPoints_,
+                            totalMistakes_, total.percent, money, time ? time->text : "?"));
     gameOver_ = true;
 }
 
@@ -150,7 +150,7 @@ void Autoplayer::OnTask(letters::LetterloopBaseTask& task) {
     readySince_ = -1;
     if (!wrongGiven_ && moves.wrong && WantsMistake()) {
         wrongGiven_ = true;
-        Perform(*moves.wrong);
+        Perform(*gestures_, *moves.wrong, kAfterMoveSeconds);
         return;
     }
     wrongGiven_ = false;
@@ -163,23 +163,7 @@ void Autoplayer::OnTask(letters::LetterloopBaseTask& task) {
         answered_ = &task;
         answeredAt_ = engine().time();
     }
-    Perform(*moves.right);
-}
-
-void Autoplayer::Perform(const Move& move) {
-    if (!move.first) return;
-    switch (move.kind) {
-        case Move::Kind::Tap: gestures_->Tap(*move.first); break;
-        case Move::Kind::Drag:
-            if (move.second) gestures_->Drag(*move.first, *move.second);
-            break;
-        case Move::Kind::Pair:
-            gestures_->Tap(*move.first);
-            gestures_->Pause(0.5);
-            if (move.second) gestures_->Tap(*move.second);
-            break;
-    }
-    gestures_->Pause(kAfterMoveSeconds);
+    Perform(*gestures_, *moves.right, kAfterMoveSeconds);
 }
 
 bool Autoplayer::PressButtonIn(engine::GameObject& content) {
@@ -196,14 +180,8 @@ void Autoplayer::ReportRound(int percent) {
     ++rounds_;
     totalPoints_ += round_.points;
     totalMistakes_ += round_.mistakes;
-    Report(fmt::format("Round {}: {}, {} points, {} mistakes, {} %, gift {}", rounds_, round_.difficulty, round_.points,
-                       round_.mistakes, percent, round_.gift.empty() ? "none" : round_.gift));
-}
-
-void Autoplayer::Report(const std::string& line) {
-    if (out) *out << line << std::endl;
-    // Shown on standard output already: the terminal shows it once, the log keeps it.
-    engine::Log::Write(engine::LogKind::Message, "Autoplay: " + line, /*echo=*/out == nullptr);
+    Report(out, fmt::format("Round {}: {}, {} points, {} mistakes, {} %, gift {}", rounds_, round_.difficulty, round_.points,
+                            round_.mistakes, percent, round_.gift.empty() ? "none" : round_.gift));
 }
 
 void Autoplayer::WatchProgress() {

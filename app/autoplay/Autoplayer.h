@@ -73,11 +73,9 @@ private:
     void OnScoreScreen(engine::GameObject& content);
     void OnSuccessScreen(engine::GameObject& content, letters::SuccessScreen& success);
     void OnTask(letters::LetterloopBaseTask& task);
-    void Perform(const Move& move);
     // Taps the first touchable button of the content; false when there is none yet.
     bool PressButtonIn(engine::GameObject& content);
     void ReportRound(int percent);
-    void Report(const std::string& line);
     void WatchProgress();
     bool WantsMistake();
 

@@ -137,7 +137,7 @@ void NumbersAutoplayer::OnTask(numbers::NumberloopBaseTask& task) {
     readySince_ = -1;
     if (!wrongGiven_ && moves.wrong && WantsMistake()) {
         wrongGiven_ = true;
-        Perform(*moves.wrong);
+        Perform(*gestures_, *moves.wrong, kAfterMoveSeconds);
         return;
     }
     wrongGiven_ = false;
@@ -147,8 +147,8 @@ void NumbersAutoplayer::OnTask(numbers::NumberloopBaseTask& task) {
             if (rounds_ < driver->friendsOnTrain())
                 ReportRound(numbers::NumberloopScoreScreen::Rate(driver->RoundScore, driver->MistakeCount).percent);
             const auto total = numbers::NumberloopScoreScreen::Rate(driver->RoundScore, driver->MistakeCount);
-            Report(fmt::format("Game over: {} rounds, {} points, {} mistakes, {} %, time {}", rounds_, driver->RoundScore,
-                               driver->MistakeCount, total.percent, PlayTime(engine().time() - driver->TimeAtStart)));
+            Report(out, fmt::format("Game over: {} rounds, {} points, {} mistakes, {} %, time {}", rounds_, driver->RoundScore,
+                                    driver->MistakeCount, total.percent, PlayTime(engine().time() - driver->TimeAtStart)));
             gameOver_ = true;
         } else {
             if (driver->friendsOnTrain() == 0) reportedPoints_ = reportedMistakes_ = 0;  // a new game
@@ -160,37 +160,15 @@ void NumbersAutoplayer::OnTask(numbers::NumberloopBaseTask& task) {
         answered_ = &task;
         answeredAt_ = engine().time();
     }
-    Perform(*moves.right);
-}
-
-void NumbersAutoplayer::Perform(const Move& move) {
-    if (!move.first) return;
-    switch (move.kind) {
-        case Move::Kind::Tap: gestures_->Tap(*move.first); break;
-        case Move::Kind::Drag:
-            if (move.second) gestures_->Drag(*move.first, *move.second);
-            break;
-        case Move::Kind::Pair:
-            gestures_->Tap(*move.first);
-            gestures_->Pause(0.5);
-            if (move.second) gestures_->Tap(*move.second);
-            break;
-    }
-    gestures_->Pause(kAfterMoveSeconds);
+    Perform(*gestures_, *moves.right, kAfterMoveSeconds);
 }
 
 void NumbersAutoplayer::ReportRound(int percent) {
     ++rounds_;
     reportedPoints_ += round_.points;
     reportedMistakes_ += round_.mistakes;
-    Report(fmt::format("Round {}: {}, {} points, {} mistakes, {} %, animal {}", rounds_, round_.difficulty, round_.points,
-                       round_.mistakes, percent, round_.animal.empty() ? "none" : round_.animal));
-}
-
-void NumbersAutoplayer::Report(const std::string& line) {
-    if (out) *out << line << std::endl;
-    // Shown on standard output already: the terminal shows it once, the log keeps it.
-    engine::Log::Write(engine::LogKind::Message, "Autoplay: " + line, /*echo=*/out == nullptr);
+    Report(out, fmt::format("Round {}: {}, {} points, {} mistakes, {} %, animal {}", rounds_, round_.difficulty, round_.points,
+                            round_.mistakes, percent, round_.animal.empty() ? "none" : round_.animal));
 }
 
 void NumbersAutoplayer::WatchProgress() {

@@ -72,9 +72,7 @@ private:
     bool TapWhenReady(engine::GameObject* button);
     void OnScoreScreen(numbers::NumberloopScoreScreen& screen);
     void OnTask(numbers::NumberloopBaseTask& task);
-    void Perform(const Move& move);
     void ReportRound(int percent);
-    void Report(const std::string& line);
     void WatchProgress();
     bool WantsMistake();
 
