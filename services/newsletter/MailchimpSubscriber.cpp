@@ -6,7 +6,7 @@
 #include "engine/Preferences.h"
 #include "engine/Settings.h"
 #include "letters/tasks/Utf8Text.h"
-#include "services/UriEscape.h"
+#include "engine/UrlEncoding.h"
 #include "services/UserActions.h"
 
 namespace services {
@@ -62,7 +62,7 @@ engine::WebRequest MailchimpSubscriber::SignUpRequest(const engine::Settings& se
     const std::string& list = settings.Get("newsletterList");
     // Without a host nothing leaves the machine: the request fails as it is sent.
     const std::string url =
-        host.empty() ? std::string() : host + "/subscribe/post?u=" + EscapeUriData(account) + "&id=" + EscapeUriData(list);
+        host.empty() ? std::string() : host + "/subscribe/post?u=" + engine::PercentEncode(account) + "&id=" + engine::PercentEncode(list);
     return engine::WebRequest::PostForm(url, {{"EMAIL", address},
                                               {"b_" + account + "_" + list, ""},
                                               {"group[27906]", InterestGroup(language)}});

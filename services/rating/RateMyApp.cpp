@@ -7,7 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "parents/GameData.h"
-#include "services/UriEscape.h"
+#include "engine/UrlEncoding.h"
 #include "services/UserActions.h"
 
 namespace services {
@@ -114,7 +114,7 @@ void RateMyApp::No() {
 
 void RateMyApp::SendEmail() {
     LogUserAction(UserAction::AppRaterEmailSent);
-    engine().links().Open("mailto:" + _feedbackEmailAddress + "?subject=" + EscapeUriData(_feedbackEmailSubject) + "&body=");
+    engine().links().Open("mailto:" + _feedbackEmailAddress + "?subject=" + engine::PercentEncode(_feedbackEmailSubject) + "&body=");
 }
 
 bool RateMyApp::Invoke(std::string_view operation) {
