@@ -16,6 +16,7 @@
 #include "parents/gates/GroupRemoveCalculator.h"
 #include "parents/gates/MailchimpCalculator.h"
 #include "parents/launcher/LauncherStartup.h"
+#include "parents/launcher/androidUtilities.h"
 #include "parents/launcher/LockScreen.h"
 #include "services/FirebaseHandler.h"
 
@@ -62,6 +63,7 @@ void BuildLauncherScreen(engine::Engine& engine) {
     auto& startup = canvas.AddComponent<parents::LauncherStartup>();
     startup._mailchimpSubscriber = &subscriber;
     startup._firebaseHandler = &canvas.AddComponent<services::FirebaseHandler>();
+    canvas.AddComponent<parents::androidUtilities>()._className = parents::UtilitiesClassName(engine.settings());
 
     auto& lockScreen = canvas.AddComponent<parents::LockScreen>();
     lockScreen.lockButton = &lock.button;
