@@ -1,5 +1,6 @@
 #include "content/PictureNames.h"
 
+#include "content/Controls.h"
 #include "content/letters/GiftAtlas.h"
 #include "content/letters/tasks/TaskSprites.h"
 #include "core/Enums.h"
@@ -44,6 +45,8 @@ std::vector<PictureName> PictureNamesInUse(const std::filesystem::path& locFolde
     // The food kinds of the numbers game's count task, each the sprite of its picture.
     for (const char* food : {"apples", "cakes", "candies", "chocolates", "icecreams", "strawberries"})
         names.push_back({"NumberloopTaskObjects", food, "count task food"});
+    // The controls' shapes (Controls.h).
+    for (const char* shape : {"Button", "Panel", "Field"}) names.push_back({kControlsAtlas, shape, "control shape"});
 
     std::vector<std::filesystem::path> tables;
     std::error_code error;
