@@ -15,31 +15,13 @@
 namespace app {
 namespace {
 
-// Controls may touch; they overlap when they share more than this many canvas pixels each way.
-constexpr float kTolerance = 2;
-
-struct Box {
-    float left, bottom, right, top;
-};
+using Box = CanvasBox;
 
 struct Control {
     const engine::GameObject* object;
     Box box;
     bool text;
 };
-
-Box WorldBox(const engine::GameObject& object) {
-    const auto& transform = object.transform();
-    const auto matrix = transform.WorldMatrix();
-    const engine::Vec2 half = transform.size * 0.5f;
-    Box box{1e9f, 1e9f, -1e9f, -1e9f};
-    for (const engine::Vec2 corner : {engine::Vec2{-half.x, -half.y}, engine::Vec2{half.x, -half.y},
-                                      engine::Vec2{half.x, half.y}, engine::Vec2{-half.x, half.y}}) {
-        const auto p = matrix.Apply(corner);
-        box = {std::min(box.left, p.x), std::min(box.bottom, p.y), std::max(box.right, p.x), std::max(box.top, p.y)};
-    }
-    return box;
-}
 
 std::string PathOf(const engine::GameObject& object) {
     std::string path = object.name();
@@ -80,13 +62,32 @@ bool HiddenBehindAPanel(engine::Engine& engine, engine::GameObject& text) {
 void Collect(engine::Engine& engine, engine::GameObject& object, std::vector<Control>& controls) {
     if (!IsShown(object)) return;
     auto* button = object.GetComponent<engine::Button>();
-    if (button && button->enabled() && Reachable(engine, object)) controls.push_back({&object, WorldBox(object), false});
+    if (button && button->enabled() && Reachable(engine, object)) controls.push_back({&object, CanvasBoxOf(object), false});
     auto* text = object.GetComponent<engine::Text>();
-    if (text && !text->text.empty() && !HiddenBehindAPanel(engine, object)) controls.push_back({&object, WorldBox(object), true});
+    if (text && !text->text.empty() && !HiddenBehindAPanel(engine, object)) controls.push_back({&object, CanvasBoxOf(object), true});
     for (const auto& child : object.children()) Collect(engine, *child, controls);
 }
 
 }  // namespace
+
+CanvasBox CanvasBoxOf(const engine::GameObject& object) {
+    const auto& transform = object.transform();
+    const auto matrix = transform.WorldMatrix();
+    const engine::Vec2 half = transform.size * 0.5f;
+    Box box{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const engine::Vec2 corner : {engine::Vec2{-half.x, -half.y}, engine::Vec2{half.x, -half.y},
+                                      engine::Vec2{half.x, half.y}, engine::Vec2{-half.x, half.y}}) {
+        const auto p = matrix.Apply(corner);
+        box = {std::min(box.left, p.x), std::min(box.bottom, p.y), std::max(box.right, p.x), std::max(box.top, p.y)};
+    }
+    return box;
+}
+
+bool Overlap(const CanvasBox& a, const CanvasBox& b, float tolerance) {
+    const float wide = std::min(a.right, b.right) - std::max(a.left, b.left);
+    const float high = std::min(a.top, b.top) - std::max(a.bottom, b.bottom);
+    return wide > tolerance && high > tolerance;
+}
 
 std::vector<std::string> LayoutFaults(engine::Engine& engine) {
     std::vector<Control> controls;
@@ -104,8 +105,8 @@ std::vector<std::string> LayoutFaults(engine::Engine& engine) {
     for (const auto& control : controls) {
         const auto screen = CanvasOf(*control.object)->canvasSize();
         const Box& b = control.box;
-        if (b.left < -kTolerance || b.bottom < -kTolerance || b.right > screen.x + kTolerance ||
-            b.top > screen.y + kTolerance)
+        if (b.left < -kOverlapTolerance || b.bottom < -kOverlapTolerance || b.right > screen.x + kOverlapTolerance ||
+            b.top > screen.y + kOverlapTolerance)
             faults.push_back(fmt::format("{} leaves the screen ({:.0f},{:.0f})-({:.0f},{:.0f} of {:.0f}x{:.0f})",
                                          PathOf(*control.object), b.left, b.bottom, b.right, b.top, screen.x, screen.y));
     }
@@ -115,9 +116,7 @@ std::vector<std::string> LayoutFaults(engine::Engine& engine) {
             const auto& b = controls[j];
             // A button's own label, a label's own parts.
             if (IsAncestor(*a.object, *b.object) || IsAncestor(*b.object, *a.object)) continue;
-            const float wide = std::min(a.box.right, b.box.right) - std::max(a.box.left, b.box.left);
-            const float high = std::min(a.box.top, b.box.top) - std::max(a.box.bottom, b.box.bottom);
-            if (wide > kTolerance && high > kTolerance)
+            if (Overlap(a.box, b.box, kOverlapTolerance))
                 faults.push_back(fmt::format("{} and {} overlap", PathOf(*a.object), PathOf(*b.object)));
         }
     }

@@ -9,9 +9,20 @@
 
 namespace engine {
 class Engine;
-}
+class GameObject;
+}  // namespace engine
 
 namespace app {
+
+// An object's rectangle on its canvas, in canvas pixels (origin bottom left), as drawn: through
+// every parent's position, turn and scale.
+struct CanvasBox {
+    float left, bottom, right, top;
+};
+CanvasBox CanvasBoxOf(const engine::GameObject& object);
+// Controls may touch; they overlap when they share more than this many canvas pixels each way.
+inline constexpr float kOverlapTolerance = 2;
+bool Overlap(const CanvasBox& a, const CanvasBox& b, float tolerance = kOverlapTolerance);
 
 // One line per fault, naming the objects by their paths; empty when the screen is whole.
 std::vector<std::string> LayoutFaults(engine::Engine& engine);

@@ -44,6 +44,7 @@ std::vector<PictureName> PictureNamesInUse(const std::filesystem::path& locFolde
     // The food kinds of the numbers game's count task, each the sprite of its picture.
     for (const char* food : {"apples", "cakes", "candies", "chocolates", "icecreams", "strawberries"})
         names.push_back({"NumberloopTaskObjects", food, "count task food"});
+    for (const auto& part : TaskPartNames()) names.push_back({kTaskPartsAtlas, part, "letters tasks' parts"});
 
     std::vector<std::filesystem::path> tables;
     std::error_code error;

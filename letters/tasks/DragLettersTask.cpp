@@ -145,6 +145,33 @@ void DragLettersTask::InitializeTask(const OptionList* optionList) {
                                         given);
         if (given && draggable) draggable->Deactivate(false);
     }
+    GatherLetters();
+}
+
+void DragLettersTask::GatherLetters() {
+    if (letterSpacing <= 0 || !letters) return;
+    std::vector<LetterButton*> shown;
+    for (const auto& button : letters->LetterButtons())
+        if (button && button->gameObject().activeSelf()) shown.push_back(button.get());
+    float slotsX = 0;
+    int slotCount = 0;
+    for (const auto& slot : activeSlots_)
+        if (slot) {
+            slotsX += slot->transform().position().x;
+            ++slotCount;
+        }
+    if (shown.empty() || slotCount == 0) return;
+    const auto* row = shown.front()->transform().parent();
+    if (!row) return;
+    const float centre = row->WorldToLocal({slotsX / static_cast<float>(slotCount), row->position().y}).x;
+    std::stable_sort(shown.begin(), shown.end(), [](const LetterButton* a, const LetterButton* b) {
+        return a->transform().localPosition.x < b->transform().localPosition.x;
+    });
+    const float first = centre - letterSpacing * static_cast<float>(shown.size() - 1) / 2;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        shown[i]->transform().localPosition.x = first + letterSpacing * static_cast<float>(i);
+        if (auto* draggable = DragOf(shown[i])) draggable->AlignGhost();
+    }
 }
 
 void DragLettersTask::StartTask() {

@@ -2,7 +2,7 @@
 // Spell a pictured word by dragging its letters into the slot row. The task draws its own word
 // from the difficulty's list ("DragLetters_<Difficulty>_Options"), one not yet used in the
 // round. On Easy outside Russian the consonants stand in their slots already and only the
-// vowels are dragged.
+// vowels are dragged. The letters to drag close up in a row under the slots in use.
 //   right drop:  CorrectAnswerCheck; once every slot is filled,
 //                GameManager.AddCorrectAnswer(DragLettersTask, letters) and the picture turns
 //   turn ends:   HandleCorrectAnswerPress -> WaitUntilSoundEnd: the word is spoken, then the
@@ -30,6 +30,9 @@ public:
     engine::Ref<AnimatedImage> askedWord;
     engine::Ref<LetterButtonHolder> letters;  // each bubble has a Draggable
     engine::Ref<LetterSlotHolder> letterSlots;
+    // The letters to drag close up into one row, this far apart (centre to centre), under the
+    // middle of the slots in use, in the order the layout sets them out; 0 leaves them in place.
+    float letterSpacing = 0;
 
     // Letters dragged on Easy ("y" is not among them).
     const std::vector<std::string> vowels{"a", "e", "i", "o", "u", "ä", "ö", "å", "æ", "ü", "ø", "í", "ó", "ú"};
@@ -62,6 +65,8 @@ private:
     // Easy outside Russian: only vowels are dragged.
     bool OnlyVowelsOpen() const;
     std::string ChooseWord();
+    // Slots and letters read as one group whatever the word's length (letterSpacing).
+    void GatherLetters();
 
     std::string wordKey_;
     std::string correctAnswer_;

@@ -1,5 +1,6 @@
 // Tasks/DragLettersTask: the word's picture, a row of seven slots with a row of four over its
-// middle (for four-letter words), and seven letter bubbles below in a scattered order.
+// middle (for four-letter words), and seven letter bubbles in a scattered order just below, which
+// the task closes up under the slots the word uses.
 
 #include "content/Registry.h"
 #include "content/letters/tasks/TaskWidgets.h"
@@ -12,6 +13,8 @@ namespace {
 
 constexpr float kSlotSize = 140;
 constexpr float kSlotSpacing = 155;
+constexpr float kLetterSize = 150;
+constexpr float kLetterSpacing = 175;
 
 engine::GameObject& BuildDragLettersTask(engine::Engine& engine, engine::GameObject* parent) {
     auto& root = content::tasks::TaskRoot(engine, parent, "DragLettersTask");
@@ -32,17 +35,19 @@ engine::GameObject& BuildDragLettersTask(engine::Engine& engine, engine::GameObj
     }
     task.letterSlots = &slotHolder;
 
-    // Letter i of the word stands in column kColumns[i]: in no word do the bubbles spell it.
+    // Letter i of the word stands in column kColumns[i]; the first n columns, closed up, are in
+    // no order that spells a word of n letters (n from 2 to 7).
     constexpr std::array<int, 7> kColumns{3, 0, 5, 1, 6, 2, 4};
-    auto& bubbles = content::tasks::Object(engine, root, "Letters", {0, -90}, {1920, 160});
+    auto& bubbles = content::tasks::Object(engine, root, "Letters", {0, -105}, {1920, 160});
     auto& letterHolder = bubbles.AddComponent<letters::LetterButtonHolder>();
     auto& ghosts = content::tasks::Object(engine, root, "Ghosts", {0, 0}, {1920, 1080});
     for (std::size_t i = 0; i < kColumns.size(); ++i) {
-        const float x = (static_cast<float>(kColumns[i]) - 3) * 175;
+        const float x = (static_cast<float>(kColumns[i]) - 3) * kLetterSpacing;
         letterHolder.letterButtons.emplace_back(
-            &content::tasks::DraggableLetter(engine, bubbles, ghosts, fmt::format("Letter{}", i), {x, 0}, 150));
+            &content::tasks::DraggableLetter(engine, bubbles, ghosts, fmt::format("Letter{}", i), {x, 0}, kLetterSize));
     }
     task.letters = &letterHolder;
+    task.letterSpacing = kLetterSpacing;
     content::tasks::TouchBlocker(engine, root);
     return root;
 }

@@ -61,6 +61,8 @@ std::vector<std::string> MemoryCardSpriteNames() {
     return names;
 }
 
+std::vector<std::string> TaskPartNames() { return {"LetterSlot"}; }
+
 const engine::SpriteAtlas& RegisterAlphabetAtlas(engine::Engine& engine) {
     return engine.resources().RegisterAtlas(kAlphabetAtlas, AlphabetSpriteNames(), {220, 220}, AlphabetCaption);
 }
@@ -71,6 +73,10 @@ const engine::SpriteAtlas& RegisterWordPicturesAtlas(engine::Engine& engine) {
 
 const engine::SpriteAtlas& RegisterMemoryCardAtlas(engine::Engine& engine) {
     return engine.resources().RegisterAtlas(kMemoryCardAtlas, MemoryCardSpriteNames(), {260, 340});
+}
+
+const engine::SpriteAtlas& RegisterTaskPartsAtlas(engine::Engine& engine) {
+    return engine.resources().RegisterAtlas(kTaskPartsAtlas, TaskPartNames(), {280, 280});
 }
 
 }  // namespace content

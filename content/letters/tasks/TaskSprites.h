@@ -3,7 +3,7 @@
 // fixed names. Every name the tasks can ask for is listed, so without picture files each one
 // is drawn as its placeholder; a picture content/pictures/<atlas>/<sprite>.png replaces it.
 // The letters driver's template hands the first two to GameManager; the memory task's layout
-// takes the third.
+// takes the third. The fourth holds the tasks' own drawn parts (the drag task's letter slot).
 
 #include "engine/Engine.h"
 #include "engine/SpriteAtlas.h"
@@ -16,6 +16,7 @@ namespace content {
 inline constexpr const char* kAlphabetAtlas = "Alphabet";
 inline constexpr const char* kWordPicturesAtlas = "WordPictures";
 inline constexpr const char* kMemoryCardAtlas = "MemoryCards";
+inline constexpr const char* kTaskPartsAtlas = "LetterloopTasks";
 
 // Letter sprites: Latin capitals, the Nordic file names in capitals ("AE"), the Cyrillic file
 // names ("g1", "zg"): every letter a word of any language can hold.
@@ -24,9 +25,12 @@ const engine::SpriteAtlas& RegisterAlphabetAtlas(engine::Engine& engine);
 const engine::SpriteAtlas& RegisterWordPicturesAtlas(engine::Engine& engine);
 // Memory cards of every language ("A_apple", "к_кот").
 const engine::SpriteAtlas& RegisterMemoryCardAtlas(engine::Engine& engine);
+// The tasks' drawn parts ("LetterSlot").
+const engine::SpriteAtlas& RegisterTaskPartsAtlas(engine::Engine& engine);
 
 std::vector<std::string> AlphabetSpriteNames();
 std::vector<std::string> WordPictureNames();
 std::vector<std::string> MemoryCardSpriteNames();
+std::vector<std::string> TaskPartNames();
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #include "content/letters/tasks/TaskWidgets.h"
 
 #include "content/Layout.h"
+#include "content/letters/tasks/TaskSprites.h"
 
 #include "core/Draggable.h"
 #include "engine/AudioSource.h"
@@ -46,7 +47,6 @@ engine::AnimatorTransition AtEnd(std::string from, std::string to) { return {std
 
 const engine::Color kBubbleColour{1, 1, 1, 1};
 const engine::Color kButtonColour{1.0f, 0.85f, 0.35f, 1};
-const engine::Color kSlotColour{1, 1, 1, 0.55f};
 
 }  // namespace
 
@@ -225,7 +225,8 @@ letters::ImageButton& ImageButtonWidget(engine::Engine& engine, engine::GameObje
 letters::LetterSlot& Slot(engine::Engine& engine, engine::GameObject& parent, std::string name, engine::Vec2 position,
                           float size) {
     auto& object = Object(engine, parent, std::move(name), position, {size, size});
-    object.AddComponent<engine::Image>().color = kSlotColour;
+    // A cream tile with a dark outline: an empty slot shows against the sky and the meadow.
+    object.AddComponent<engine::Image>().sprite = RegisterTaskPartsAtlas(engine).GetSprite("LetterSlot");
     object.AddComponent<engine::AudioSource>().playOnAwake = false;
     auto& slot = object.AddComponent<letters::LetterSlot>();
     auto& answer = Object(engine, object, "Answer", {0, 0}, {size * 0.9f, size * 0.9f}).AddComponent<engine::Image>();
