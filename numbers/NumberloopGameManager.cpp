@@ -271,7 +271,7 @@ engine::Routine NumberloopGameManager::EndRound() {
 
 void NumberloopGameManager::StartNextRound() {
     if (mistakesForDifficultyChange_ <= 2) gameDifficulty_ = Harder(gameDifficulty_);
-    else if (mistakesForDifficultyChange_ <= 6) incrementDifficultyAfterReward_ = true;
+    else if (mistakesForDifficultyChange_ <= 6) SwitchOnAfterRewardLists();
     else gameDifficulty_ = Easier(gameDifficulty_);
     mistakesForDifficultyChange_ = 0;
     currentTaskIndex_ = 0;
@@ -281,6 +281,13 @@ void NumberloopGameManager::StartNextRound() {
     if (scoreScreen_) scoreScreen_->ChangeActiveState(false);
     if (tobbuTrainHolder_) tobbuTrainHolder_->PlayRandomTobbuCorrectAnswerAnimation();
     StartMinigameMove(false);
+}
+
+void NumberloopGameManager::SwitchOnAfterRewardLists() {
+    if (incrementDifficultyAfterReward_) return;
+    incrementDifficultyAfterReward_ = true;
+    engine::LogMessage("NumberloopGameManager: {} wrong answers in the round; the after-reward lists from now on",
+                       mistakesForDifficultyChange_);
 }
 
 void NumberloopGameManager::RestartGame() {

@@ -11,7 +11,8 @@
 //   station:             animal on a free seat -> EndRound(): 0.75 s, then the score screen, or
 //                        after the sixth animal a success station 8 task distances on
 //   score screen:        continue -> StartNextRound(): difficulty adapted, next round begins at
-//                        the kept station
+//                        the kept station; the after-reward lists' switch logs one line
+//                        "... the after-reward lists from now on"
 //   replay / home:       RestartGame() -> screen 1
 // The numbers game keeps no saved progress.
 //
@@ -134,6 +135,8 @@ private:
     NumberloopBaseTask* CreateStation(bool success);
     void MoveToNextTask();
     void MoveDone();
+    // Once a round had 3 to 6 wrong answers: logged once, kept for the rest of the app's run.
+    void SwitchOnAfterRewardLists();
     engine::Routine Upload(std::string category, std::string label, std::string eventName, int measure, int level);
 
     static inline engine::Ref<NumberloopGameManager> instance_;

@@ -155,6 +155,7 @@ TEST_P(DifficultyTable, TheNextRoundFollowsTheWrongAnswersOfTheRound) {
     world.Continue();
     EXPECT_EQ(world.driver().gameDifficulty(), c.to);
     EXPECT_EQ(world.driver().incrementDifficultyAfterReward(), c.afterReward);
+    EXPECT_EQ(world.log.Count("the after-reward lists from now on"), c.afterReward ? 1u : 0u);
     EXPECT_EQ(world.driver().mistakesForDifficultyChange(), 0);
     auto* probe = dynamic_cast<ProbeTask*>(world.driver().taskListInUse().at(1));
     ASSERT_NE(probe, nullptr);
@@ -193,6 +194,10 @@ TEST(RoundFlow, TheAfterRewardListsStayAfterRestart) {
     auto* first = dynamic_cast<ProbeTask*>(world.driver().currentTask());
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->initializer, "InitializeLeastShapesTask");
+    for (int i = 0; i < 3; ++i) world.driver().currentTask()->OnWrongAnswer();
+    world.PlayRound();
+    world.Continue();
+    EXPECT_EQ(world.log.Count("the after-reward lists from now on"), 1u) << "the switch is logged once";
 }
 
 TEST(RoundFlow, AnOtherDifficultyBuildsARoundOfTheStationAlone) {

@@ -41,12 +41,14 @@ engine::GameObject& BuildPairsTask(engine::Engine& engine, engine::GameObject* p
     task.taskDescriptor = &content::tasks::DescriptionLabel(engine, root);
     task.taskDescription = task.taskDescriptor.get();
 
-    auto& row = content::tasks::Object(engine, root, "Sum", {200, -230}, {1100, 240});
-    task.drop1 = &Place(engine, row, "Drop1", -330, task);
-    Sign(engine, row, "Plus", -165, "+");
+    // Right of the train's seats, which lie over the bottom left on every screen shape: a balloon
+    // dropped on a seat would never reach its place.
+    auto& row = content::tasks::Object(engine, root, "Sum", {330, -230}, {1000, 240});
+    task.drop1 = &Place(engine, row, "Drop1", -300, task);
+    Sign(engine, row, "Plus", -150, "+");
     task.drop2 = &Place(engine, row, "Drop2", 0, task);
-    Sign(engine, row, "Equals", 165, "=");
-    auto& answer = content::tasks::Object(engine, row, "Answer", {330, 0}, {180, 180}).AddComponent<engine::Image>();
+    Sign(engine, row, "Equals", 150, "=");
+    auto& answer = content::tasks::Object(engine, row, "Answer", {300, 0}, {180, 180}).AddComponent<engine::Image>();
     answer.raycastTarget = false;
     task.answerImage = &answer;
 
@@ -72,7 +74,7 @@ engine::GameObject& BuildPairsTask(engine::Engine& engine, engine::GameObject* p
     task.pointer = clock.hand;
     task.tens = clock.tens;
     task.ones = clock.ones;
-    task.successIndicator = &content::numbertasks::SuccessIndicator(engine, root, {780, -150});
+    task.successIndicator = &content::numbertasks::SuccessIndicator(engine, root, {780, -40});
     content::tasks::TouchBlocker(engine, root);
     return root;
 }
