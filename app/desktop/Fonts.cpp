@@ -36,26 +36,23 @@ std::string_view FaceName(Face face) {
 
 }  // namespace
 
+Character DecodeAt(std::string_view text, std::size_t offset) {
+    const auto lead = static_cast<unsigned char>(text[offset]);
+    const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    char32_t code = length == 1 ? lead : length == 2 ? lead & 0x1Fu : length == 3 ? lead & 0x0Fu : lead & 0x07u;
+    bool whole = length > 0 && offset + length <= text.size();
+    for (std::size_t k = 1; whole && k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[offset + k]);
+        whole = (next >> 6) == 0x2;
+        code = code << 6 | (next & 0x3Fu);
+    }
+    if (!whole) return {U'\uFFFD', offset, 1};
+    return {code, offset, length};
+}
+
 std::vector<Character> DecodeUtf8(std::string_view text) {
     std::vector<Character> characters;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-        char32_t code = length == 1 ? lead : length == 2 ? lead & 0x1Fu : length == 3 ? lead & 0x0Fu : lead & 0x07u;
-        bool whole = length > 0 && i + length <= text.size();
-        for (std::size_t k = 1; whole && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            whole = (next >> 6) == 0x2;
-            code = code << 6 | (next & 0x3Fu);
-        }
-        if (!whole) {
-            characters.push_back({U'\uFFFD', i, 1});
-            ++i;
-            continue;
-        }
-        characters.push_back({code, i, length});
-        i += length;
-    }
+    for (std::size_t i = 0; i < text.size(); i += characters.back().length) characters.push_back(DecodeAt(text, i));
     return characters;
 }
 
@@ -68,8 +65,12 @@ bool Fonts::IsJapanese(char32_t code) {
 }
 
 Face Fonts::FaceFor(std::string_view text, bool bold) {
-    for (const auto& character : DecodeUtf8(text))
+    // Read in place: every label asks, every drawn frame.
+    for (std::size_t i = 0; i < text.size();) {
+        const auto character = DecodeAt(text, i);
         if (IsJapanese(character.code)) return bold ? Face::JapaneseBold : Face::Japanese;
+        i += character.length;
+    }
     return bold ? Face::Bold : Face::Regular;
 }
 

@@ -25,6 +25,8 @@ struct Character {
     std::size_t offset;
     std::size_t length;
 };
+// The character whose bytes begin at offset (below text.size()).
+Character DecodeAt(std::string_view text, std::size_t offset);
 std::vector<Character> DecodeUtf8(std::string_view text);
 
 class Fonts {
