@@ -61,6 +61,7 @@ bool App::Start() {
         build_ = "demo";
     }
     if (!content::Install(*engine_, build_)) return false;
+    engine_->SetCurrentActivity({OwnPackage(*engine_, build_), engine_->config().dataDir});
     std::error_code noProgram;
     const auto program = std::filesystem::read_symlink("/proc/self/exe", noProgram);
     if (noProgram)

@@ -32,4 +32,11 @@ std::unique_ptr<engine::ProcessAppBridge> CatalogueApps(const engine::Engine& en
     return bridge;
 }
 
+std::string OwnPackage(const engine::Engine& engine, std::string_view build) {
+    const std::string prefix = parents::PackagePrefix(engine.settings());
+    for (const auto& app : parents::Catalogue(engine.settings()))
+        if (app.build == build) return prefix + app.gameId;
+    return prefix + std::string(build);
+}
+
 }  // namespace app

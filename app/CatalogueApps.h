@@ -12,6 +12,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace engine {
 class Engine;
@@ -20,6 +22,10 @@ class Engine;
 namespace app {
 
 inline constexpr long kHeadlessAppFrames = 60;
+
+// The package this run is, as the device knows it: the catalogue's package of the build
+// (prefix + id), or prefix + the build's name for a build the catalogue does not list.
+std::string OwnPackage(const engine::Engine& engine, std::string_view build);
 
 std::unique_ptr<engine::ProcessAppBridge> CatalogueApps(const engine::Engine& engine, const Options& options,
                                                         const std::filesystem::path& program);

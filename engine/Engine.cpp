@@ -40,6 +40,9 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config
     firebase_ = std::make_unique<FirebaseClient>(*web_, config_.settings);
     appEvents_ = std::make_unique<AppEventsClient>(*web_, config_.settings);
     appBridge_ = std::make_unique<ProcessAppBridge>();
+    utilityClasses_.Register(std::string(kDesktopUtilitiesClass),
+                             [utilities = std::make_shared<DesktopUtilities>()] { return utilities; });
+    currentActivity_.dataDir = config_.dataDir;
 }
 
 void Engine::SetAppBridge(std::unique_ptr<AppBridge> bridge) {

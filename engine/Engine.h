@@ -11,6 +11,7 @@
 //   drawing -> routines waiting for the end of the frame -> deferred destruction ->
 //   deferred screen load
 
+#include "engine/DeviceUtilities.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Routine.h"
@@ -135,6 +136,11 @@ public:
     // The apps of this device (see AppBridge.h); the front end or a test may put another in.
     AppBridge& appBridge() { return *appBridge_; }
     void SetAppBridge(std::unique_ptr<AppBridge> bridge);
+    // The device's utility classes by name (see DeviceUtilities.h), and the activity the app
+    // runs in: its data folder, and the package the front end names.
+    UtilityClasses& utilityClasses() { return utilityClasses_; }
+    const ActivityContext& currentActivity() const { return currentActivity_; }
+    void SetCurrentActivity(ActivityContext activity) { currentActivity_ = std::move(activity); }
     int screenWidth() const { return config_.screenWidth; }
     int screenHeight() const { return config_.screenHeight; }
     void SetScreenSize(int width, int height);
@@ -219,6 +225,8 @@ private:
     std::unique_ptr<FirebaseClient> firebase_;
     std::unique_ptr<AppEventsClient> appEvents_;
     std::unique_ptr<AppBridge> appBridge_;
+    UtilityClasses utilityClasses_;
+    ActivityContext currentActivity_;
 };
 
 template <typename T, typename Visit>

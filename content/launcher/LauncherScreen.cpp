@@ -1,7 +1,7 @@
 // The launcher build's one screen (screen 0): the maker's apps as tiles, and behind the lock the
 // grown-up controls: player groups and the newsletter button; the rate prompt; the gates.
-// Sections are built in drawing order, popups last so they cover the rest, the gates over
-// everything; the back key goes through one dispatcher for the whole screen.
+// Sections are built in drawing order, popups last so they cover the rest (the lock's buttons
+// too), the gates over everything; the back key goes through one dispatcher for the whole screen.
 
 #include "content/Layout.h"
 #include "content/Registry.h"
@@ -16,6 +16,7 @@
 #include "parents/gates/GroupRemoveCalculator.h"
 #include "parents/gates/MailchimpCalculator.h"
 #include "parents/launcher/LauncherStartup.h"
+#include "parents/launcher/androidUtilities.h"
 #include "parents/launcher/LockScreen.h"
 #include "services/FirebaseHandler.h"
 
@@ -51,17 +52,19 @@ void BuildLauncherScreen(engine::Engine& engine) {
     auto newsletter = MakeButton(engine, parentsArea, "EmailInputPopupButton", {330, 0}, {520, 100}, kLinkColour, 40, {});
     newsletter.caption.text = localization.Get("NEWSLETTER_BUTTON");
     auto& newsletterButton = newsletter.object().AddComponent<services::EmailInputPopupButton>();
+    // The lock's buttons lie under every popup, whose darkened layer covers and blocks them.
+    auto lock = MakeButton(engine, canvas, "LockButton", {0, -470}, {420, 100}, kQuietColour, 40, {});
+    lock.caption.text = localization.Get("LOCK");
+    auto unlock = MakeButton(engine, canvas, "UnlockButton", {0, -470}, {420, 100}, kQuietColour, 40, {});
+    unlock.caption.text = localization.Get("UNLOCK");
     const auto groups = BuildGroups(engine, canvas, parentsArea, newsletterButton, backKey);
     auto& subscriber = BuildNewsletter(engine, canvas, newsletterButton, backKey);
     BuildRatePrompt(engine, canvas, backKey);
     auto& startup = canvas.AddComponent<parents::LauncherStartup>();
     startup._mailchimpSubscriber = &subscriber;
     startup._firebaseHandler = &canvas.AddComponent<services::FirebaseHandler>();
+    canvas.AddComponent<parents::androidUtilities>()._className = parents::UtilitiesClassName(engine.settings());
 
-    auto lock = MakeButton(engine, canvas, "LockButton", {0, -470}, {420, 100}, kQuietColour, 40, {});
-    lock.caption.text = localization.Get("LOCK");
-    auto unlock = MakeButton(engine, canvas, "UnlockButton", {0, -470}, {420, 100}, kQuietColour, 40, {});
-    unlock.caption.text = localization.Get("UNLOCK");
     auto& lockScreen = canvas.AddComponent<parents::LockScreen>();
     lockScreen.lockButton = &lock.button;
     lockScreen.unlockButton = &unlock.button;

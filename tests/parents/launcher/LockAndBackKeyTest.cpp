@@ -5,6 +5,10 @@
 #include "tests/parents/launcher/LauncherWorld.h"
 
 #include "engine/CanvasGroup.h"
+#include "services/rating/RateMyApp.h"
+
+#include <functional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +54,71 @@ TEST(LockScreen, LockedControlsTakeNoTouch) {
     auto w = Locked();
     testing_support::Tap(w.world, testing_support::ScreenOf(w.engine(), *w.Find("GroupSelection")));
     EXPECT_FALSE(w.Find("Dropdown List"));
+}
+
+// Every popup and gate lies over the lock button: its darkened layer takes the tap, so the
+// button under it neither locks nor opens anything.
+TEST(LockScreen, AnOpenPopupOrGateCoversTheLockButton) {
+    struct Case {
+        const char* popup;
+        std::function<void(LauncherWorld&)> open;
+    };
+    const auto confirm = [](LauncherWorld& w) { w.Tap("GroupDeleteButton"); };
+    const Case cases[] = {
+        {"GroupInputContainer", [](LauncherWorld& w) { w.Pick("GroupSelection", "Add a group"); }},
+        {"GroupDeletionConfirmation", confirm},
+        {"GroupRemoveCalculator",
+         [&](LauncherWorld& w) {
+             confirm(w);
+             w.Tap("GroupDeletionConfirmation/Panel/ConfirmButton");
+         }},
+        {"GroupNameErrorPopup",
+         [](LauncherWorld& w) {
+             w.Pick("GroupSelection", "Add a group");
+             w.Type("GroupInputField", "a;b");
+             w.Tap("GroupInputContainer/Panel/AddButton");
+         }},
+        {"AppRater",
+         [](LauncherWorld& w) {
+             w.engine().FindObjectOfType<services::RateMyApp>()->TogglePanel(true);
+             w.world.Frame();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.popup);
+        LauncherWorld w([](LauncherWorld& world) {
+            world.prefs().SetString("stored_groups", "Bears");
+            world.prefs().SetString("selected_group", "Bears");
+        });
+        c.open(w);
+        ASSERT_TRUE(w.Shown(c.popup));
+        ASSERT_TRUE(w.Shown("LockButton"));
+        w.Tap("LockButton");
+        EXPECT_TRUE(parents::GameData::IsParentUnlocked());
+        EXPECT_TRUE(w.Shown(c.popup));
+    }
+    // The newsletter's gate and popup, where the remove button's place holds the newsletter button.
+    LauncherWorld w;
+    w.Tap("EmailInputPopupButton");
+    ASSERT_TRUE(w.Shown("MailchimpCalculator"));
+    w.Tap("LockButton");
+    EXPECT_TRUE(parents::GameData::IsParentUnlocked());
+    w.PassGate("MailchimpCalculator");
+    ASSERT_TRUE(w.Shown("EmailInputContainer"));
+    w.Tap("LockButton");
+    EXPECT_TRUE(parents::GameData::IsParentUnlocked());
+    EXPECT_TRUE(w.Shown("EmailInputContainer"));
+}
+
+// Locked, the unlock gate's darkener covers the unlock button: a second tap draws no new question.
+TEST(LockScreen, TheOpenUnlockGateCoversTheUnlockButton) {
+    auto w = Locked();
+    w.Tap("UnlockButton");
+    const std::string question = w.TextOf("CalculatorPopUp/Card/Face/Question");
+    w.TapIn("CalculatorPopUp", "4");
+    w.Tap("UnlockButton");
+    EXPECT_EQ(w.TextOf("CalculatorPopUp/Card/Face/AnswerField/Answer"), "4");
+    EXPECT_EQ(w.TextOf("CalculatorPopUp/Card/Face/Question"), question);
 }
 
 TEST(GroupRemoval, TheConfirmationOpensTheGateAndOnlyTheRightAnswerRemoves) {
