@@ -1,5 +1,6 @@
 #include "content/PictureNames.h"
 
+#include "content/Controls.h"
 #include "content/letters/GiftAtlas.h"
 #include "content/letters/tasks/TaskSprites.h"
 #include "core/Enums.h"
@@ -45,6 +46,8 @@ std::vector<PictureName> PictureNamesInUse(const std::filesystem::path& locFolde
     for (const char* food : {"apples", "cakes", "candies", "chocolates", "icecreams", "strawberries"})
         names.push_back({"NumberloopTaskObjects", food, "count task food"});
     for (const auto& part : TaskPartNames()) names.push_back({kTaskPartsAtlas, part, "letters tasks' parts"});
+    // The controls' shapes (Controls.h).
+    for (const char* shape : {"Button", "Panel", "Field"}) names.push_back({kControlsAtlas, shape, "control shape"});
 
     std::vector<std::filesystem::path> tables;
     std::error_code error;

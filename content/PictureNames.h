@@ -18,8 +18,8 @@ struct PictureName {
 };
 
 // Every word picture (the word-picture names and each language's drag-letters words), memory
-// card (each language's card texts), gift, numbers-game animal and food, and the letters tasks'
-// drawn parts.
+// card (each language's card texts), gift, numbers-game animal and food, the letters tasks'
+// drawn parts and the controls' shapes.
 // Reads the localisation tables <locFolder>/*.po.
 std::vector<PictureName> PictureNamesInUse(const std::filesystem::path& locFolder);
 

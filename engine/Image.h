@@ -7,6 +7,12 @@
 //   Radial360   a sweep around the centre starting at fillOrigin 0 bottom, 1 right, 2 top,
 //               3 left, clockwise or counter-clockwise
 // Hit tests use the whole rectangle whatever the fill.
+//
+// A sliced image (type Sliced, a sprite with a border) keeps the sprite's corners at their size
+// and stretches its edges along and its middle both ways, so one rounded picture makes a button
+// or a panel of any size; a rectangle smaller than the corners shrinks them in proportion. A
+// sliced image is drawn whole (fills and preserveAspect are for simple ones); a sprite without
+// a border is drawn simple.
 
 #include "engine/Graphic.h"
 
@@ -15,10 +21,12 @@ namespace engine {
 struct Sprite;
 
 enum class FillMethod { None, Horizontal, Vertical, Radial360 };
+enum class ImageType { Simple, Sliced };
 
 class Image : public Graphic {
 public:
     const Sprite* sprite = nullptr;
+    ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::None;
     float fillAmount = 1;
     int fillOrigin = 0;

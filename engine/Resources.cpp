@@ -113,7 +113,7 @@ std::vector<const AudioClip*> Resources::LoadAllClips(std::string_view folder) {
 }
 
 const SpriteAtlas& Resources::RegisterAtlas(std::string_view name, const std::vector<std::string>& spriteNames,
-                                            Vec2 naturalSize, const Caption& caption) {
+                                            Vec2 naturalSize, const Caption& caption, SpriteBorder border) {
     auto it = atlases_.find(name);
     if (it == atlases_.end()) it = atlases_.emplace(std::string(name), SpriteAtlas(std::string(name))).first;
     auto& atlas = it->second;
@@ -121,7 +121,8 @@ const SpriteAtlas& Resources::RegisterAtlas(std::string_view name, const std::ve
         auto picture = root_ / "pictures" / std::string(name) / (sprite + ".png");
         std::error_code error;
         if (!std::filesystem::is_regular_file(picture, error)) picture.clear();
-        atlas.Add(Sprite{sprite, std::string(name), std::move(picture), naturalSize, caption ? caption(sprite) : ""});
+        atlas.Add(Sprite{sprite, std::string(name), std::move(picture), naturalSize, caption ? caption(sprite) : "", {},
+                         border});
     }
     return atlas;
 }

@@ -37,10 +37,11 @@ public:
 
     // Registers (or extends) an atlas. A sprite's picture is pictures/<atlas>/<sprite>.png when
     // that file exists; without one it is drawn as its placeholder, which reads caption(name)
-    // when a caption function is given and it gives a text.
+    // when a caption function is given and it gives a text. Every sprite gets the border (for
+    // sliced images).
     using Caption = std::function<std::string(const std::string& spriteName)>;
     const SpriteAtlas& RegisterAtlas(std::string_view name, const std::vector<std::string>& spriteNames,
-                                     Vec2 naturalSize, const Caption& caption = {});
+                                     Vec2 naturalSize, const Caption& caption = {}, SpriteBorder border = {});
     // The registered atlas; null for an unknown name, which is logged the first time only.
     const SpriteAtlas* Atlas(std::string_view name) const;
 

@@ -37,16 +37,6 @@ svg Back 256 256 "$disc
 svg Ring 256 256 '<circle cx="128" cy="128" r="104" fill="none" stroke="#ffffff" stroke-width="36"/>'
 svg RingTrack 256 256 '<circle cx="128" cy="128" r="104" fill="none" stroke="#e3e0ea" stroke-width="36"/>'
 
-# A rounded card for buttons with words on them (the layout tints it).
-svg Card 600 120 '<rect x="4" y="8" width="592" height="108" rx="40" fill="#000000" fill-opacity="0.18"/>
-<rect x="4" y="4" width="592" height="104" rx="40" fill="#ffffff"/>
-<rect x="28" y="14" width="544" height="36" rx="18" fill="#ffffff" fill-opacity="0.5"/>'
-
-# A rounded key of the gate's digit pad (tinted by the layout).
-svg Key 160 160 '<rect x="4" y="10" width="152" height="146" rx="34" fill="#000000" fill-opacity="0.2"/>
-<rect x="4" y="4" width="152" height="146" rx="34" fill="#ffffff"/>
-<rect x="22" y="14" width="116" height="40" rx="20" fill="#ffffff" fill-opacity="0.45"/>'
-
 # A flag per language for the language button (found through the localised sprites).
 svg Flag_EN 180 120 '<rect width="180" height="120" rx="12" fill="#012169"/>
 <path d="M0 0 L180 120 M180 0 L0 120" stroke="#ffffff" stroke-width="24"/>

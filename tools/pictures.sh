@@ -8,7 +8,8 @@
 #       checks the archive's SHA-512, and splits the sprite sheet into CACHE/symbols/<code>.svg.
 #   pictures.sh make TABLE SIZES SYMBOLS DRAWN OUT STATE
 #       For every row of TABLE (atlas/sprite<TAB>picture[<TAB>caption]) writes
-#       OUT/<atlas>/<sprite>.png at the size SIZES gives its atlas (atlas<TAB>WIDTHxHEIGHT). The
+#       OUT/<atlas>/<sprite>.png at the size SIZES gives its atlas (atlas<TAB>WIDTHxHEIGHT, and
+#       <TAB>whole for an atlas whose pictures fill their canvas to the edge, unpadded). The
 #       picture is a Noto code point sequence (1F404, 26F5) or drawn/<file>.svg under DRAWN; a
 #       caption is written under the picture. STATE/<atlas>/<sprite>.made records what each
 #       picture was made from, so only changed rows are made again; pictures of rows that went
@@ -88,10 +89,17 @@ escape_xml() {
 }
 
 # Writes the picture (an inner SVG element or a drawn file) centred in a WIDTH x HEIGHT canvas,
-# with the caption below it when there is one.
+# with the caption below it when there is one; a whole picture fills the canvas.
 compose() {
-  local inner="$1" width="$2" height="$3" caption="$4"
+  local inner="$1" width="$2" height="$3" caption="$4" whole="$5"
   local box="$width" top=0
+  if [[ "$whole" == whole ]]; then
+    printf '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">' \
+      "$width" "$height" "$width" "$height"
+    sed -E "1s/^<svg /<svg x=\"0\" y=\"0\" width=\"$width\" height=\"$height\" /" <<<"$inner"
+    printf '</svg>\n'
+    return
+  fi
   if [[ -n "$caption" ]]; then
     box=$((height * 70 / 100))
     ((box > width)) && box="$width"
@@ -119,13 +127,15 @@ compose() {
 make() {
   local table="$1" sizes="$2" symbols="$3" drawn="$4" out="$5" state="$6"
   command -v rsvg-convert >/dev/null || die "rsvg-convert was not found: the pictures are rasterised with it. Install the Debian package librsvg2-bin (tools/setup.sh installs everything the build needs)."
-  declare -A size_of=()
-  local line number=0 atlas dims
-  while IFS=$'\t' read -r atlas dims || [[ -n "$atlas" ]]; do
+  declare -A size_of=() whole_of=()
+  local line number=0 atlas dims fill
+  while IFS=$'\t' read -r atlas dims fill || [[ -n "$atlas" ]]; do
     number=$((number + 1))
     [[ -z "${atlas// /}" || "$atlas" == \#* ]] && continue
     [[ "$dims" =~ ^([0-9]+)x([0-9]+)$ ]] || die "$sizes:$number: \"$dims\" is not WIDTHxHEIGHT"
+    [[ -z "${fill:-}" || "$fill" == whole ]] || die "$sizes:$number: \"$fill\" is not \"whole\""
     size_of["$atlas"]="$dims"
+    whole_of["$atlas"]="${fill:-}"
   done <"$sizes"
 
   mkdir -p "$out" "$state"
@@ -150,12 +160,13 @@ make() {
     [[ -f "$source" ]] || die "$table:$number: $name: no picture $picture (${source})"
     wanted["$name"]=1
     local record="$state/$name.made" png="$out/$name.png"
-    local made_from="$picture $dims ${caption:-} $(cksum <"$source" | cut -d' ' -f1)"
+    local whole="${whole_of[$atlas]}"
+    local made_from="$picture $dims${whole:+ $whole} ${caption:-} $(cksum <"$source" | cut -d' ' -f1)"
     if [[ -f "$png" && -f "$record" && "$(cat "$record")" == "$made_from" ]]; then
       continue
     fi
     mkdir -p "$(dirname "$png")" "$(dirname "$record")"
-    compose "$(symbol "$source")" "${dims%x*}" "${dims#*x}" "${caption:-}" |
+    compose "$(symbol "$source")" "${dims%x*}" "${dims#*x}" "${caption:-}" "$whole" |
       rsvg-convert --format=png --output="$png.tmp" ||
       die "$table:$number: rsvg-convert could not draw $name ($picture)"
     mv "$png.tmp" "$png"

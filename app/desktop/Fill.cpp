@@ -62,7 +62,41 @@ void AddRadial(std::vector<FillVertex>& out, Vec2 size, float amount, int origin
     }
 }
 
+// The edges of a slice along one axis: the border's two widths, shrunk together to fit the length.
+std::array<float, 2> FittedEdges(float low, float high, float length) {
+    low = std::max(low, 0.f);
+    high = std::max(high, 0.f);
+    if (low + high > length && low + high > 0) {
+        const float k = length / (low + high);
+        return {low * k, high * k};
+    }
+    return {low, high};
+}
+
 }  // namespace
+
+void SliceQuads(std::vector<FillVertex>& out, Vec2 size, const engine::SpriteBorder& border, Vec2 naturalSize) {
+    out.clear();
+    if (size.x <= 0 || size.y <= 0 || naturalSize.x <= 0 || naturalSize.y <= 0) return;
+    const auto [left, right] = FittedEdges(border.left, border.right, size.x);
+    const auto [bottom, top] = FittedEdges(border.bottom, border.top, size.y);
+    // Positions (y up) and texture coordinates (v down) of the cuts, left to right and bottom to top.
+    const std::array<float, 4> xs{-size.x / 2, -size.x / 2 + left, size.x / 2 - right, size.x / 2};
+    const std::array<float, 4> us{0, std::min(border.left / naturalSize.x, 1.f),
+                                  std::max(1 - border.right / naturalSize.x, 0.f), 1};
+    const std::array<float, 4> ys{-size.y / 2, -size.y / 2 + bottom, size.y / 2 - top, size.y / 2};
+    const std::array<float, 4> vs{1, std::max(1 - border.bottom / naturalSize.y, 0.f),
+                                  std::min(border.top / naturalSize.y, 1.f), 0};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            if (xs[column + 1] - xs[column] <= 0 || ys[row + 1] - ys[row] <= 0) continue;
+            const FillVertex a{{xs[column], ys[row]}, {us[column], vs[row]}};
+            const FillVertex b{{xs[column + 1], ys[row]}, {us[column + 1], vs[row]}};
+            const FillVertex c{{xs[column + 1], ys[row + 1]}, {us[column + 1], vs[row + 1]}};
+            const FillVertex d{{xs[column], ys[row + 1]}, {us[column], vs[row + 1]}};
+            out.insert(out.end(), {a, b, c, a, c, d});
+        }
+}
 
 void FillTriangles(std::vector<FillVertex>& out, Vec2 size, FillMethod method, float amount, int origin, bool clockwise) {
     out.clear();

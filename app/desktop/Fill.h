@@ -5,6 +5,7 @@
 
 #include "engine/Image.h"
 #include "engine/Math.h"
+#include "engine/Sprite.h"
 
 #include <vector>
 
@@ -19,5 +20,12 @@ struct FillVertex {
 // keeps out from frame to frame, so drawing allocates nothing once it has grown.
 void FillTriangles(std::vector<FillVertex>& out, engine::Vec2 size, engine::FillMethod method, float amount, int origin,
                    bool clockwise);
+
+// A sliced image's nine parts (Image.h), written over out as quads of six vertices each (two
+// triangles, a b c and a c d from the bottom-left corner round), parts of no area left out: the
+// corners keep the border's size (shrunk together where the rectangle is smaller), the texture's
+// edges are the border in proportion to the sprite's natural size.
+void SliceQuads(std::vector<FillVertex>& out, engine::Vec2 size, const engine::SpriteBorder& border,
+                engine::Vec2 naturalSize);
 
 }  // namespace app::desktop

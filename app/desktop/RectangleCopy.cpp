@@ -61,9 +61,11 @@ bool CopyRectangle(SDL_Renderer& renderer, SDL_Texture* texture, bool opaque, co
     SDL_SetTextureBlendMode(texture, blend);
     if (upright) {
         // Whole pixels: the software renderer truncates a fractional size, and a picture one
-        // pixel off its size is scaled, several times slower than copied.
-        const SDL_Rect pixels{int(std::lround(target.x)), int(std::lround(target.y)), int(std::lround(target.w)),
-                              int(std::lround(target.h))};
+        // pixel off its size is scaled, several times slower than copied. The edges are rounded,
+        // not the size, so rectangles that meet (the parts of a sliced image) leave no gap.
+        const int left = int(std::lround(target.x)), top = int(std::lround(target.y));
+        const SDL_Rect pixels{left, top, int(std::lround(target.x + target.w)) - left,
+                              int(std::lround(target.y + target.h)) - top};
         const bool exact =
             std::abs(target.w - float(source.w)) < kSlack && std::abs(target.h - float(source.h)) < kSlack;
         SDL_Texture* copy = copies && !exact ? copies->Get(texture, source, pixels.w, pixels.h) : nullptr;

@@ -6,7 +6,9 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/EventSystem.h"
 #include "engine/Resources.h"
+#include "engine/Selectable.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 
@@ -59,6 +61,15 @@ bool SameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
            a.tex_coord.y == b.tex_coord.y;
 }
 
+// A pressed control sinks: it moves down and shrinks a little about its centre, and darkens.
+constexpr float kPressDepth = 6;      // canvas pixels, in its parent's space
+constexpr float kPressScale = 0.97f;
+constexpr float kPressShade = 0.85f;  // its colours and its children's multiplied by this
+
+engine::Color Shaded(engine::Color colour, float shade) {
+    return {colour.r * shade, colour.g * shade, colour.b * shade, colour.a};
+}
+
 bool IsSoftware(SDL_Renderer& renderer) {
     SDL_RendererInfo info{};
     return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -87,6 +98,8 @@ void TreeRenderer::Walk(const Letterbox& box, Visit& visit) {
         for (std::size_t j = i; j > 0 && canvases_[j]->sortingOrder < canvases_[j - 1]->sortingOrder; --j)
             std::swap(canvases_[j], canvases_[j - 1]);
 
+    auto& events = engine_.events();
+    pressed_ = events.pointerPressed() && !events.dragging() ? events.pointer().pointerPress.get() : nullptr;
     for (const auto* canvas : canvases_) {
         // Canvas world units -> engine screen pixels -> window pixels (y flipped).
         const float k = canvas->scaleFactor();
@@ -95,23 +108,30 @@ void TreeRenderer::Walk(const Letterbox& box, Visit& visit) {
         const auto& object = canvas->gameObject();
         const auto* parent = object.parent();
         const Affine parentWorld = parent ? parent->transform().WorldMatrix() : Affine{};
-        WalkObject(object, Affine::Compose(worldToWindow, parentWorld), box.scale * k, visit);
+        WalkObject(object, Affine::Compose(worldToWindow, parentWorld), box.scale * k, 1, visit);
     }
 }
 
 template <typename Visit>
 void TreeRenderer::WalkObject(const engine::GameObject& object, const Affine& parentToWindow, float pixelsPerUnit,
-                              Visit& visit) {
+                              float shade, Visit& visit) {
     if (!object.activeInHierarchy() || object.destroyed()) return;
-    const Affine toWindow = Affine::Compose(parentToWindow, object.transform().LocalMatrix());
+    Affine local = object.transform().LocalMatrix();
+    if (&object == pressed_)
+        if (const auto* control = object.GetComponent<engine::Selectable>(); control && control->IsPressed()) {
+            local = Affine::Compose(Affine{1, 0, 0, 1, 0, -kPressDepth},
+                                    Affine::Compose(local, Affine{kPressScale, 0, 0, kPressScale, 0, 0}));
+            shade *= kPressShade;
+        }
+    const Affine toWindow = Affine::Compose(parentToWindow, local);
     for (const auto& component : object.components()) {
         if (!component->enabled()) continue;
         if (const auto* image = dynamic_cast<const engine::Image*>(component.get()))
-            visit.Image(*image, toWindow);
+            visit.Image(*image, toWindow, shade);
         else if (const auto* text = dynamic_cast<const engine::Text*>(component.get()))
-            visit.Text(*text, toWindow, pixelsPerUnit);
+            visit.Text(*text, toWindow, pixelsPerUnit, shade);
     }
-    for (const auto& child : object.children()) WalkObject(*child, toWindow, pixelsPerUnit, visit);
+    for (const auto& child : object.children()) WalkObject(*child, toWindow, pixelsPerUnit, shade, visit);
 }
 
 void TreeRenderer::Draw(const Letterbox& box) {
@@ -127,9 +147,11 @@ void TreeRenderer::Draw(const Letterbox& box) {
 
     struct Drawer {
         TreeRenderer& self;
-        void Image(const engine::Image& image, const Affine& toWindow) { self.DrawImage(image, toWindow); }
-        void Text(const engine::Text& text, const Affine& toWindow, float pixelsPerUnit) {
-            self.DrawText(text, toWindow, pixelsPerUnit);
+        void Image(const engine::Image& image, const Affine& toWindow, float shade) {
+            self.DrawImage(image, toWindow, shade);
+        }
+        void Text(const engine::Text& text, const Affine& toWindow, float pixelsPerUnit, float shade) {
+            self.DrawText(text, toWindow, pixelsPerUnit, shade);
         }
     } drawer{*this};
     Walk(box, drawer);
@@ -147,10 +169,11 @@ std::uint64_t TreeRenderer::Fingerprint(const Letterbox& box) {
         void Colour(engine::Color c) {
             for (const float f : {c.r, c.g, c.b, c.a}) state.Add(f);
         }
-        void Image(const engine::Image& image, const Affine& toWindow) {
+        void Image(const engine::Image& image, const Affine& toWindow, float shade) {
             state.Add('I');
             Place(toWindow);
-            Colour(image.drawColor());
+            Colour(Shaded(image.drawColor(), shade));
+            state.Add(image.type);
             state.Add(image.sprite);
             if (image.sprite) state.Add(std::string_view(image.sprite->picture.native()));
             state.Add(image.transform().size);
@@ -160,10 +183,10 @@ std::uint64_t TreeRenderer::Fingerprint(const Letterbox& box) {
             state.Add(image.fillOrigin);
             state.Add(image.fillClockwise);
         }
-        void Text(const engine::Text& text, const Affine& toWindow, float pixelsPerUnit) {
+        void Text(const engine::Text& text, const Affine& toWindow, float pixelsPerUnit, float shade) {
             state.Add('T');
             Place(toWindow);
-            Colour(text.drawColor());
+            Colour(Shaded(text.drawColor(), shade));
             state.Add(std::string_view(text.text));
             state.Add(text.fontSize);
             state.Add(text.bold);
@@ -177,19 +200,28 @@ std::uint64_t TreeRenderer::Fingerprint(const Letterbox& box) {
     return hasher.state.value();
 }
 
-void TreeRenderer::DrawImage(const engine::Image& image, const Affine& toWindow) {
-    const engine::Color colour = image.drawColor();
+void TreeRenderer::DrawImage(const engine::Image& image, const Affine& toWindow, float shade) {
+    const engine::Color colour = Shaded(image.drawColor(), shade);
     if (colour.a <= 0) return;
     TextureView view;
     Vec2 size = image.transform().size;
-    if (image.sprite) view = sprites_.Get(*image.sprite, image.preserveAspect ? image.sprite->size : size);
+    const engine::Sprite* sprite = image.sprite;
+    if (sprite) view = sprites_.Get(*sprite, image.preserveAspect ? sprite->size : size);
+    // A sliced picture: each of its nine parts is a rectangle of its own (one copy each).
+    if (image.type == engine::ImageType::Sliced && sprite && !sprite->border.empty() && view.texture &&
+        (!sprite->picture.empty() || sprite->pixels)) {
+        SliceQuads(triangles_, size, sprite->border, sprite->size);
+        const std::span<const FillVertex> parts(triangles_);
+        for (std::size_t i = 0; i + 6 <= parts.size(); i += 6) Submit(view, parts.subspan(i, 6), toWindow, colour, true);
+        return;
+    }
     if (image.preserveAspect && view.texture) size = FitAspect(size, view.width, view.height);
     FillTriangles(triangles_, size, image.fillMethod, image.fillAmount, image.fillOrigin, image.fillClockwise);
     Submit(view, triangles_, toWindow, colour, true);
 }
 
-void TreeRenderer::DrawText(const engine::Text& text, const Affine& toWindow, float pixelsPerUnit) {
-    const engine::Color colour = text.drawColor();
+void TreeRenderer::DrawText(const engine::Text& text, const Affine& toWindow, float pixelsPerUnit, float shade) {
+    const engine::Color colour = Shaded(text.drawColor(), shade);
     if (colour.a <= 0 || text.text.empty() || pixelsPerUnit <= 0) return;
     const Vec2 box = text.transform().size;
     TextKey key;
@@ -222,7 +254,7 @@ void TreeRenderer::DrawText(const engine::Text& text, const Affine& toWindow, fl
     Submit(view, triangles_, toWindow, view.tinted ? engine::Color{1, 1, 1, colour.a} : colour, false);
 }
 
-void TreeRenderer::Submit(const TextureView& view, const std::vector<FillVertex>& triangles, const Affine& toWindow,
+void TreeRenderer::Submit(const TextureView& view, std::span<const FillVertex> triangles, const Affine& toWindow,
                           engine::Color colour, bool lasting) {
     if (triangles.empty()) return;
     SDL_Texture* const texture = view.texture;

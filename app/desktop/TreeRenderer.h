@@ -5,7 +5,9 @@
 // Inactive objects and disabled graphics draw nothing. Every graphic is a list of textured,
 // tinted triangles mapped through its world matrix, so rotation, scale and fills need nothing
 // special; one that makes a rectangle in the window is drawn as a rectangle copy, which SDL's
-// software renderer draws many times faster (RectangleCopy, ScaledCopies).
+// software renderer draws many times faster (RectangleCopy, ScaledCopies). A sliced image is its
+// nine parts (Fill.h); a pressed control (Selectable::IsPressed) and what lies on it are drawn
+// sunk in: a little lower, smaller and darker.
 
 #include "app/desktop/DrawnState.h"
 #include "app/desktop/Fill.h"
@@ -18,6 +20,7 @@
 #include "engine/Math.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -43,17 +46,17 @@ public:
     static constexpr SDL_Color kBackground{38, 44, 58, 255};
 
 private:
-    // Calls visit.Image(image, toWindow) and visit.Text(text, toWindow, pixelsPerUnit) for every
-    // drawn graphic, in drawing order.
+    // Calls visit.Image(image, toWindow, shade) and visit.Text(text, toWindow, pixelsPerUnit, shade)
+    // for every drawn graphic, in drawing order (shade: what its colours are multiplied by).
     template <typename Visit>
     void Walk(const Letterbox& box, Visit& visit);
     template <typename Visit>
     void WalkObject(const engine::GameObject& object, const engine::Affine& parentToWindow, float pixelsPerUnit,
-                    Visit& visit);
-    void DrawImage(const engine::Image& image, const engine::Affine& toWindow);
-    void DrawText(const engine::Text& text, const engine::Affine& toWindow, float pixelsPerUnit);
+                    float shade, Visit& visit);
+    void DrawImage(const engine::Image& image, const engine::Affine& toWindow, float shade);
+    void DrawText(const engine::Text& text, const engine::Affine& toWindow, float pixelsPerUnit, float shade);
     // lasting: the texture lives as long as the window (a sprite's, not a label's).
-    void Submit(const TextureView& view, const std::vector<FillVertex>& triangles, const engine::Affine& toWindow,
+    void Submit(const TextureView& view, std::span<const FillVertex> triangles, const engine::Affine& toWindow,
                 engine::Color colour, bool lasting);
 
     engine::Engine& engine_;
@@ -67,6 +70,7 @@ private:
     std::vector<engine::Canvas*> canvases_;
     std::vector<FillVertex> triangles_;
     std::vector<SDL_Vertex> vertices_;
+    const engine::GameObject* pressed_ = nullptr;  // the object the pointer holds, in this walk
 };
 
 }  // namespace app::desktop

@@ -2,6 +2,7 @@
 // then (drawn over the screen) the add panel with its typing mirror, the name notices and the
 // removal confirmation.
 
+#include "content/Controls.h"
 #include "content/Layout.h"
 #include "content/launcher/LauncherSections.h"
 #include "content/launcher/LauncherWidgets.h"
@@ -51,7 +52,7 @@ GroupsSection BuildGroups(engine::Engine& engine, engine::GameObject& canvas, en
                           services::EmailInputPopupButton& newsletterButton, parents::BackKeyDispatcher& backKey) {
     // The top row: who is playing, and the remove button where the newsletter button also sits.
     auto& selection = Place(engine, row, "GroupSelection", {-330, 0}, {600, 100});
-    selection.AddComponent<engine::Image>().color = kPanelColour;
+    AddControlImage(engine, selection, ControlShape::Button, kPanelColour);
     auto& dropdown = selection.AddComponent<engine::Dropdown>();
     dropdown.itemHeight = 84;
     auto& caption = Label(engine, selection, "Caption", {0, 0}, {560, 90}, 44);
@@ -85,7 +86,7 @@ GroupsSection BuildGroups(engine::Engine& engine, engine::GameObject& canvas, en
 
     // While the name is typed, a copy above where the on-screen keyboard would cover the panel.
     auto& mirrorPanel = Place(engine, panel.layer, "InputMirror", {0, 400}, {1300, 150});
-    mirrorPanel.AddComponent<engine::Image>().color = kPanelColour;
+    AddControlImage(engine, mirrorPanel, ControlShape::Panel, kPanelColour);
     auto mirror = MakeTextField(engine, mirrorPanel, "MirrorField", {0, 0}, {1200, 110}, 48);
     mirror.field.interactable = false;
     mirrorPanel.SetActive(false);

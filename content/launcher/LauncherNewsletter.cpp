@@ -2,6 +2,7 @@
 // mirror and the "posting" indicator, then the notices (bad address, failed post) and the
 // success notice over it.
 
+#include "content/Controls.h"
 #include "content/Layout.h"
 #include "content/launcher/LauncherSections.h"
 #include "content/launcher/LauncherWidgets.h"
@@ -66,7 +67,7 @@ services::MailchimpSubscriber& BuildNewsletter(engine::Engine& engine, engine::G
     backKey.AddPopup(popup.layer, Call(subscriber, &services::MailchimpSubscriber::DeactivateEmailInputPopup));
 
     auto& mirrorPanel = Place(engine, popup.layer, "InputMirror", {0, 450}, {1300, 150});
-    mirrorPanel.AddComponent<engine::Image>().color = kPanelColour;
+    AddControlImage(engine, mirrorPanel, ControlShape::Panel, kPanelColour);
     auto mirror = MakeTextField(engine, mirrorPanel, "MirrorField", {0, 0}, {1200, 110}, 44);
     mirror.field.interactable = false;
     mirrorPanel.SetActive(false);
@@ -79,7 +80,7 @@ services::MailchimpSubscriber& BuildNewsletter(engine::Engine& engine, engine::G
 
     // While the form is posted: a layer that holds every touch, with its caption.
     auto& loading = Place(engine, popup.layer, "LoadingIndicator", {0, 0}, {1200, 760});
-    loading.AddComponent<engine::Image>().color = {1, 1, 1, 0.85f};
+    AddControlImage(engine, loading, ControlShape::Panel, {1, 1, 1, 0.85f});
     Label(engine, loading, "Caption", {0, 0}, {1100, 120}, 52);
     loading.SetActive(false);
     subscriber._loadingIndicator = &loading;

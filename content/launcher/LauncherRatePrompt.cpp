@@ -2,6 +2,7 @@
 // side (to the store page) and a no side (a feedback mail), and a close button. Its thresholds,
 // store page and feedback mail come from the settings.
 
+#include "content/Controls.h"
 #include "content/Layout.h"
 #include "content/launcher/LauncherSections.h"
 #include "content/launcher/LauncherWidgets.h"
@@ -40,7 +41,7 @@ services::RateMyApp& BuildRatePrompt(engine::Engine& engine, engine::GameObject&
     darkener.AddComponent<engine::Image>().color = {0, 0, 0, 0.55f};
     darkener.SetActive(false);
     auto& panel = Place(engine, canvas, "AppRater", {0, 0}, {1300, 800});
-    panel.AddComponent<engine::Image>().color = kPanelColour;
+    AddControlImage(engine, panel, ControlShape::Panel, kPanelColour);
     panel.SetActive(false);
 
     auto& rater = canvas.AddComponent<services::RateMyApp>();

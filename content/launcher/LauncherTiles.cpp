@@ -3,6 +3,7 @@
 // its picture ("Launcher/<id>"), its name, and a play and an install button of which it shows
 // one; both go through the screen's launchGame.
 
+#include "content/Controls.h"
 #include "content/Layout.h"
 #include "content/launcher/LauncherSections.h"
 #include "content/launcher/LauncherWidgets.h"
@@ -27,7 +28,7 @@ constexpr float kRowY = -60;
 void BuildTile(engine::Engine& engine, engine::GameObject& row, parents::launchGame& launcher,
                const parents::CatalogueApp& app, float x, float width) {
     auto& tile = Place(engine, row, "Tile_" + app.gameId, {x, kRowY}, {width, kTileHeight});
-    tile.AddComponent<engine::Image>().color = kPanelColour;
+    AddControlImage(engine, tile, ControlShape::Panel, kPanelColour);
     const float side = std::min(width - 80, 340.0f);
     auto& picture = Place(engine, tile, "Picture", {0, 10}, {side, side}).AddComponent<engine::Image>();
     picture.sprite = engine.resources().LoadSprite("Launcher/" + app.gameId);

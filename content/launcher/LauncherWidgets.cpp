@@ -1,3 +1,4 @@
+#include "content/Controls.h"
 #include "content/launcher/LauncherWidgets.h"
 
 #include "content/Layout.h"
@@ -17,7 +18,7 @@ engine::Text& Label(engine::Engine& engine, engine::GameObject& parent, std::str
 CaptionedButton MakeButton(engine::Engine& engine, engine::GameObject& parent, std::string name, engine::Vec2 position,
                            engine::Vec2 size, engine::Color colour, int fontSize, std::function<void()> onClick) {
     auto& object = Place(engine, parent, std::move(name), position, size);
-    object.AddComponent<engine::Image>().color = colour;
+    AddControlImage(engine, object, ControlShape::Button, colour);
     auto& button = object.AddComponent<engine::Button>();
     button.onClick.AddPersistentListener(std::move(onClick));
     auto& caption = Label(engine, object, "Caption", {0, 0}, {size.x - 24, size.y - 12}, fontSize);
@@ -29,14 +30,14 @@ Popup MakePopup(engine::Engine& engine, engine::GameObject& parent, std::string 
     auto& layer = Place(engine, parent, std::move(name), {0, 0}, {4000, 1080});
     layer.AddComponent<engine::Image>().color = {0, 0, 0, 0.55f};
     auto& panel = Place(engine, layer, "Panel", {0, 0}, panelSize);
-    panel.AddComponent<engine::Image>().color = kPanelColour;
+    AddControlImage(engine, panel, ControlShape::Panel, kPanelColour);
     return {layer, panel};
 }
 
 TextField MakeTextField(engine::Engine& engine, engine::GameObject& parent, std::string name, engine::Vec2 position,
                         engine::Vec2 size, int fontSize) {
     auto& object = Place(engine, parent, std::move(name), position, size);
-    object.AddComponent<engine::Image>().color = {1, 1, 1, 1};
+    AddControlImage(engine, object, ControlShape::Field, {1, 1, 1, 1});
     auto& text = Label(engine, object, "Text", {0, 0}, {size.x - 30, size.y}, fontSize);
     text.alignment = engine::TextAlignment::MiddleLeft;
     auto& placeholder = Label(engine, object, "Placeholder", {0, 0}, {size.x - 30, size.y}, fontSize, {0.55f, 0.55f, 0.6f, 1});

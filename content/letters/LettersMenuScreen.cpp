@@ -8,6 +8,7 @@
 // The menu music plays while the screen is shown. A language switched by other means (the
 // automation's `lang`) reaches the menu the same way.
 
+#include "content/Controls.h"
 #include "content/Layout.h"
 #include "content/Registry.h"
 #include "content/core/SceneSprites.h"
@@ -161,7 +162,7 @@ void DifficultyButton(engine::Engine& engine, MenuScreen& menu, GameDifficulty d
 
 void LanguageButton(engine::Engine& engine, MenuScreen& menu, const MenuLanguage& language, float x) {
     auto& object = Place(engine, menu.gameObject(), std::string("Language") + language.code, {x, -250}, {300, 100});
-    auto& image = object.AddComponent<engine::Image>();
+    auto& image = content::ShapeImage(engine, object.AddComponent<engine::Image>(), content::ControlShape::Button);
     object.AddComponent<engine::Button>().onClick.AddPersistentListener(
         [&engine, code = std::string(language.code)] { engine.localization().SetLanguage(code); });
     auto& name = Label(engine, object, {0, 0}, {280, 90}, 38);

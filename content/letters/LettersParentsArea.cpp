@@ -8,6 +8,7 @@
 //                 ProgressTracker: rings, overall rate, play time, solved tasks, ResetButton
 //                 MenuButton -> ProgressTracker::ReturnToMainMenu
 
+#include "content/Controls.h"
 #include "content/Layout.h"
 #include "content/Registry.h"
 #include "content/parents/CalculatorPanel.h"
@@ -64,7 +65,7 @@ void Row(engine::Engine& engine, engine::GameObject& parent, const std::string& 
 
 void BuildProgressTracker(engine::Engine& engine, engine::GameObject& page) {
     auto& panel = Place(engine, page, "ProgressTracker", {kRightColumn, -75}, {680, 830});
-    panel.AddComponent<engine::Image>().color = {1, 1, 1, 1};
+    content::AddControlImage(engine, panel, content::ControlShape::Panel, {1, 1, 1, 1});
     auto& tracker = panel.AddComponent<letters::ProgressTracker>();
     auto& header = ParentsLabel(engine, panel, "ProgressHeader", {0, 350}, {640, 80}, 48);
     header.bold = true;

@@ -1,7 +1,8 @@
 #pragma once
 // The letters game screen's parts that close a round and a game, built by the game screen's
 // layout (LettersGameScreen.cpp) under its canvas:
-//   AddGiftHolders       a GiftHolder on each gift seat of the train, listed in its holder
+//   AddGiftHolders       a GiftHolder on each gift seat of the train, listed in its holder, showing
+//                        its gift as a kGiftOnTrain picture "Gift" on the wagon
 //   BuildScoreScreen     "ScoreScreen": percentage, praise, three medals, the character's
 //                        thumbs-up ("ThumbsUpTrigger"), the continue button
 //   BuildSuccessScreen   "SuccessScreen": trophy view with money and time, then the character
@@ -25,6 +26,10 @@ class SuccessScreen;
 }  // namespace letters
 
 namespace content {
+
+// The side of a bought gift on the train, in canvas pixels: as large as six gifts side by side
+// on the wagon allow, so a child sees what it bought.
+inline constexpr float kGiftOnTrain = 96;
 
 void AddGiftHolders(core::TobbuTrainHolder& train);
 letters::ScoreScreen& BuildScoreScreen(engine::Engine& engine, engine::GameObject& canvas);

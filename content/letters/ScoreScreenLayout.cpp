@@ -2,6 +2,7 @@
 // touches from the track, a board with the percentage and the praise, three medals that pop in,
 // the character giving a thumbs-up, and the continue button.
 
+#include "content/Controls.h"
 #include "content/Layout.h"
 #include "content/core/SceneSprites.h"
 #include "content/letters/RoundEndScreens.h"
@@ -80,7 +81,7 @@ letters::ScoreScreen& BuildScoreScreen(engine::Engine& engine, engine::GameObjec
     screen.objects = &objects;
 
     auto& board = Place(engine, objects, "Board", {150, 60}, {1100, 760});
-    board.AddComponent<engine::Image>().color = {1, 0.97f, 0.85f, 1};
+    AddFramedPanel(engine, board, kFrameColour, {1, 0.97f, 0.85f, 1});
     screen.scorePercent = &Label(engine, board, "ScorePercent", {0, 220}, {700, 200}, 150);
     screen.medalLabel = &Label(engine, board, "MedalLabel", {0, 60}, {1000, 110}, 80);
     for (int i = 0; i < 3; ++i) {

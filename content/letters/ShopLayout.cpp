@@ -6,6 +6,7 @@
 // gift seats of the train (content/core/Train.cpp) in canvas coordinates. The gifts' ghosts
 // are in their own layer, which the shop lifts over the train when it opens.
 
+#include "content/Controls.h"
 #include "content/Registry.h"
 #include "content/letters/RoundEndSprites.h"
 #include "content/letters/tasks/TaskWidgets.h"
@@ -109,7 +110,8 @@ letters::ShopItem& Gift(engine::Engine& engine, engine::GameObject& shelf, engin
     auto& item = object.AddComponent<letters::ShopItem>();
     item.price = stock.price;
 
-    auto& tag = Panel(engine, object, "PriceTag", {0, -125}, {130, 60}, {1, 0.95f, 0.7f, 1});
+    auto& tag = content::ShapeImage(engine, Panel(engine, object, "PriceTag", {0, -125}, {130, 64}, {1, 0.95f, 0.7f, 1}),
+                                    content::ControlShape::Field);
     auto& price = content::tasks::Label(engine, tag.gameObject(), "Price", {0, 0}, {120, 56}, 40);
     price.text = std::to_string(stock.price);
     price.bold = true;

@@ -2,6 +2,7 @@
 // order, the trophy view (trophy, money earned, time played), the gift-giving scene (the
 // character with the giraffe and the six gift pictures) and the replay button.
 
+#include "content/Controls.h"
 #include "content/Layout.h"
 #include "content/core/SceneSprites.h"
 #include "content/core/Train.h"
@@ -84,6 +85,10 @@ letters::SuccessScreen& BuildSuccessScreen(engine::Engine& engine, engine::GameO
 
     auto& trophyView = Place(engine, objects, "Trophy", {0, 0}, {1920, 1080});
     Picture(engine, trophyView, "TrophyPicture", {0, 120}, {520, 560}, RoundEndSprite(engine, "Trophy"));
+    // The round's money and time on a band of their own, clear of the meadow's flowers.
+    AddControlImage(engine, Place(engine, trophyView, "ScoreBand", {60, -280}, {1000, 180}), ControlShape::Panel,
+                    {0.22f, 0.32f, 0.66f, 1})
+        .raycastTarget = false;
     Picture(engine, trophyView, "CoinIcon", {-330, -280}, {110, 110}, RoundEndSprite(engine, "Coin"));
     screen.moneyLabel = &Label(engine, trophyView, "MoneyLabel", {-50, -280}, 80);
     Picture(engine, trophyView, "ClockIcon", {170, -280}, {110, 110}, RoundEndSprite(engine, "Clock"));

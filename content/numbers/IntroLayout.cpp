@@ -4,6 +4,7 @@
 // "IntroPlayButton" (IntroScreenButton) in the middle, the level buttons "EasyButton",
 // "MediumButton", "HardButton" 350 units below their places, and "HomeButton" at the top left.
 
+#include "content/Controls.h"
 #include "content/Layout.h"
 #include "content/core/SceneSprites.h"
 #include "content/letters/GameScreenControls.h"
@@ -43,7 +44,7 @@ numbers::IntroScreen& BuildIntroScreen(engine::Engine& engine, engine::GameObjec
     objects.AddComponent<engine::Image>().sprite = SceneSprite(engine, "Sky");
 
     auto& board = Place(engine, objects, "Board", {0, 180}, {1500, 560});
-    board.AddComponent<engine::Image>().color = {1, 0.97f, 0.85f, 0.92f};
+    AddControlImage(engine, board, ControlShape::Panel, {1, 0.97f, 0.85f, 0.92f});
     auto& tobbu = Place(engine, board, "Tobbu", {-560, 0}, {300, 380});
     auto& tobbuImage = tobbu.AddComponent<engine::Image>();
     tobbuImage.sprite = SceneSprite(engine, "Tobbu");

@@ -14,6 +14,7 @@
 //   ProgressButton   ProgressTrackerCalculator -> the statistics page link
 //   MoreGamesButton  MoreGamesCalculator -> MoreGamesScript (hidden by the menu at start)
 
+#include "content/Controls.h"
 #include "content/Layout.h"
 #include "content/Registry.h"
 #include "content/core/SceneSprites.h"
@@ -124,7 +125,7 @@ void BuildLanguageMenu(engine::Engine& engine, engine::GameObject& canvas, paren
     auto& panel = Place(engine, canvas, "LanguageMenu", {0, 0}, {6000, 3000});
     panel.AddComponent<engine::Image>().color = {0.05f, 0.05f, 0.12f, 0.6f};
     auto& card = Place(engine, panel, "Card", {0, 0}, {1400, 420});
-    card.AddComponent<engine::Image>().color = content::kParentsPaper;
+    content::AddControlImage(engine, card, content::ControlShape::Panel, content::kParentsPaper);
     auto& languages = panel.AddComponent<parents::LanguageMenu>();
     for (std::size_t i = 0; i < kLanguages.size(); ++i) {
         const auto& language = kLanguages[i];
@@ -141,8 +142,7 @@ void BuildLanguageMenu(engine::Engine& engine, engine::GameObject& canvas, paren
             &languages);
     }
     auto& close = Place(engine, card, "Close", {640, 150}, {100, 100});
-    close.AddComponent<engine::Image>().sprite = content::ParentsSprite(engine, "Key");
-    close.GetComponent<engine::Image>()->color = {0.94f, 0.42f, 0.31f, 1};
+    content::AddControlImage(engine, close, content::ControlShape::Button, {0.94f, 0.42f, 0.31f, 1});
     content::ParentsLabel(engine, close, "Caption", {0, 4}, {100, 100}, 52).text = "X";
     close.AddComponent<engine::Button>().onClick.AddPersistentListener(
         [l = engine::Ref(languages)] { if (l) l->ChangeActiveState(false); }, &languages);

@@ -2,6 +2,7 @@
 // track, a board with the percentage and the praise, three stars that pop in, the character
 // giving a thumbs-up, and the continue button.
 
+#include "content/Controls.h"
 #include "content/Layout.h"
 #include "content/core/SceneSprites.h"
 #include "content/letters/RoundEndScreens.h"
@@ -61,7 +62,7 @@ numbers::NumberloopScoreScreen& BuildNumbersScoreScreen(engine::Engine& engine, 
     screen.objects = &objects;
 
     auto& board = Place(engine, objects, "Board", {150, 60}, {1100, 760});
-    board.AddComponent<engine::Image>().color = {1, 0.97f, 0.85f, 1};
+    AddFramedPanel(engine, board, kFrameColour, {1, 0.97f, 0.85f, 1});
     screen.scorePercent = &Label(engine, board, "ScorePercent", {0, 220}, {700, 200}, 150);
     screen.starLabel = &Label(engine, board, "StarLabel", {0, 60}, {1000, 110}, 80);
     for (int i = 0; i < 3; ++i) {

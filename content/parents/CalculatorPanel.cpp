@@ -1,7 +1,7 @@
+#include "content/Controls.h"
 #include "content/parents/CalculatorPanel.h"
 
 #include "content/Layout.h"
-#include "content/parents/ParentsSprites.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 
@@ -12,7 +12,6 @@ namespace {
 
 constexpr engine::Color kBackdrop{0.05f, 0.05f, 0.12f, 0.6f};
 constexpr engine::Color kCard{1.0f, 0.97f, 0.88f, 1};
-constexpr engine::Color kCardEdge{0.98f, 0.66f, 0.15f, 1};
 constexpr engine::Color kField{1, 1, 1, 1};
 constexpr engine::Color kKey{0.26f, 0.65f, 0.96f, 1};
 constexpr engine::Color kDeleteKey{0.94f, 0.42f, 0.31f, 1};
@@ -43,7 +42,7 @@ engine::Text& Label(engine::Engine& engine, engine::GameObject& parent, std::str
 engine::Button& Key(engine::Engine& engine, engine::GameObject& parent, std::string name, engine::Vec2 position,
                     engine::Color color, std::string caption, float size = kKeySize) {
     auto& object = Place(engine, parent, std::move(name), position, {size, size});
-    Rectangle(object, color, true).sprite = ParentsSprite(engine, "Key");
+    ShapeImage(engine, Rectangle(object, color, true), ControlShape::Button);
     auto& label = Label(engine, object, "Caption", {0, 4}, {size, size}, size > 120 ? 64 : 56, std::move(caption));
     label.color = {1, 1, 1, 1};
     label.bold = true;
@@ -61,18 +60,18 @@ CalculatorPanelParts BuildCalculatorPanelObjects(engine::Engine& engine, engine:
     Rectangle(panel, kBackdrop, true);
 
     auto& edge = Place(engine, panel, "Card", {0, 0}, {kCardSize.x + 24, kCardSize.y + 24});
-    Rectangle(edge, kCardEdge, true);
+    ShapeImage(engine, Rectangle(edge, kFrameColour, true), ControlShape::Panel);
     auto& card = Place(engine, edge, "Face", {0, 0}, kCardSize);
-    Rectangle(card, kCard, true);
+    ShapeImage(engine, Rectangle(card, kCard, true), ControlShape::Field);
 
     parts.description = &Label(engine, card, "Description", {-60, 385}, {740, 110}, 36, "");
     parts.question = &Label(engine, card, "Question", {-130, 245}, {420, 120}, 80, "?");
     parts.question->bold = true;
 
     auto& field = Place(engine, card, "AnswerField", {220, 245}, {260, 120});
-    Rectangle(field, kField, false);
+    ShapeImage(engine, Rectangle(field, kField, false), ControlShape::Field);
     auto& answered = Place(engine, field, "AnsweredImage", {0, 0}, {260, 120});
-    parts.answeredImage = &Rectangle(answered, kAnswered, false);
+    parts.answeredImage = &ShapeImage(engine, Rectangle(answered, kAnswered, false), ControlShape::Field);
     parts.answer = &Label(engine, field, "Answer", {0, 0}, {250, 120}, 80, "?");
     parts.answer->bold = true;
 

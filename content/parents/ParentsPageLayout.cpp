@@ -1,3 +1,4 @@
+#include "content/Controls.h"
 #include "content/parents/ParentsPageLayout.h"
 
 #include "content/Layout.h"
@@ -38,9 +39,7 @@ engine::Text& ParentsLabel(engine::Engine& engine, engine::GameObject& parent, s
 engine::Button& ParentsCardButton(engine::Engine& engine, engine::GameObject& parent, std::string name,
                                   std::string labelName, engine::Vec2 position, engine::Vec2 size, engine::Color tint) {
     auto& object = Place(engine, parent, std::move(name), position, size);
-    auto& card = object.AddComponent<engine::Image>();
-    card.sprite = ParentsSprite(engine, "Card");
-    card.color = tint;
+    AddControlImage(engine, object, ControlShape::Button, tint);
     auto& label = ParentsLabel(engine, object, std::move(labelName), {0, 2}, {size.x - 40, size.y - 10}, 38);
     label.bold = true;
     return object.AddComponent<engine::Button>();
@@ -81,7 +80,7 @@ ParentsPageParts BuildParentsPage(engine::Engine& engine, engine::GameObject& pa
     const float boxTop = y - 280;
     const float boxHeight = boxTop + 500;  // down to y = -500
     auto& box = Place(engine, page, "AboutBox", {kLeftColumn, boxTop - boxHeight / 2}, {640, boxHeight});
-    box.AddComponent<engine::Image>().color = kAboutBox;
+    AddControlImage(engine, box, ControlShape::Panel, kAboutBox);
     auto& about = ParentsLabel(engine, box, "About", {0, 0}, {600, boxHeight - 30}, 28);
     auto& quarn = ParentsLabel(engine, box, "Quarn", {0, 0}, {600, boxHeight - 30}, 28);
     about.alignment = quarn.alignment = engine::TextAlignment::UpperLeft;

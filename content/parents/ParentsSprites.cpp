@@ -8,10 +8,10 @@
 namespace content {
 
 const engine::Sprite* ParentsSprite(engine::Engine& engine, std::string_view name) {
-    static const std::vector<std::string> names{"Parents",        "Back",           "Ring",
-                                                "RingTrack",      "Card",           "Key",           "ParentsSign_EN",
-                                                "ParentsSign_FI", "ParentsSign_RU", "ParentsSign_JA",
-                                                "Flag_EN", "Flag_FI", "Flag_RU", "Flag_JA", "Progress", "MoreGames"};
+    static const std::vector<std::string> names{"Parents",        "Back",           "Ring",           "RingTrack",
+                                                "ParentsSign_EN", "ParentsSign_FI", "ParentsSign_RU", "ParentsSign_JA",
+                                                "Flag_EN",        "Flag_FI",        "Flag_RU",        "Flag_JA",
+                                                "Progress",       "MoreGames"};
     const auto& atlas = engine.resources().RegisterAtlas(kParentsAtlas, names, {256, 256});
     return atlas.GetSprite(name);
 }

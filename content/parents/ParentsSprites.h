@@ -1,7 +1,8 @@
 #pragma once
 // The parents' area pictures (atlas "ParentsUI", drawn by tools/draw-parents-pictures.sh): the
-// parents' button, the back button, the progress rings, a card for buttons with words, and the
-// "Parents" sign of each language ("ParentsSign_<LANG>", found through the localised sprites).
+// parents' button, the back button, the progress rings, the flags, and the "Parents" sign of
+// each language ("ParentsSign_<LANG>", found through the localised sprites). Buttons, cards and
+// keys have the controls' shapes (content/Controls.h).
 
 #include "engine/Engine.h"
 #include "engine/Sprite.h"

@@ -2,6 +2,7 @@
 #if LEARNAPP_HAS_DESKTOP
 
 #include "app/desktop/Placeholder.h"
+#include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Localization.h"
 #include "engine/Resources.h"
@@ -201,6 +202,73 @@ TEST_F(DesktopDrawing, OpaqueAndSeeThroughPicturesBlendWhenTheyShouldOnly) {
     ExpectProbes({{"opaque picture", {-500, 0}, {0, 0, 255}},
                   {"opaque picture at half alpha", {0, 0}, {128, 0, 127}},
                   {"half see-through picture", {500, 0}, {127, 0, 128}}});
+}
+
+// A sliced picture keeps its corners and edges at the border's size however large it is drawn;
+// drawn simple, the same picture stretches its corners with it.
+TEST_F(DesktopDrawing, ASlicedPictureKeepsItsCornersAndStretchesItsMiddle) {
+    // 30 x 30 pixels in nine blocks of 10: red corners, green edges, a blue middle.
+    std::filesystem::create_directories(world.content / "pictures/Shapes");
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            const int edges = (row != 1) + (column != 1);
+            const SDL_Rect block{10 * column, 10 * row, 10, 10};
+            SDL_FillRect(picture, &block,
+                         SDL_MapRGBA(picture->format, edges == 2 ? 255 : 0, edges == 1 ? 255 : 0, edges == 0 ? 255 : 0, 255));
+        }
+    ASSERT_EQ(IMG_SavePNG(picture, (world.content / "pictures/Shapes/nine.png").c_str()), 0);
+    SDL_FreeSurface(picture);
+    // Drawn at 90 canvas pixels, its 10-pixel blocks are 30 canvas pixels.
+    const auto& atlas = world->resources().RegisterAtlas("Shapes", {"nine"}, {90, 90}, {}, {30, 30, 30, 30});
+
+    auto& canvas = world.AddCanvas();
+    auto& sliced = world.AddImage(canvas, "Sliced", {0, 200}, {900, 300}, {1, 1, 1, 1});
+    sliced.sprite = atlas.GetSprite("nine");
+    sliced.type = engine::ImageType::Sliced;
+    world.AddImage(canvas, "Simple", {0, -200}, {900, 300}, {1, 1, 1, 1}).sprite = atlas.GetSprite("nine");
+    world.Frames(3);
+    ExpectProbes({
+        {"sliced corner", {-435, 335}, {255, 0, 0}},
+        {"sliced top edge", {0, 335}, {0, 255, 0}},
+        {"sliced left edge", {-435, 200}, {0, 255, 0}},
+        {"sliced middle, just past the border", {-390, 200}, {0, 0, 255}},
+        {"sliced middle", {0, 200}, {0, 0, 255}},
+        {"simple picture's stretched edge at the same place", {-390, -200}, {0, 255, 0}},
+        {"simple corner", {-400, -100}, {255, 0, 0}},
+    });
+}
+
+// A pressed button sinks in while the mouse holds it: lower, a little smaller, darker, with what
+// lies on it; released, it comes back.
+TEST_F(DesktopDrawing, APressedButtonIsDrawnSunkInUntilReleased) {
+    auto& canvas = world.AddCanvas();
+    auto& button = world.AddImage(canvas, "Button", {400, 0}, {300, 300}, {1, 1, 1, 1});
+    button.gameObject().AddComponent<engine::Button>();
+    world.AddImage(button.gameObject(), "Mark", {0, 0}, {60, 60}, kRed);
+    world.AddImage(canvas, "Other", {-400, 0}, {300, 300}, {1, 1, 1, 1});
+    world.Frames(2);
+    const std::vector<Probe> atRest{
+        {"button", {400, 100}, {255, 255, 255}},
+        {"button's top edge", {400, 145}, {255, 255, 255}},
+        {"mark on it", {400, 0}, {255, 0, 0}},
+        {"another picture", {-400, 100}, {255, 255, 255}},
+    };
+    ExpectProbes(atRest);
+
+    world.PushMouse(SDL_MOUSEBUTTONDOWN, world.WindowPixel({400, 0}));
+    world.Frames(1);
+    const Rgb shaded = ToRgb({0.85f, 0.85f, 0.85f, 1});
+    ExpectProbes({
+        {"pressed button, darker", {400, 100}, shaded},
+        {"its top edge sank below this", {400, 145}, DesktopWorld::kBackground},
+        {"mark on it, darker", {400, 0}, {shaded.r, 0, 0}},
+        {"another picture", {-400, 100}, {255, 255, 255}},
+    });
+
+    world.PushMouse(SDL_MOUSEBUTTONUP, world.WindowPixel({400, 0}));
+    world.Frames(1);
+    ExpectProbes(atRest);
 }
 
 TEST_F(DesktopDrawing, TextsAreDrawnInTheirColourInsideTheirRectangle) {

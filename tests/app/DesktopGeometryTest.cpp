@@ -108,6 +108,45 @@ TEST(DesktopFill, EachFillShowsItsShareFromItsOrigin) {
     EXPECT_TRUE(Triangles({0, 100}, FillMethod::None, 1, 0, true).empty());
 }
 
+// A sliced image's corners keep the border's size and map to the texture's border; the middle
+// stretches; a rectangle smaller than the borders shrinks them together; empty parts go.
+TEST(DesktopFill, SlicesKeepTheirCornersAndStretchTheirMiddle) {
+    const engine::SpriteBorder border{20, 30, 40, 10};  // left, bottom, right, top
+    const Vec2 natural{100, 100};
+    const struct {
+        Vec2 size;
+        std::size_t parts;
+        Vec2 bottomLeftCorner;  // size of the first (bottom-left) part
+    } cases[] = {
+        {{400, 200}, 9, {20, 30}},
+        {{30, 200}, 6, {10, 30}},  // 20 + 40 > 30: both shrink to a half, no middle column
+        {{60, 40}, 4, {20, 30}},   // the borders fill it both ways: the four corners alone
+        {{400, 40}, 6, {20, 30}},  // no middle row
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.size.x << " x " << c.size.y);
+        std::vector<FillVertex> quads;
+        app::desktop::SliceQuads(quads, c.size, border, natural);
+        ASSERT_EQ(quads.size(), 6 * c.parts);
+        EXPECT_NEAR(Area(quads), c.size.x * c.size.y, 0.5);
+        // The bottom-left part: a b c a c d from its bottom-left corner.
+        const auto& a = quads[0];
+        const auto& cornerTop = quads[2];
+        EXPECT_NEAR(a.position.x, -c.size.x / 2, 1e-4);
+        EXPECT_NEAR(a.position.y, -c.size.y / 2, 1e-4);
+        EXPECT_NEAR(cornerTop.position.x - a.position.x, c.bottomLeftCorner.x, 1e-4);
+        EXPECT_NEAR(cornerTop.position.y - a.position.y, c.bottomLeftCorner.y, 1e-4);
+        // Whatever the size, the corner shows the texture's whole corner: 20 % across, 30 % up.
+        EXPECT_NEAR(a.uv.x, 0, 1e-5);
+        EXPECT_NEAR(a.uv.y, 1, 1e-5);
+        EXPECT_NEAR(cornerTop.uv.x, 0.2f, 1e-5);
+        EXPECT_NEAR(cornerTop.uv.y, 0.7f, 1e-5);
+    }
+    std::vector<FillVertex> none;
+    app::desktop::SliceQuads(none, {0, 100}, border, natural);
+    EXPECT_TRUE(none.empty());
+}
+
 TEST(DesktopFill, TextureFollowsThePositionsWithVDown) {
     for (const auto& v : Triangles({200, 100}, FillMethod::Radial360, 0.6f, 1, false)) {
         EXPECT_NEAR(v.uv.x, v.position.x / 200 + 0.5f, 1e-5);

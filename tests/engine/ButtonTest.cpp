@@ -98,3 +98,38 @@ TEST(Button, DragAcrossTheButtonIsNoClick) {
 }
 
 }  // namespace
+
+namespace {
+
+// A button is pressed while the finger holds it and is still over it, not once it leaves or
+// lifts; a button that is not interactable is never pressed.
+TEST(Button, IsPressedWhileTheFingerHoldsItAndIsOverIt) {
+    TestWorld world;
+    ButtonScene scene(world);
+    auto& events = world->events();
+    EXPECT_FALSE(scene.button.IsPressed());
+    events.PointerDown(kCentre);
+    world.Frame();
+    EXPECT_TRUE(scene.button.IsPressed());
+    events.PointerMove(kCentre + Vec2{5, 0});  // within the drag threshold, still on it
+    world.Frame();
+    EXPECT_TRUE(scene.button.IsPressed());
+    events.PointerMove(kCentre + Vec2{300, 0});  // off it
+    world.Frame();
+    EXPECT_FALSE(scene.button.IsPressed());
+    events.PointerMove(kCentre);  // back on it
+    world.Frame();
+    EXPECT_TRUE(scene.button.IsPressed());
+    events.PointerUp(kCentre);
+    world.Frame();
+    EXPECT_FALSE(scene.button.IsPressed());
+
+    scene.button.interactable = false;
+    events.PointerDown(kCentre);
+    world.Frame();
+    EXPECT_FALSE(scene.button.IsPressed());
+    events.PointerUp(kCentre);
+    world.Frame();
+}
+
+}  // namespace

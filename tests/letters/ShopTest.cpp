@@ -24,6 +24,20 @@ std::vector<int> Offered(const letters::Shop& shop) {
     return types;
 }
 
+struct Box {
+    float left, bottom, right, top;
+    float width() const { return right - left; }
+    float height() const { return top - bottom; }
+};
+
+// The object's rectangle in canvas pixels (upright objects).
+Box WorldBox(const engine::GameObject& object) {
+    const auto matrix = object.transform().WorldMatrix();
+    const auto half = object.transform().size * 0.5f;
+    const auto a = matrix.Apply({-half.x, -half.y}), b = matrix.Apply(half);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
 bool Speaks(const engine::AudioSource& player, std::string_view clipName) {
     for (const auto& shot : player.activeOneShots())
         if (shot.clip && shot.clip->name == clipName) return true;
@@ -178,6 +192,44 @@ TEST(ShopTest, TheDraggedGiftIsDrawnOverTheTrainAndItsGhostsGoWithTheShop) {
         w.Drag(shop.shopItems[0]->gameObject(), w.FreeSeat()->gameObject());
         w.world.Seconds(1);
         w.Continue();
+    }
+}
+
+// A bought gift is the wagon's load: as large as a load a child can make out, inside the wagon,
+// clear of the character, on every seat; the seats, where gifts are dropped, do not overlap.
+TEST(ShopTest, ABoughtGiftRidesOnTheWagonLargeInsideItAndClearOfTheCharacter) {
+    RoundWorld w;
+    w.StartGame();
+    auto& shop = w.SolveTasksUpToShop();
+    w.WaitForShopToOpen(shop);
+    w.Drag(shop.shopItems[0]->gameObject(), w.seat(0).gameObject());
+    ASSERT_FALSE(w.seat(0).Free());
+    EXPECT_TRUE(w.seat(0).image->enabled());
+    EXPECT_EQ(w.seat(0).image->sprite->name, quarn::enums::ToString(shop.shopItems[0]->giftType()));
+    EXPECT_FALSE(w.seat(1).image->enabled()) << "a free seat shows nothing";
+
+    const auto* wagonObject = w.train().gameObject().FindDeep("Wagon");
+    const auto* tobbuObject = w.train().gameObject().FindDeep("Tobbu");
+    ASSERT_TRUE(wagonObject && tobbuObject);
+    const Box wagon = WorldBox(*wagonObject), tobbu = WorldBox(*tobbuObject);
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(&w.seat(i).image->gameObject(), &w.seat(i).gameObject()) << "the gift has a picture of its own";
+        const Box gift = WorldBox(w.seat(i).image->gameObject());
+        EXPECT_GE(gift.width(), 80);
+        EXPECT_LE(gift.width(), 120);
+        EXPECT_GE(gift.height(), 80);
+        EXPECT_LE(gift.height(), 120);
+        EXPECT_GE(gift.left, wagon.left);
+        EXPECT_LE(gift.right, wagon.right);
+        EXPECT_GT(gift.bottom, wagon.bottom);
+        EXPECT_LT(gift.bottom, wagon.top) << "it stands in the wagon, not above it";
+        EXPECT_TRUE(gift.left >= tobbu.right || gift.right <= tobbu.left || gift.bottom >= tobbu.top ||
+                    gift.top <= tobbu.bottom)
+            << "over the character";
+        if (i > 0) {
+            EXPECT_LE(WorldBox(w.seat(i - 1).gameObject()).right, WorldBox(w.seat(i).gameObject()).left + 0.01f);
+        }
     }
 }
 
