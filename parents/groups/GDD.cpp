@@ -11,42 +11,19 @@
 #include <algorithm>
 
 namespace parents {
-namespace {
-
-constexpr int kJapaneseCaptionSize = 33;
-
-}  // namespace
 
 void GDD::Awake() {
-    if (!groupSelection) {
-        engine::LogError("Quarn GDD: no drop-down to list the groups in");
-        return;
-    }
     auto& preferences = engine().preferences();
-    groupSelection->options = {engine().localization().Get("ADD_GROUP")};
-    const std::string stored = preferences.GetString(kStoredGroupsKey);
-    for (auto& group : SplitGroups(stored, SEPARATOR)) groupSelection->options.push_back(std::move(group));
-
-    // The group chosen before a restart stays chosen while it is still stored.
-    const std::string selected = preferences.GetString(kSelectedGroupKey);
-    const auto& options = groupSelection->options;
-    const auto found = selected.empty() ? options.end() : std::find(options.begin() + 1, options.end(), selected);
-    if (found != options.end()) {
-        groupSelection->SetValueWithoutNotify(int(found - options.begin()));
-    } else {
-        ClearSelection();
-        if (!selected.empty() || !preferences.HasKey(kSelectedGroupKey)) {
-            preferences.SetString(kSelectedGroupKey, "");
-            Flush();
-        }
-    }
-    if (groupSelection->captionText) _whoIsPlayingOGSize = groupSelection->captionText->fontSize;
-    AdjustCaptionSize();
+    const bool written = preferences.HasKey(kSelectedGroupKey) && preferences.GetString(kSelectedGroupKey).empty();
+    if (ListGroups("Quarn GDD") || !groupSelection || written) return;
+    // A selection that names no stored group is not kept.
+    preferences.SetString(kSelectedGroupKey, "");
+    Flush();
 }
 
 void GDD::Start() {
     if (!groupSelection) return;
-    groupSelection->onValueChanged.AddListener([this](int index) { OnSelectionChanged(index); }, this);
+    AttachSelectionHandler();
     const auto& localization = engine().localization();
     const std::string& language = localization.language();
     if (groupInputTitle) {
@@ -59,7 +36,6 @@ void GDD::Start() {
         else if (language == "RU") groupInputAdd->fontSize = 60;
     }
     if (groupInputPlaceholder) groupInputPlaceholder->text = localization.Get("GROUP_WRITE_HERE");
-    if (groupInputField) groupInputField->characterLimit = kLongestName;
     if (groupSelection->value() >= 1 && _groupDeleteButton) _groupDeleteButton->Activate();
 }
 
@@ -79,14 +55,11 @@ void GDD::OnSelectionChanged(int index) {
 
 void GDD::addGroup() {
     if (!groupSelection) return;
-    const std::string name = TrimBlanks(groupInputField ? groupInputField->text() : groupInput ? groupInput->text : "");
-    if (name.empty()) return;
+    const auto typed = TypedName("Quarn GDD");
+    if (!typed) return;
+    const std::string& name = *typed;
     if (name.find(SEPARATOR) != std::string::npos) {
         if (_groupNameErrorPopup) _groupNameErrorPopup->ActivateSeparatorNotice(SEPARATOR);
-        return;
-    }
-    if (letters::utf8::Characters(name).size() > std::size_t(kLongestName)) {
-        engine::LogMessage("Quarn GDD: a group name has at most {} characters", kLongestName);
         return;
     }
     auto& preferences = engine().preferences();
@@ -97,10 +70,8 @@ void GDD::addGroup() {
             return;
         }
     }
-    groupSelection->options.push_back(name);
-    groupSelection->SetValue(int(groupSelection->options.size()) - 1);
+    AppendGroup(name, stored);
     if (groupInputContainer) groupInputContainer->SetActive(false);
-    preferences.SetString(kStoredGroupsKey, stored.empty() ? name : stored + SEPARATOR + name);
     engine::LogMessage(" --_-__   QUARN : Adding group called " + name);
     preferences.SetString(kSelectedGroupKey, name);
     Flush();
@@ -164,28 +135,6 @@ void GDD::RemoveGroup() {
     Flush();
     services::LogUserAction(services::UserAction::GroupDeleted);
     AdjustCaptionSize();
-}
-
-void GDD::ClearSelection() {
-    groupSelection->SetValueWithoutNotify(-1);
-    ShowWhoIsPlaying();
-}
-
-void GDD::ShowWhoIsPlaying() {
-    if (groupSelection->captionText) groupSelection->captionText->text = engine().localization().Get("WHO_IS_PLAYING");
-}
-
-void GDD::AdjustCaptionSize() {
-    if (!groupSelection || !groupSelection->captionText) return;
-    auto& caption = *groupSelection->captionText;
-    const auto& localization = engine().localization();
-    const bool asks = letters::utf8::EqualsIgnoreCase(caption.text, localization.Get("WHO_IS_PLAYING"));
-    caption.fontSize = asks && localization.language() == "JA" ? kJapaneseCaptionSize : _whoIsPlayingOGSize;
-}
-
-std::string GDD::SelectedText() const {
-    const int index = groupSelection ? groupSelection->value() : -1;
-    return index >= 0 ? groupSelection->options[std::size_t(index)] : std::string();
 }
 
 void GDD::Flush() { engine().preferences().Save(); }

@@ -7,16 +7,15 @@
 //   entry 1..n (a group) -> "selected_group" = its name, the remove button shows
 //   remove button        -> AttemptGroupRemoval(): confirmation -> removal gate -> RemoveGroup()
 // Every change is written to the preferences store at once. The selection survives a restart
-// while it names a stored group.
+// while it names a stored group. The entries, the caption and adding share GroupDropdownBase with
+// the reduced drop-down (groupDropdown).
 
-#include "engine/Component.h"
-#include "engine/Dropdown.h"
 #include "engine/GameObject.h"
-#include "engine/InputField.h"
 #include "engine/Ref.h"
 #include "engine/Text.h"
 #include "parents/groups/GroupDeleteButton.h"
 #include "parents/groups/GroupDeletionConfirmation.h"
+#include "parents/groups/GroupDropdownBase.h"
 #include "parents/groups/GroupNameErrorPopup.h"
 
 #include <string>
@@ -24,23 +23,15 @@
 
 namespace parents {
 
-class GDD : public engine::Component {
+class GDD : public GroupDropdownBase {
 public:
-    engine::Ref<engine::Dropdown> groupSelection;
     engine::Ref<engine::GameObject> groupInputContainer;
-    engine::Ref<engine::InputField> groupInputField;
-    engine::Ref<engine::Text> groupInput;
     engine::Ref<engine::Text> groupInputTitle;
     engine::Ref<engine::Text> groupInputAdd;
     engine::Ref<engine::Text> groupInputPlaceholder;
     engine::Ref<GroupNameErrorPopup> _groupNameErrorPopup;
     engine::Ref<GroupDeletionConfirmation> _groupDeletionConfirmationPopup;
     engine::Ref<GroupDeleteButton> _groupDeleteButton;
-    static constexpr char SEPARATOR = ';';
-    int _whoIsPlayingOGSize = 0;
-
-    // The longest group name, in characters; the name field stops there too.
-    static constexpr int kLongestName = 24;
 
     void Awake() override;
     void Start() override;
@@ -52,12 +43,7 @@ public:
     bool Invoke(std::string_view operation) override;
 
 private:
-    void OnSelectionChanged(int index);
-    // Nothing shows as selected and the caption asks who is playing; without an event.
-    void ClearSelection();
-    void ShowWhoIsPlaying();
-    void AdjustCaptionSize();
-    std::string SelectedText() const;
+    void OnSelectionChanged(int index) override;
     void Flush();
 };
 

@@ -1,0 +1,80 @@
+#include "parents/groups/GroupDropdownBase.h"
+
+#include "engine/Engine.h"
+#include "engine/Localization.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "letters/tasks/Utf8Text.h"
+#include "parents/groups/GroupList.h"
+
+#include <algorithm>
+
+namespace parents {
+namespace {
+
+constexpr int kJapaneseCaptionSize = 33;
+
+}  // namespace
+
+bool GroupDropdownBase::ListGroups(std::string_view owner) {
+    if (!groupSelection) {
+        engine::LogError("{}: no drop-down to list the groups in", owner);
+        return false;
+    }
+    auto& preferences = engine().preferences();
+    groupSelection->options = {engine().localization().Get("ADD_GROUP")};
+    for (auto& group : SplitGroups(preferences.GetString(kStoredGroupsKey), SEPARATOR))
+        groupSelection->options.push_back(std::move(group));
+
+    // The group chosen before a restart stays chosen while it is still stored.
+    const std::string selected = preferences.GetString(kSelectedGroupKey);
+    const auto& options = groupSelection->options;
+    const auto found = selected.empty() ? options.end() : std::find(options.begin() + 1, options.end(), selected);
+    const bool kept = found != options.end();
+    if (kept) groupSelection->SetValueWithoutNotify(int(found - options.begin()));
+    else ClearSelection();
+    if (groupSelection->captionText) _whoIsPlayingOGSize = groupSelection->captionText->fontSize;
+    AdjustCaptionSize();
+    return kept;
+}
+
+void GroupDropdownBase::AttachSelectionHandler() {
+    if (groupSelection) groupSelection->onValueChanged.AddListener([this](int index) { OnSelectionChanged(index); }, this);
+    if (groupInputField) groupInputField->characterLimit = kLongestName;
+}
+
+std::optional<std::string> GroupDropdownBase::TypedName(std::string_view owner) const {
+    std::string name = TrimBlanks(groupInputField ? groupInputField->text() : groupInput ? groupInput->text : "");
+    if (name.empty()) return std::nullopt;
+    if (letters::utf8::Characters(name).size() > std::size_t(kLongestName)) {
+        engine::LogMessage("{}: a group name has at most {} characters", owner, kLongestName);
+        return std::nullopt;
+    }
+    return name;
+}
+
+void GroupDropdownBase::AppendGroup(const std::string& name, const std::string& stored) {
+    groupSelection->options.push_back(name);
+    groupSelection->SetValue(int(groupSelection->options.size()) - 1);
+    engine().preferences().SetString(kStoredGroupsKey, stored.empty() ? name : stored + SEPARATOR + name);
+}
+
+void GroupDropdownBase::ClearSelection() {
+    groupSelection->SetValueWithoutNotify(-1);
+    if (groupSelection->captionText) groupSelection->captionText->text = engine().localization().Get("WHO_IS_PLAYING");
+}
+
+void GroupDropdownBase::AdjustCaptionSize() {
+    if (!groupSelection || !groupSelection->captionText) return;
+    auto& caption = *groupSelection->captionText;
+    const auto& localization = engine().localization();
+    const bool asks = letters::utf8::EqualsIgnoreCase(caption.text, localization.Get("WHO_IS_PLAYING"));
+    caption.fontSize = asks && localization.language() == "JA" ? kJapaneseCaptionSize : _whoIsPlayingOGSize;
+}
+
+std::string GroupDropdownBase::SelectedText() const {
+    const int index = groupSelection ? groupSelection->value() : -1;
+    return index >= 0 ? groupSelection->options[std::size_t(index)] : std::string();
+}
+
+}  // namespace parents

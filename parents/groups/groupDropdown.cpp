@@ -1,0 +1,43 @@
+#include "parents/groups/groupDropdown.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "parents/groups/GroupList.h"
+
+namespace parents {
+
+void groupDropdown::OnSelectionChanged(int index) {
+    if (index >= 1) engine().preferences().SetString(kSelectedGroupKey, SelectedText());
+    else if (index == 0 && groupInputCanvas) groupInputCanvas->SetActive(true);
+}
+
+void groupDropdown::addGroup() {
+    if (!groupSelection) return;
+    const auto name = TypedName("Quarn groupDropdown");
+    if (!name) return;
+    if (name->find(SEPARATOR) != std::string::npos) {
+        engine::LogMessage("Quarn groupDropdown: a group name cannot hold '{}'", SEPARATOR);
+        return;
+    }
+    auto& preferences = engine().preferences();
+    AppendGroup(*name, preferences.GetString(kStoredGroupsKey));
+    if (groupInputCanvas) groupInputCanvas->SetActive(false);
+    preferences.SetString(kSelectedGroupKey, *name);
+}
+
+void groupDropdown::cancel() {
+    if (!groupSelection) return;
+    groupSelection->RefreshShownValue();
+    ClearSelection();
+    if (groupInputCanvas) groupInputCanvas->SetActive(false);
+}
+
+bool groupDropdown::Invoke(std::string_view operation) {
+    if (operation == "addGroup") addGroup();
+    else if (operation == "cancel") cancel();
+    else return false;
+    return true;
+}
+
+}  // namespace parents
