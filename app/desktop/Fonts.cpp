@@ -16,6 +16,7 @@ std::vector<std::filesystem::path> Candidates(const std::filesystem::path& conte
         case Face::Bold:
             return {fonts / "DejaVuSans-Bold.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
         case Face::Japanese:
+        case Face::JapaneseBold:
             return {fonts / "ipag.ttf", "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
                     "/usr/share/fonts/truetype/fonts-japanese-gothic.ttf",
                     "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"};
@@ -28,44 +29,55 @@ std::string_view FaceName(Face face) {
         case Face::Regular: return "regular";
         case Face::Bold: return "bold";
         case Face::Japanese: return "Japanese";
+        case Face::JapaneseBold: return "bold Japanese";
     }
     return "?";
 }
 
-struct Scripts {
-    bool japanese = false;  // kana, CJK ideographs, full-width forms
-    bool other = false;     // any other letter beyond ASCII (Cyrillic, accented Latin, ...)
-};
+}  // namespace
 
-// Decodes the UTF-8 lead byte sequences far enough to tell Japanese from other scripts.
-Scripts ScriptsOf(std::string_view text) {
-    Scripts scripts;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        const int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        if (length == 3 && i + 2 < text.size()) {
-            const unsigned code = (c & 0x0Fu) << 12 | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu) << 6 |
-                                  (static_cast<unsigned char>(text[i + 2]) & 0x3Fu);
-            if ((code >= 0x3000 && code <= 0x9FFF) || (code >= 0xFF00 && code <= 0xFFEF)) scripts.japanese = true;
-            else scripts.other = true;
-        } else if (length > 1) {
-            scripts.other = true;
-        }
-        i += std::size_t(length);
+Character DecodeAt(std::string_view text, std::size_t offset) {
+    const auto lead = static_cast<unsigned char>(text[offset]);
+    const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    char32_t code = length == 1 ? lead : length == 2 ? lead & 0x1Fu : length == 3 ? lead & 0x0Fu : lead & 0x07u;
+    bool whole = length > 0 && offset + length <= text.size();
+    for (std::size_t k = 1; whole && k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[offset + k]);
+        whole = (next >> 6) == 0x2;
+        code = code << 6 | (next & 0x3Fu);
     }
-    return scripts;
+    if (!whole) return {U'\uFFFD', offset, 1};
+    return {code, offset, length};
 }
 
-}  // namespace
+std::vector<Character> DecodeUtf8(std::string_view text) {
+    std::vector<Character> characters;
+    for (std::size_t i = 0; i < text.size(); i += characters.back().length) characters.push_back(DecodeAt(text, i));
+    return characters;
+}
 
 Fonts::Fonts(std::filesystem::path contentRoot) : contentRoot_(std::move(contentRoot)) {}
 
-Face Fonts::FaceFor(std::string_view text, bool bold, std::string_view language) {
-    // The Japanese face draws other scripts (the menu's "Русский") at full width, so a text in
-    // another script keeps DejaVu even while the language is Japanese.
-    const auto scripts = ScriptsOf(text);
-    if (scripts.japanese || (language == "JA" && !scripts.other)) return Face::Japanese;
+bool Fonts::IsJapanese(char32_t code) {
+    // CJK punctuation, kana and kanji; full- and half-width forms; the rare kanji beyond.
+    return (code >= 0x3000 && code <= 0x9FFF) || (code >= 0xF900 && code <= 0xFAFF) ||
+           (code >= 0xFF00 && code <= 0xFFEF) || (code >= 0x20000 && code <= 0x3FFFF);
+}
+
+Face Fonts::FaceFor(std::string_view text, bool bold) {
+    // Read in place: every label asks, every drawn frame.
+    for (std::size_t i = 0; i < text.size();) {
+        const auto character = DecodeAt(text, i);
+        if (IsJapanese(character.code)) return bold ? Face::JapaneseBold : Face::Japanese;
+        i += character.length;
+    }
     return bold ? Face::Bold : Face::Regular;
+}
+
+Face Fonts::RunFace(char32_t code, Face textFace) {
+    const bool japaneseText = textFace == Face::Japanese || textFace == Face::JapaneseBold;
+    if (!japaneseText || IsJapanese(code)) return textFace;
+    return textFace == Face::JapaneseBold ? Face::Bold : Face::Regular;
 }
 
 TTF_Font* Fonts::Open(Face face) {
@@ -75,7 +87,11 @@ TTF_Font* Fonts::Open(Face face) {
     for (const auto& file : Candidates(contentRoot_, face)) {
         std::error_code error;
         if (!std::filesystem::is_regular_file(file, error)) continue;
-        if (FontPtr font{TTF_OpenFont(file.c_str(), 32)}) return (fonts_[face] = std::move(font)).get();
+        if (FontPtr font{TTF_OpenFont(file.c_str(), 32)}) {
+            // IPA Gothic has no bold of its own: its outlines are emboldened.
+            if (face == Face::JapaneseBold) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
+            return (fonts_[face] = std::move(font)).get();
+        }
         engine::LogWarning("Could not open the font {}: {}", file.string(), TTF_GetError());
     }
     if (face != Face::Regular) {
@@ -89,6 +105,7 @@ TTF_Font* Fonts::Open(Face face) {
 
 TTF_Font* Fonts::Get(Face face, int pixelSize) {
     TTF_Font* font = Open(face);
+    if (!font && face == Face::JapaneseBold) font = Open(Face::Bold);
     if (!font && face != Face::Regular) font = Open(Face::Regular);
     if (!font) return nullptr;
     // Setting a size flushes the face's glyph cache, so only a change does.

@@ -77,7 +77,7 @@ std::string Readable(std::string_view name) {
 void DrawName(SDL_Surface& card, std::string_view name, Fonts& fonts) {
     if (name.empty()) return;
     const std::string text = Readable(name);
-    const Face face = Fonts::FaceFor(text, true, "");
+    const Face face = Fonts::FaceFor(text, true);
     const bool strip = IsStrip(card);
     int size = std::max(4, int(strip ? std::min(card.h * 0.3f, card.w * 0.025f) : card.h * 0.6f));
     const float room = card.w * (strip ? 0.4f : 0.86f);

@@ -1,6 +1,7 @@
 #include "app/desktop/TextCache.h"
 
 #include "app/desktop/ScaledCopies.h"
+#include "app/desktop/TextRuns.h"
 #include "engine/Log.h"
 
 namespace app::desktop {
@@ -27,10 +28,15 @@ TextureView TextCache::Get(const TextKey& key, SDL_Color tint) {
     if (it == entries_.end()) {
         Entry entry;
         if (TTF_Font* font = fonts_.Get(key.face, key.pixelSize)) {
-            TTF_SetFontWrappedAlign(font, WrapAlign(key.align));
-            const std::string text(key.text);
-            SurfacePtr surface{TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                              Uint32(std::max(0, key.wrapWidth)))};
+            SurfacePtr surface;
+            if (key.face == Face::Japanese || key.face == Face::JapaneseBold) {
+                surface = RenderTextRuns(fonts_, key);
+            } else {
+                TTF_SetFontWrappedAlign(font, WrapAlign(key.align));
+                const std::string text(key.text);
+                surface.reset(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                             Uint32(std::max(0, key.wrapWidth))));
+            }
             if (surface) {
                 entry.texture.reset(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
                 entry.width = surface->w;

@@ -6,7 +6,6 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
-#include "engine/Localization.h"
 #include "engine/EventSystem.h"
 #include "engine/Resources.h"
 #include "engine/Selectable.h"
@@ -197,7 +196,6 @@ std::uint64_t TreeRenderer::Fingerprint(const Letterbox& box) {
         }
     } hasher;
     hasher.state.Add(box);
-    hasher.state.Add(std::string_view(engine_.localization().language()));  // the language picks the face
     Walk(box, hasher);
     return hasher.state.value();
 }
@@ -228,7 +226,7 @@ void TreeRenderer::DrawText(const engine::Text& text, const Affine& toWindow, fl
     const Vec2 box = text.transform().size;
     TextKey key;
     key.text = text.text;
-    key.face = Fonts::FaceFor(text.text, text.bold, engine_.localization().language());
+    key.face = Fonts::FaceFor(text.text, text.bold);
     key.pixelSize = int(std::lround(float(text.fontSize) * pixelsPerUnit));
     key.align = LineAlignOf(text.alignment);
     if (key.pixelSize <= 0) return;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -153,17 +154,43 @@ TEST(DesktopFill, TextureFollowsThePositionsWithVDown) {
     }
 }
 
-TEST(DesktopFonts, JapaneseTextAndTheJapaneseLanguageUseTheJapaneseFace) {
+TEST(DesktopFonts, JapaneseTextUsesTheJapaneseFaceAndEveryOtherTextDejaVu) {
     using app::desktop::Face;
     using app::desktop::Fonts;
-    EXPECT_EQ(Fonts::FaceFor("A", false, "EN"), Face::Regular);
-    EXPECT_EQ(Fonts::FaceFor("A", true, "FI"), Face::Bold);
-    EXPECT_EQ(Fonts::FaceFor("Привет", false, "RU"), Face::Regular);
-    EXPECT_EQ(Fonts::FaceFor("あ", false, "EN"), Face::Japanese);
-    EXPECT_EQ(Fonts::FaceFor("漢字", true, "EN"), Face::Japanese);
-    EXPECT_EQ(Fonts::FaceFor("A", false, "JA"), Face::Japanese);
-    EXPECT_EQ(Fonts::FaceFor("Русский", false, "JA"), Face::Regular);
-    EXPECT_EQ(Fonts::FaceFor("Suomi", true, "JA"), Face::Japanese);
+    struct Case {
+        const char* text;
+        bool bold;
+        Face face;
+    };
+    for (const auto& c : {Case{"A", false, Face::Regular}, Case{"Suomi 12", true, Face::Bold},
+                          Case{"Русский", false, Face::Regular}, Case{"あ", false, Face::Japanese},
+                          Case{"漢字", true, Face::JapaneseBold}, Case{"「a」のもじ", false, Face::Japanese},
+                          Case{"ＡＢＣ", false, Face::Japanese}, Case{"neko", true, Face::Bold}})
+        EXPECT_EQ(Fonts::FaceFor(c.text, c.bold), c.face) << c.text;
+}
+
+TEST(DesktopFonts, LatinLettersAndDigitsOfAJapaneseTextTakeDejaVuOfTheSameWeight) {
+    using app::desktop::Face;
+    using app::desktop::Fonts;
+    struct Case {
+        char32_t code;
+        Face text;
+        Face run;
+    };
+    for (const auto& c : {Case{U'a', Face::Japanese, Face::Regular}, Case{U'7', Face::JapaneseBold, Face::Bold},
+                          Case{U' ', Face::Japanese, Face::Regular}, Case{U'あ', Face::Japanese, Face::Japanese},
+                          Case{U'「', Face::JapaneseBold, Face::JapaneseBold}, Case{U'ｱ', Face::Japanese, Face::Japanese},
+                          Case{U'a', Face::Bold, Face::Bold}, Case{U'ж', Face::Regular, Face::Regular}})
+        EXPECT_EQ(Fonts::RunFace(c.code, c.text), c.run) << static_cast<unsigned>(c.code);
+}
+
+TEST(DesktopFonts, DecodesUtf8AndReadsABrokenSequenceAsOneReplacement) {
+    const auto characters = app::desktop::DecodeUtf8("aж\xE3\x81\x82\xF0\x9F\x90\x84\xE3\x81z");
+    std::vector<char32_t> codes;
+    for (const auto& c : characters) codes.push_back(c.code);
+    EXPECT_EQ(codes, (std::vector<char32_t>{U'a', U'ж', U'あ', U'\U0001F404', U'\uFFFD', U'\uFFFD', U'z'}));
+    EXPECT_EQ(characters[2].offset, 3u);
+    EXPECT_EQ(characters[2].length, 3u);
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include "content/Registry.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Localization.h"
 #include "engine/Text.h"
 #include "tests/support/TestWorld.h"
 
@@ -30,7 +29,7 @@
 
 namespace {
 
-void CheckTexts(const engine::GameObject& object, app::desktop::TextCache& texts, engine::Engine& engine,
+void CheckTexts(const engine::GameObject& object, app::desktop::TextCache& texts,
                 const std::string& stop, std::set<std::string>& measured) {
     if (!object.activeInHierarchy()) return;
     if (auto* text = object.GetComponent<engine::Text>();
@@ -38,19 +37,19 @@ void CheckTexts(const engine::GameObject& object, app::desktop::TextCache& texts
         const auto box = object.transform().size;
         const auto seen = fmt::format("{}|{}|{}|{}x{}", text->text, text->bold, text->fontSize, box.x, box.y);
         if (!measured.insert(seen).second) {
-            for (const auto& child : object.children()) CheckTexts(*child, texts, engine, stop, measured);
+            for (const auto& child : object.children()) CheckTexts(*child, texts, stop, measured);
             return;
         }
         app::desktop::TextKey key;
         key.text = text->text;
-        key.face = app::desktop::Fonts::FaceFor(text->text, text->bold, engine.localization().language());
+        key.face = app::desktop::Fonts::FaceFor(text->text, text->bold);
         key.pixelSize = text->fontSize;
         const auto fitted = app::desktop::FitText(texts, key, int(std::lround(box.x)), int(std::lround(box.y)));
         EXPECT_TRUE(fitted.fits) << stop << ": \"" << text->text << "\" (" << object.name() << ") is " << fitted.view.width
                                  << " x " << fitted.view.height << " at size " << fitted.key.pixelSize << " in a box of "
                                  << box.x << " x " << box.y;
     }
-    for (const auto& child : object.children()) CheckTexts(*child, texts, engine, stop, measured);
+    for (const auto& child : object.children()) CheckTexts(*child, texts, stop, measured);
 }
 
 class TextFit : public ::testing::TestWithParam<const char*> {};
@@ -77,7 +76,7 @@ TEST_P(TextFit, NoTextIsWiderOrTallerThanItsBox) {
     std::set<std::string> measured;
     app::ScreenTour tour(world.engine(), [&](double seconds) { world.Seconds(seconds); });
     EXPECT_TRUE(tour.Run([&](const std::string& stop) {
-        for (const auto& root : world->roots()) CheckTexts(*root, texts, world.engine(), stop, measured);
+        for (const auto& root : world->roots()) CheckTexts(*root, texts, stop, measured);
     }));
     engine::Log::SetEcho(true);
     EXPECT_GT(measured.size(), 40u);
