@@ -46,6 +46,8 @@ std::vector<PictureName> PictureNamesInUse(const std::filesystem::path& locFolde
     for (const auto& entry : quarn::enums::EnumNames<quarn::enums::AnimalType>::entries)
         if (entry.first != quarn::enums::AnimalType::None)
             names.push_back({"NumberloopAnimals", std::string(entry.second) + "_sit", "AnimalType, seated"});
+    for (const char* platform : {"Platform0", "Platform1", "Platform2", "Platform3"})
+        names.push_back({"NumberloopStations", platform, "station looks"});
     // The food kinds of the numbers game's count task, each the sprite of its picture.
     for (const char* food : {"apples", "cakes", "candies", "chocolates", "icecreams", "strawberries"})
         names.push_back({"NumberloopTaskObjects", food, "count task food"});

@@ -22,9 +22,13 @@ std::string Caption(const std::string& name) {
 }  // namespace
 
 const engine::Sprite* NumbersUiSprite(engine::Engine& engine, std::string_view name) {
-    static const std::vector<std::string> names{"Platform0", "Platform1", "Platform2", "Platform3",
-                                                "Star",      "Play",      "Replay",    "IntroBoard"};
+    static const std::vector<std::string> names{"Star", "Play", "Replay", "IntroBoard"};
     return engine.resources().RegisterAtlas(kNumbersUiAtlas, names, {256, 256}, Caption).GetSprite(name);
+}
+
+const engine::Sprite* StationSprite(engine::Engine& engine, std::string_view name) {
+    static const std::vector<std::string> names{"Platform0", "Platform1", "Platform2", "Platform3"};
+    return engine.resources().RegisterAtlas(kStationAtlas, names, {1200, 520}, Caption).GetSprite(name);
 }
 
 const engine::Sprite* AnimalSprite(engine::Engine& engine, std::string_view name) {

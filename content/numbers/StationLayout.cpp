@@ -92,7 +92,7 @@ engine::GameObject& BuildStation(engine::Engine& engine, engine::GameObject* par
     // The platform stands right of the train, the animals on it.
     for (int look = 0; look <= 3; ++look) {
         auto& image = Place(engine, root, fmt::format("Theme{}", look), {420, -170}, {1200, 520}).AddComponent<engine::Image>();
-        image.sprite = content::NumbersUiSprite(engine, fmt::format("Platform{}", look));
+        image.sprite = content::StationSprite(engine, fmt::format("Platform{}", look));
         image.raycastTarget = false;
         image.gameObject().SetActive(false);
         station.stationThemeImages.emplace_back(&image);
