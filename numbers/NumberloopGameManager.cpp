@@ -55,7 +55,7 @@ void NumberloopGameManager::Awake() {
 void NumberloopGameManager::Initialize() {
     if (initialized_) return;
     initialized_ = true;
-    TaskDistance = std::max(engine().screenWidth(), 1920);
+    TaskDistance = TaskDistanceOn(engine());
     audioManager_ = GetComponent<core::AudioManager>();
     if (audioManager_) {
         audioManager_->Initialize("Numberloop");
@@ -66,6 +66,19 @@ void NumberloopGameManager::Initialize() {
     friendsOnTrain_ = 0;
     deviceUniqueID_ = GetDeviceIDSHA1(engine().deviceId());
     PostData("GameLaunched", "", "", 1, 0);
+}
+
+int NumberloopGameManager::TaskDistanceOn(const engine::Engine& engine) { return std::max(engine.screenWidth(), 1920); }
+
+int NumberloopGameManager::LongestJourney() {
+    int tasks = 0;
+    for (const auto difficulty : {GameDifficulty::Easy, GameDifficulty::Medium, GameDifficulty::Hard})
+        for (const bool afterReward : {false, true}) {
+            int round = 0;
+            for (const auto& entry : RoundTable(difficulty, afterReward)) round += entry.count;
+            tasks = std::max(tasks, round);
+        }
+    return tasks + 1 + kSuccessStationDistance;
 }
 
 void NumberloopGameManager::Start() {
@@ -266,7 +279,7 @@ engine::Routine NumberloopGameManager::EndRound() {
                                 ? 0.0f
                                 : taskListInUse_.back()->transform().localPosition.x;
         if (auto* success = CreateStation(true))
-            success->transform().localPosition = {lastX + 8.0f * static_cast<float>(TaskDistance), 0, 0};
+            success->transform().localPosition = {lastX + kSuccessStationDistance * static_cast<float>(TaskDistance), 0, 0};
         StartMinigameMove(true);
         co_return;
     }

@@ -76,6 +76,14 @@ public:
     int MistakeCount = 0;   // counted mistakes since the game started (4 per task at most)
     float TimeAtStart = 0;  // engine time when the game screen was first entered
     int TaskDistance = 1920;
+    // How far beyond the last station the success station stands, in task distances (the
+    // scenery mover's move to it is as long).
+    static constexpr int kSuccessStationDistance = 8;
+    // The distance between tasks on that screen: its width in pixels, never below 1920.
+    static int TaskDistanceOn(const engine::Engine& engine);
+    // The farthest the train travels before the scenery is reset, in task distances: a later
+    // round's tasks and station from the kept station, then on to the success station.
+    static int LongestJourney();
     const engine::AudioClip* VictorySFX = nullptr;
     void SetTobbuTrainHolder(core::TobbuTrainHolder* holder);
 

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <cmath>
 
 namespace content {
 namespace {
@@ -29,12 +30,13 @@ constexpr std::array<Layer, 3> kLayers{{
 // Three tints, so the backgrounds the numbers game cycles through look apart.
 constexpr std::array<engine::Color, kBackgroundCount> kTints{{{1, 1, 1, 1}, {1, 0.9f, 0.75f, 1}, {0.8f, 0.9f, 1, 1}}};
 
-// A row of tiles from the screen's left edge to kLandscapeScreens screens to the right.
+// A row of tiles from the screen's left edge to `reach` to the right of it.
 // A taller tile keeps its picture's shape (the sun stays round) and so is wider too.
 void AddTiles(engine::Engine& engine, engine::GameObject& row, const char* sprite, float height, engine::Color tint,
-              float tileWidth = kTileWidth) {
+              float reach, float tileWidth = kTileWidth) {
     const float left = -ScreenSize(engine).x / 2 + tileWidth / 2;
-    for (int i = 0; i < kLandscapeScreens; ++i) {
+    const int count = static_cast<int>(std::ceil(reach / tileWidth));
+    for (int i = 0; i < count; ++i) {
         auto& tile = engine.CreateObject(fmt::format("Tile{}", i), &row);
         tile.transform().localPosition = {left + tileWidth * static_cast<float>(i), 0, 0};
         tile.transform().size = {tileWidth + 2, height};  // overlap a little: no seams between tiles
@@ -48,6 +50,10 @@ void AddTiles(engine::Engine& engine, engine::GameObject& row, const char* sprit
 }  // namespace
 
 engine::GameObject& BuildLandscape(engine::Engine& engine, engine::GameObject* parent) {
+    return BuildLandscapeReaching(engine, parent, kLandscapeScreens * kTileWidth);
+}
+
+engine::GameObject& BuildLandscapeReaching(engine::Engine& engine, engine::GameObject* parent, float reach) {
     // The ground keeps to the screen's bottom edge; a taller screen shows more sky.
     const float extra = ScreenSize(engine).y - kPlayArea.y;
     auto& landscape = engine.CreateObject("Landscape", parent);
@@ -59,14 +65,14 @@ engine::GameObject& BuildLandscape(engine::Engine& engine, engine::GameObject* p
             auto& row = engine.CreateObject(layer.name, &background);
             row.transform().localPosition = {0, layer.y - extra / 2 + (sky ? extra / 2 : 0), 0};
             const float height = layer.height + (sky ? extra : 0);
-            AddTiles(engine, row, layer.sprite, height, kTints[static_cast<std::size_t>(b)],
+            AddTiles(engine, row, layer.sprite, height, kTints[static_cast<std::size_t>(b)], reach,
                      kTileWidth * height / layer.height);
         }
     }
 
     auto& track = engine.CreateObject("Track", parent);
     track.transform().localPosition = {0, -420 - extra / 2, 0};
-    AddTiles(engine, track, "Track", 80, {1, 1, 1, 1});
+    AddTiles(engine, track, "Track", 80, {1, 1, 1, 1}, reach);
 
     auto& mover = landscape.AddComponent<core::BackgroundMover>();
     mover.trackHolder = &track;

@@ -40,7 +40,11 @@ void BuildNumbersGameScreen(engine::Engine& engine) {
     canvasObject.SetTag("Canvas");
     content::AddScreenCanvas(canvasObject);
 
-    auto& landscape = content::BuildLandscape(engine, &canvasObject);
+    // The scenery reaches the success station at the end of the longest journey, on every shape.
+    using Driver = numbers::NumberloopGameManager;
+    const float reach =
+        static_cast<float>(Driver::LongestJourney() * Driver::TaskDistanceOn(engine)) + content::ScreenSize(engine).x;
+    auto& landscape = content::BuildLandscapeReaching(engine, &canvasObject, reach);
     auto* track = canvasObject.child(static_cast<std::size_t>(landscape.siblingIndex() + 1));
     auto& taskHolder = content::Place(engine, canvasObject, "TaskHolder", {0, 0}, content::kPlayArea);
     auto& train = content::BuildTrain(engine, &canvasObject);

@@ -1,12 +1,15 @@
 // The numbers round driver over whole rounds on the real game screen: the round lists, the first
 // task, the kept station, the difficulty table, the success station and the score screen.
 
+#include "content/Layout.h"
 #include "numbers/RoundTable.h"
 #include "tests/numbers/RoundWorld.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace numbers_tests {
 namespace {
@@ -130,6 +133,42 @@ TEST(RoundFlow, TaskDistanceIsTheScreenWidthButNeverBelow1920) {
         config.screenWidth = width;
         RoundWorld world(config);
         EXPECT_EQ(world.driver().TaskDistance, distance) << width;
+    }
+}
+
+// The right edge of the farthest tile of each row of the scenery (its layers and the track).
+std::vector<float> SceneryReach(engine::Engine& engine) {
+    std::vector<float> reach;
+    const auto row = [&](engine::GameObject& tiles) {
+        float edge = -1e9f;
+        for (const auto& tile : tiles.children())
+            edge = std::max(edge, tile->transform().localPosition.x + tile->transform().size.x / 2);
+        reach.push_back(edge);
+    };
+    for (const auto& background : engine.Find("Landscape")->children())
+        for (const auto& layer : background->children()) row(*layer);
+    row(*engine.Find("Track"));
+    return reach;
+}
+
+TEST(RoundFlow, TheSceneryReachesTheSuccessStationOnEveryScreenShape) {
+    for (const auto& [width, height] : std::map<int, int>{{1440, 1080}, {1920, 1080}, {2400, 1080}}) {
+        SCOPED_TRACE(width);
+        engine::EngineConfig config;
+        config.screenWidth = width;
+        config.screenHeight = height;
+        RoundWorld world(config);
+        world.StartGame(GameDifficulty::Hard);
+        world.PlayRound();
+        world.Continue();
+        // A later round: the kept station, the tasks, the new station; the success station is
+        // further on from that one.
+        const int journey = static_cast<int>(world.driver().taskListInUse().size()) - 1 +
+                            numbers::NumberloopGameManager::kSuccessStationDistance;
+        EXPECT_GE(numbers::NumberloopGameManager::LongestJourney(), journey);
+        const float screenRight = content::ScreenSize(world.engine()).x / 2;
+        const float needed = static_cast<float>(journey * world.driver().TaskDistance) + screenRight;
+        for (const float reach : SceneryReach(world.engine())) EXPECT_GE(reach, needed);
     }
 }
 
