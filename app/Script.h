@@ -11,7 +11,8 @@
 //   wait-until hidden PATH SECONDS  the same, until no object the path matches is shown
 //   tap PATH                     press and release at the object's centre
 //   drag PATH PATH               press on the first, move over several frames, release over the second
-//   key escape                   the back key
+//   key escape                   the back key, a frame (which may end the app: then the log
+//                                says "The back key leaves the app")
 //   type "TEXT"                  types the text into the text field that has the focus
 //   app pause | resume | focus-lost | focus | quit
 //   expect shown PATH            some object the path matches is shown

@@ -80,9 +80,7 @@ std::string ScriptRunner::Perform(const ScriptStep& step) {
         case Kind::WaitUntilHidden: return WaitUntil(args[0], false, step.number);
         case Kind::Tap: return Tap(args[0]);
         case Kind::Drag: return Drag(args[0], args[1]);
-        case Kind::KeyEscape:
-            engine_.events().BackKey();
-            return Frames(1);
+        case Kind::KeyEscape: return BackKey();
         case Kind::Type:
             engine_.events().TypeText(args[0]);
             return Frames(1);
@@ -142,6 +140,15 @@ std::string ScriptRunner::Tap(const std::string& path) {
     if (auto e = Frames(1); !e.empty()) return e;
     engine_.events().PointerUp(point);
     return Frames(1);
+}
+
+std::string ScriptRunner::BackKey() {
+    if (engine_.quitting()) return "the app has quit";
+    engine_.events().BackKey();
+    // Ending the app is what the press does where the back key leaves it ("The back key leaves
+    // the app" in the log); the steps after it that need frames find the app gone.
+    frontEnd_.Frame();
+    return {};
 }
 
 std::string ScriptRunner::Drag(const std::string& from, const std::string& to) {

@@ -5,7 +5,8 @@
 //   tap   press at the centre of the topmost shown match, a frame, release there, a frame
 //   drag  press on the first object, a frame, moves towards the second over several frames
 //         (one per frame, past the drag threshold), release over the second, a frame
-//   key   the back key, a frame
+//   key   the back key, a frame (where the back key leaves the app, that frame may end it:
+//         the step passes, as `app quit` does)
 //   app   the application event at once, no frame (quit ends the stepping: frame steps after
 //         it fail with "the app has quit")
 // Log expectations look at every line the LogRecord has heard since it was made.
@@ -45,6 +46,7 @@ private:
     std::string WaitSeconds(double seconds);
     std::string WaitUntil(const std::string& path, bool shown, double seconds);
     std::string Tap(const std::string& path);
+    std::string BackKey();
     std::string Drag(const std::string& from, const std::string& to);
     std::string ExpectShown(const std::string& path, bool shown) const;
     std::string ExpectText(const std::string& path, const std::string& text) const;

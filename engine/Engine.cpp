@@ -106,6 +106,10 @@ void Engine::Step(double deltaTime) {
     RunUpdates(true);
     if (draw_) draw_();
     ResumeRoutines(true);
+    if (events_->backKeyLeavingApp() && !quitting_) {
+        LogMessage("The back key leaves the app");
+        Quit();
+    }
     FlushDestroyed();
     if (pendingScreen_) PerformScreenLoad();
 }

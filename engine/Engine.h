@@ -8,7 +8,8 @@
 //   pass) ->
 //   input events (the event system) -> Start of components not yet started -> Update ->
 //   routines waiting for the next frame, for seconds or for a condition -> LateUpdate ->
-//   drawing -> routines waiting for the end of the frame -> deferred destruction ->
+//   drawing -> routines waiting for the end of the frame -> a back key press that nothing
+//   used ends the app (EventSystem::backKeyLeavesApp) -> deferred destruction ->
 //   deferred screen load
 
 #include "engine/DeviceUtilities.h"

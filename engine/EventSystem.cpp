@@ -35,6 +35,7 @@ void EventSystem::Submit() { queue_.push_back({Input::Kind::Submit, {}, {}}); }
 
 void EventSystem::ProcessInput() {
     backKeyDown_ = false;
+    pressesLeave_ = backKeyLeavesApp;
     // Handlers may queue more input; that waits for the next frame.
     processing_.swap(queue_);
     for (const auto& input : processing_) Handle(input);

@@ -16,6 +16,13 @@
 // was pressed (for components that check it in Update), and onBackKey runs its listeners. A
 // listener that handles the press for the whole screen calls UseBackKey(): backKeyDown() then
 // reads false for the rest of the frame, so no component that polls acts on it a second time.
+//
+// As on a phone, the back key leaves the app unless the app says otherwise: while
+// backKeyLeavesApp is set (the default), a press that nothing used (UseBackKey) by the end of its
+// frame ends the app there (the engine calls Engine::Quit). Whether a press may leave is decided
+// by the switch as it stands when the press arrives, before any component hears of it, so a
+// component that switches it on again while handling the press (the rate prompt) leaves the app
+// only at the next press.
 
 #include "engine/Event.h"
 #include "engine/Math.h"
@@ -57,6 +64,10 @@ public:
     bool backKeyDown() const { return backKeyDown_; }
     Event<> onBackKey;
     void UseBackKey() { backKeyDown_ = false; }
+    bool backKeyLeavesApp = true;
+    // A press of this frame that may leave the app and that nothing used; the engine asks at the
+    // end of the frame.
+    bool backKeyLeavingApp() const { return backKeyDown_ && pressesLeave_; }
 
     // The selected object (the focused text field, for instance); selecting another first
     // deselects the current one.
@@ -91,6 +102,7 @@ private:
     Ref<Canvas> pressCanvas_;
     Ref<GameObject> selected_;
     bool backKeyDown_ = false;
+    bool pressesLeave_ = false;  // backKeyLeavesApp as this frame's presses arrived
 };
 
 }  // namespace engine

@@ -94,7 +94,11 @@ void CalculatorGate::Update() {
                                                                        : (cycle - phase) / kFlashHalfSeconds));
         }
     }
-    if (isOpen() && engine().events().backKeyDown()) Close();
+    // The press closes the gate and nothing else: where the back key leaves the app, it stays.
+    if (isOpen() && engine().events().backKeyDown()) {
+        engine().events().UseBackKey();
+        Close();
+    }
 }
 
 void CalculatorGate::OnDisable() {

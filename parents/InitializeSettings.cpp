@@ -1,6 +1,7 @@
 #include "parents/InitializeSettings.h"
 
 #include "engine/Engine.h"
+#include "engine/EventSystem.h"
 #include "engine/Log.h"
 #include "parents/LaunchCounter.h"
 
@@ -16,6 +17,7 @@ void InitializeSettings::Awake() {
     e.sleepTimeout = kSleepTimeout;
     engine::LogMessage(prefix + "timeout" + std::to_string(e.sleepTimeout));
     engine::LogMessage("openTimes is " + std::to_string(LaunchCounter::CountLaunch(e)));
+    e.events().backKeyLeavesApp = false;
     e.targetFrameRate = kFrameRate;
 }
 

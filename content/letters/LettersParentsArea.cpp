@@ -1,7 +1,9 @@
 // The parents' area of the letters build, a layer over its menu (screen 0): the parents' button
 // in the top right corner opens the gate; a right answer shows the parents' page with the
 // phonic mode switch, the about texts and the progress tracker. The page's back button loads
-// screen 0 again, which builds the menu with the page closed.
+// screen 0 again, which builds the menu with the page closed. The layer also carries the
+// build's buttonSettings: the letters build starts on this screen, and from then on the back
+// key never ends the game (the gate still closes on it).
 //
 //   ParentsButton -> ParentsGate.CreateQuestion() -> right answer -> ParentsPage shown
 //   ParentsPage:  AbcModeButton / PhonicModeButton -> ParentsButtons::PressPhonicButton
@@ -22,6 +24,7 @@
 #include "letters/ProgressTracker.h"
 #include "letters/RadialProgressBar.h"
 #include "parents/ParentalCalculator.h"
+#include "parents/buttonSettings.h"
 
 namespace {
 
@@ -89,6 +92,7 @@ void BuildProgressTracker(engine::Engine& engine, engine::GameObject& page) {
 void BuildLettersParentsArea(engine::Engine& engine) {
     auto& root = engine.CreateObject("ParentsCanvas");
     content::AddScreenCanvas(root).sortingOrder = 10;
+    root.AddComponent<parents::buttonSettings>();
 
     auto& button = content::PlaceAnchored(engine, root, "ParentsButton", content::Anchor::TopRight, {40, 40}, {140, 140});
     button.AddComponent<engine::Image>().sprite = content::ParentsSprite(engine, "Parents");

@@ -24,15 +24,14 @@
 #include "content/parents/CalculatorPanel.h"
 #include "content/parents/ParentsPageLayout.h"
 #include "content/parents/ParentsSprites.h"
-#include "core/AudioManager.h"
 #include "engine/AudioSource.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Localization.h"
+#include "engine/Resources.h"
 #include "engine/Text.h"
 #include "localisation/QuarnLocalizeAssetWithName.h"
 #include "localisation/QuarnLocalizedAsset.h"
-#include "numbers/NumberloopGameManager.h"
 #include "numbers/IntroScreen.h"
 #include "parents/InitializeSettings.h"
 #include "parents/menus/LanguageMenu.h"
@@ -55,11 +54,6 @@ struct MenuLanguage {
     const char* name;  // in the language itself, so a parent finds their own
 };
 constexpr std::array<MenuLanguage, 4> kLanguages{{{"EN", "English"}, {"FI", "Suomi"}, {"RU", "Русский"}, {"JA", "日本語"}}};
-
-core::AudioManager* DriverAudio() {
-    auto* driver = numbers::NumberloopGameManager::Instance();
-    return driver ? driver->audioManager() : nullptr;
-}
 
 engine::Button& PictureButton(engine::Engine& engine, engine::GameObject& parent, std::string name, Anchor anchor,
                               engine::Vec2 inset, engine::Vec2 size, const engine::Sprite* sprite) {
@@ -163,7 +157,10 @@ void BuildNumbersMenuScreen(engine::Engine& engine) {
     objects.AddComponent<engine::Image>().sprite = content::SceneSprite(engine, "Sky");
     auto& menu = menuObject.AddComponent<parents::MainMenu>();
     auto& startSound = menuObject.AddComponent<engine::AudioSource>();
-    if (auto* audio = DriverAudio()) startSound.SetClip(audio->GetSFX("playTap"));
+    startSound.playOnAwake = false;  // the play button's sound, on its tap only
+    // The clip itself, as a layout names one: the round driver that this screen may create
+    // wakes (and fills its sound tables) only once the whole screen exists.
+    startSound.SetClip(engine.resources().LoadClip("Audio/Numberloop/SFX/playTap"));
     menu._startButtonAudioSource = &startSound;
 
     auto& titleObject = Place(engine, objects, "FullTitle", {0, 300}, {1400, 220});

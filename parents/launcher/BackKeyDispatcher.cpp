@@ -44,18 +44,14 @@ void BackKeyDispatcher::OnDestroy() { engine().events().onBackKey.RemoveListener
 
 void BackKeyDispatcher::OnBackKey() {
     if (!isActiveAndEnabled()) return;
-    engine().events().UseBackKey();
-    bool quit = false;
     if (auto* popup = TopmostShown()) {
         popup->close();
-        GameData::SetIsPopup(false);
-    } else if (GameData::GetIsPopup()) {
-        GameData::SetIsPopup(false);
-    } else {
-        quit = true;
+    } else if (!GameData::GetIsPopup()) {
+        return;  // nothing open: the platform's back key ends the app
     }
+    GameData::SetIsPopup(false);
+    engine().events().UseBackKey();
     for (const auto& witness : witnesses_) witness();
-    if (quit) engine().Quit();
 }
 
 BackKeyDispatcher::Popup* BackKeyDispatcher::TopmostShown() {

@@ -3,9 +3,11 @@
 // the whole screen:
 //   a popup is shown   the topmost one closes (its own close operation); GameData.isPopup clears
 //   none, isPopup set  isPopup clears and the app stays
-//   neither            the app quits
-// Then every witness hears of the press (the rate prompt records it). The press is used up, so
-// no component that polls the key acts on it a second time.
+//   neither            the press is left to the platform: the back key leaves the app at the
+//                      end of the frame (EventSystem::backKeyLeavesApp, which this screen keeps on)
+// A press that closed or cleared something is used up (UseBackKey), so the app stays and no
+// component that polls the key acts on it a second time; the witnesses hear of it instead (the
+// rate prompt records it). A press left to the platform every poller sees itself.
 
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -21,7 +23,7 @@ class BackKeyDispatcher : public engine::Component {
 public:
     // A popup the back key closes while it is shown.
     void AddPopup(engine::GameObject& popup, std::function<void()> close);
-    // Told of every press, after the popups.
+    // Told of every press this dispatcher uses up, after the popups.
     void AddWitness(std::function<void()> heard);
 
     void Awake() override;

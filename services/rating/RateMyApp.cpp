@@ -38,8 +38,8 @@ void RateMyApp::Update() {
             TogglePanel(false);
         }
     }
-    // On a screen whose back key goes through one dispatcher the press is used up there, and
-    // the dispatcher tells this prompt itself.
+    // On a screen whose back key goes through one dispatcher, a press that closed something is
+    // used up there and the dispatcher tells this prompt itself; the others arrive here.
     if (engine().events().backKeyDown()) Deactivate();
 }
 
@@ -90,6 +90,7 @@ void RateMyApp::TogglePanel(bool activate) {
 
 void RateMyApp::Deactivate() {
     parents::GameData::SetIsPopup(false);
+    engine().events().backKeyLeavesApp = true;
     auto& preferences = engine().preferences();
     preferences.SetInt("AppRated", 1);
     preferences.Save();

@@ -7,7 +7,8 @@
 //   "openTimes" not above the launches needed   no
 //   otherwise                                   the panel opens (isPopup set)
 // Yes opens the store page, no a feedback mail, the close button only closes; each records
-// "AppRated" for good. A back-key press while the component runs records it too.
+// "AppRated" for good. A back-key press while the component runs records it too. Closing in
+// any way lets the back key leave the app again (EventSystem::backKeyLeavesApp).
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"

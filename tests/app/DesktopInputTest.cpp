@@ -93,6 +93,7 @@ TEST(DesktopInput, AMouseClickReachesTheButtonUnderIt) {
 TEST(DesktopInput, EscapeIsTheBackKey) {
     DesktopWorld world;
     ASSERT_TRUE(world.frontEnd);
+    world->events().backKeyLeavesApp = false;  // the key alone; what it does to the window is below
     int backs = 0;
     world->events().onBackKey.AddListener([&] { ++backs; });
     world.PushKey(SDLK_ESCAPE);
@@ -101,6 +102,28 @@ TEST(DesktopInput, EscapeIsTheBackKey) {
     world.PushKey(SDLK_a);
     world.Frames(1);
     EXPECT_EQ(backs, 1);
+}
+
+TEST(DesktopInput, EscapeClosesTheWindowOnlyWhereTheBackKeyLeavesTheAppAndNothingUsesThePress) {
+    struct Case {
+        const char* name;
+        bool leaves;
+        bool used;
+        bool closes;
+    };
+    for (const Case c : {Case{"the back key leaves the app", true, false, true},
+                         Case{"a component uses the press", true, true, false},
+                         Case{"switched off", false, false, false}}) {
+        SCOPED_TRACE(c.name);
+        DesktopWorld world;
+        ASSERT_TRUE(world.frontEnd);
+        world->events().backKeyLeavesApp = c.leaves;
+        if (c.used) world->events().onBackKey.AddListener([&] { world->events().UseBackKey(); });
+        world.PushKey(SDLK_ESCAPE);
+        EXPECT_EQ(world.Frames(1), !c.closes);
+        EXPECT_EQ(world->quitting(), c.closes);
+        EXPECT_EQ(world.Frames(2), !c.closes);
+    }
 }
 
 TEST(DesktopInput, TypingGoesToTheFocusedFieldOnly) {

@@ -252,6 +252,7 @@ struct AppEvents : engine::Component {
 
 TEST(ScriptRunner, AppEventsAndTheBackKeyReachTheComponentsAndQuitEndsTheFrames) {
     ScriptWorld world;
+    world->events().backKeyLeavesApp = false;  // the app ends on `app quit` here, not on the key
     auto& events = world->CreateObject("Listener").AddComponent<AppEvents>();
     world->events().onBackKey.AddListener([&] { events.heard.push_back("back"); });
     const auto failure = world.Run(
@@ -260,6 +261,15 @@ TEST(ScriptRunner, AppEventsAndTheBackKeyReachTheComponentsAndQuitEndsTheFrames)
     EXPECT_EQ(failure->Message(), "script:8: frames 1: the app has quit");
     EXPECT_EQ(events.heard, (std::vector<std::string>{"pause", "resume", "focus-lost", "focus", "back", "quit"}));
     EXPECT_TRUE(world->quitting());
+}
+
+TEST(ScriptRunner, AKeyEscapeThatEndsTheAppPassesAndTheStepsThatNeedFramesFindItGone) {
+    ScriptWorld world;  // nothing uses the press: the back key leaves the app
+    const auto failure = world.Run("key escape\nexpect log \"The back key leaves the app\"\nexpect shown TapButton\nframes 1\n");
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->Message(), "script:4: frames 1: the app has quit");
+    EXPECT_TRUE(world->quitting());
+    EXPECT_EQ(world.Run("key escape\n")->Message(), "script:1: key escape: the app has quit");
 }
 
 std::uint64_t registeredSeed = 0;

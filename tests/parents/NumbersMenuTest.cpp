@@ -94,6 +94,21 @@ TEST(NumbersMenu, PlayHandsOverToTheIntroThreeQuartersOfASecondAfterTheTapAndOnl
     EXPECT_FALSE(m.Object("MainMenu")->GetComponent<parents::MainMenu>()->handingOver());
 }
 
+TEST(NumbersMenu, ThePlayButtonPlaysItsTapSoundOnTheTap) {
+    NumbersMenu m;
+    const auto* tap = m.Audio().GetSFX("playTap");
+    ASSERT_NE(tap, nullptr);
+    EXPECT_GT(tap->length, 0.f);
+    auto* player = m.Object("MainMenu")->GetComponent<engine::AudioSource>();
+    ASSERT_NE(player, nullptr);
+    EXPECT_FALSE(player->isPlaying());
+    m.Tap("PlayButton");
+    EXPECT_EQ(player->clip(), tap);
+    EXPECT_TRUE(player->isPlayingClip());
+    m.world.Seconds(tap->length + 0.05);
+    EXPECT_FALSE(player->isPlaying());  // once, not looping
+}
+
 TEST(NumbersMenu, TheMusicSwitchKeepsItsStateAcrossScreens) {
     NumbersMenu m;
     EXPECT_TRUE(m.Shown("MuteMusicButton"));
@@ -182,6 +197,7 @@ TEST(NumbersMenu, TheFirstScreenLogsTheLaunchSettingsAndCountsTheLaunchOnce) {
         SCOPED_TRACE(launch);
         LogCapture log;
         if (launch) world.Restart();
+        ASSERT_TRUE(world->events().backKeyLeavesApp);
         content::Install(world.engine(), "numbers");
         world->LoadScreen(0);
         world.Frames(3);
@@ -194,6 +210,7 @@ TEST(NumbersMenu, TheFirstScreenLogsTheLaunchSettingsAndCountsTheLaunchOnce) {
         EXPECT_EQ(seen, expected);
         EXPECT_EQ(world->preferences().GetInt("openTimes"), launch + 1);
         EXPECT_EQ(world->sleepTimeout, 60);
+        EXPECT_FALSE(world->events().backKeyLeavesApp);
         EXPECT_EQ(world->targetFrameRate, 30);
         EXPECT_EQ(world->currentScreen(), 1);  // no settings: the splash passes on at once
         world->Quit();

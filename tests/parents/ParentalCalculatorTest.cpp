@@ -154,6 +154,7 @@ TEST_F(Gate, TheBackKeyAndTheCloseButtonCloseWithoutTheActionAndTheNextOpeningAs
         }
         EXPECT_FALSE(g.open());
         EXPECT_FALSE(GameData::GetIsPopup());
+        EXPECT_FALSE(g.world->quitting());  // the press was the gate's, though the back key leaves the app here
         g.world.Seconds(2.5);
         EXPECT_EQ(g.actions, 0);
 

@@ -156,8 +156,10 @@ TEST(BackKey, ClosesTheTopmostPopupFirstAndQuitsOnlyWhenNothingIsOpen) {
     w.BackKey();  // the confirmation
     EXPECT_FALSE(w.Shown("GroupDeletionConfirmation"));
     EXPECT_FALSE(w.world->quitting());
+    EXPECT_EQ(w.log.Count("The back key leaves the app"), 0u);
     w.BackKey();  // nothing open: the app quits
     EXPECT_TRUE(w.world->quitting());
+    EXPECT_EQ(w.log.Count("The back key leaves the app"), 1u);
 }
 
 TEST(BackKey, APopupFlagLeftSetIsClearedBeforeTheAppQuits) {
@@ -166,8 +168,11 @@ TEST(BackKey, APopupFlagLeftSetIsClearedBeforeTheAppQuits) {
     w.BackKey();
     EXPECT_FALSE(w.world->quitting());
     EXPECT_FALSE(parents::GameData::GetIsPopup());
+    EXPECT_EQ(w.prefs().GetInt("AppRated"), 1);  // the rate prompt heard of the press
+    w.prefs().SetInt("AppRated", 0);
     w.BackKey();
     EXPECT_TRUE(w.world->quitting());
+    EXPECT_EQ(w.prefs().GetInt("AppRated"), 1);  // and of the one that ends the app, itself
 }
 
 }  // namespace

@@ -129,6 +129,22 @@ TEST(RateMyApp, TheBackKeyClosesTheOpenPromptAndLeavesTheAppRunning) {
     EXPECT_EQ(w.prefs().GetInt("AppRated"), 1);
 }
 
+TEST(RateMyApp, ClosingLetsTheBackKeyLeaveTheAppAgainFromTheNextPress) {
+    LauncherWorld w([](LauncherWorld& world) {
+        world.prefs().SetString("InstallDate", "01/10/2024");
+        world.prefs().SetInt("openTimes", 10);
+    });
+    w.world->events().backKeyLeavesApp = false;  // as a screen that switched it off would leave it
+    ArmOn(w, "02/01/2024");
+    ASSERT_TRUE(w.Shown("AppRater"));
+    w.Tap("AppRater/CloseButton");
+    EXPECT_FALSE(w.Shown("AppRater"));
+    EXPECT_TRUE(w.world->events().backKeyLeavesApp);
+    EXPECT_FALSE(w.world->quitting());
+    w.BackKey();
+    EXPECT_TRUE(w.world->quitting());
+}
+
 TEST(RateMyApp, ABackPressBeforeThePromptEverShowedRecordsItToo) {
     LauncherWorld w([](LauncherWorld& world) {
         world.prefs().SetString("InstallDate", "01/10/2024");
