@@ -81,8 +81,9 @@ ParentsPageParts BuildParentsPage(engine::Engine& engine, engine::GameObject& pa
     const float boxHeight = boxTop + 500;  // down to y = -500
     auto& box = Place(engine, page, "AboutBox", {kLeftColumn, boxTop - boxHeight / 2}, {640, boxHeight});
     AddControlImage(engine, box, ControlShape::Panel, kAboutBox);
-    auto& about = ParentsLabel(engine, box, "About", {0, 0}, {600, boxHeight - 30}, 28);
-    auto& quarn = ParentsLabel(engine, box, "Quarn", {0, 0}, {600, boxHeight - 30}, 28);
+    // Clear of the panel's rounded outline.
+    auto& about = ParentsLabel(engine, box, "About", {0, 2}, {580, boxHeight - 56}, 28);
+    auto& quarn = ParentsLabel(engine, box, "Quarn", {0, 2}, {580, boxHeight - 56}, 28);
     about.alignment = quarn.alignment = engine::TextAlignment::UpperLeft;
     aboutGame.onClick.AddPersistentListener(
         [a = engine::Ref(about.gameObject()), q = engine::Ref(quarn.gameObject())] { ShowOnly(a.get(), q.get()); });

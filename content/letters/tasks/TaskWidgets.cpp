@@ -1,5 +1,6 @@
 #include "content/letters/tasks/TaskWidgets.h"
 
+#include "content/Controls.h"
 #include "content/Layout.h"
 #include "content/letters/tasks/TaskSprites.h"
 
@@ -194,7 +195,7 @@ letters::LetterButton& Bubble(engine::Engine& engine, engine::GameObject& parent
 letters::AnswerButton& AnswerButtonWidget(engine::Engine& engine, engine::GameObject& parent, std::string name,
                                           engine::Vec2 position, engine::Vec2 size) {
     auto& object = Object(engine, parent, std::move(name), position, size);
-    object.AddComponent<engine::Image>().color = kButtonColour;
+    AddControlImage(engine, object, ControlShape::Button, kButtonColour);
     object.AddComponent<engine::Button>();
     object.AddComponent<engine::AudioSource>().playOnAwake = false;
     auto& answer = object.AddComponent<letters::AnswerButton>();
@@ -255,7 +256,7 @@ letters::LetterButton& DraggableLetter(engine::Engine& engine, engine::GameObjec
 letters::MemoryTaskCardLogic& Card(engine::Engine& engine, engine::GameObject& parent, std::string name,
                                    engine::Vec2 position, engine::Vec2 size) {
     auto& object = Object(engine, parent, std::move(name), position, size);
-    object.AddComponent<engine::Image>().color = {1, 1, 1, 1};
+    AddControlImage(engine, object, ControlShape::Button, {1, 1, 1, 1});
     auto& button = object.AddComponent<engine::Button>();
     object.AddComponent<engine::Animator>().SetController(CardController());
     object.AddComponent<engine::AudioSource>().playOnAwake = false;
@@ -264,8 +265,7 @@ letters::MemoryTaskCardLogic& Card(engine::Engine& engine, engine::GameObject& p
     face.preserveAspect = true;
     face.raycastTarget = false;
     auto& back = Object(engine, object, "Back", {0, 0}, size);
-    auto& backImage = back.AddComponent<engine::Image>();
-    backImage.color = {0.35f, 0.55f, 0.9f, 1};
+    auto& backImage = AddControlImage(engine, back, ControlShape::Button, {0.35f, 0.55f, 0.9f, 1});
     backImage.raycastTarget = false;
     auto& look = object.AddComponent<letters::MemoryCardLook>();
     look.back = &back;
