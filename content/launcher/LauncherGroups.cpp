@@ -50,17 +50,18 @@ parents::GroupDeletionConfirmation& BuildConfirmation(engine::Engine& engine, en
 
 GroupsSection BuildGroups(engine::Engine& engine, engine::GameObject& canvas, engine::GameObject& row,
                           services::EmailInputPopupButton& newsletterButton, parents::BackKeyDispatcher& backKey) {
-    // The top row: who is playing, and the remove button where the newsletter button also sits.
-    auto& selection = Place(engine, row, "GroupSelection", {-330, 0}, {600, 100});
+    // The top row, centred like the tiles under it: who is playing, and the remove button where
+    // the newsletter button also sits.
+    auto& selection = Place(engine, row, "GroupSelection", {-310, 0}, {560, 100});
     AddControlImage(engine, selection, ControlShape::Button, kPanelColour);
     auto& dropdown = selection.AddComponent<engine::Dropdown>();
     dropdown.itemHeight = 84;
-    auto& caption = Label(engine, selection, "Caption", {0, 0}, {560, 90}, 44);
+    auto& caption = Label(engine, selection, "Caption", {0, 0}, {520, 90}, 44);
     dropdown.captionText = &caption;
     auto& gdd = selection.AddComponent<parents::GDD>();
     gdd.groupSelection = &dropdown;
 
-    auto remove = MakeButton(engine, row, "GroupDeleteButton", {330, 0}, {520, 100}, kWarningColour, 40,
+    auto remove = MakeButton(engine, row, "GroupDeleteButton", {310, 0}, {560, 100}, kWarningColour, 40,
                              Call(gdd, &parents::GDD::AttemptGroupRemoval));
     remove.caption.text = engine.localization().Get("DELETE_GROUP");
     auto& deleteButton = remove.object().AddComponent<parents::GroupDeleteButton>();

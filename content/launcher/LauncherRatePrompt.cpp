@@ -52,7 +52,8 @@ services::RateMyApp& BuildRatePrompt(engine::Engine& engine, engine::GameObject&
     rater._feedbackEmailAddress = settings.Get("feedbackEmail");
     rater._feedbackEmailSubject = settings.Get("feedbackSubject");
     rater._storePageUrl = settings.Get("storePageUrl");
-    rater._rateAppTitleText = &Label(engine, panel, "Title", {0, 320}, {1100, 110}, 64);
+    // Narrow enough to keep clear of the close button in the corner; a long title is set smaller.
+    rater._rateAppTitleText = &Label(engine, panel, "Title", {0, 320}, {880, 110}, 64);
     rater._rateAppTitleText->bold = true;
     Side(engine, panel, "YesButton", -300, {0.75f, 0.9f, 0.7f, 1}, Call(rater, &services::RateMyApp::Yes),
          rater._rateAppYesHeadlineText, rater._rateAppYesBodyText);

@@ -49,7 +49,7 @@ void BuildLauncherScreen(engine::Engine& engine) {
     // The grown-up controls, hidden while the lock is closed.
     auto& parentsArea = Place(engine, canvas, "ParentsArea", {0, 370}, {1360, 110});
     auto& parentsGroup = parentsArea.AddComponent<engine::CanvasGroup>();
-    auto newsletter = MakeButton(engine, parentsArea, "EmailInputPopupButton", {330, 0}, {520, 100}, kLinkColour, 40, {});
+    auto newsletter = MakeButton(engine, parentsArea, "EmailInputPopupButton", {310, 0}, {560, 100}, kLinkColour, 40, {});
     newsletter.caption.text = localization.Get("NEWSLETTER_BUTTON");
     auto& newsletterButton = newsletter.object().AddComponent<services::EmailInputPopupButton>();
     // The lock's buttons lie under every popup, whose darkened layer covers and blocks them.
