@@ -42,6 +42,10 @@ std::vector<PictureName> PictureNamesInUse(const std::filesystem::path& locFolde
     AddWordNames<quarn::enums::WhichWordImages>(names, "WhichWordImages");
     AddEnumNames<quarn::enums::GiftType>(names, kGiftAtlas, "GiftType");
     AddEnumNames<quarn::enums::AnimalType>(names, "NumberloopAnimals", "AnimalType");
+    // Each animal seated on the train has a picture of its own, "<animal>_sit".
+    for (const auto& entry : quarn::enums::EnumNames<quarn::enums::AnimalType>::entries)
+        if (entry.first != quarn::enums::AnimalType::None)
+            names.push_back({"NumberloopAnimals", std::string(entry.second) + "_sit", "AnimalType, seated"});
     // The food kinds of the numbers game's count task, each the sprite of its picture.
     for (const char* food : {"apples", "cakes", "candies", "chocolates", "icecreams", "strawberries"})
         names.push_back({"NumberloopTaskObjects", food, "count task food"});

@@ -167,6 +167,7 @@ void NumberloopGameManager::AppendTasks(std::string_view templatePath, std::stri
             engine().Destroy(&object);
             return;
         }
+        task->ShowDescription(false);  // until the train stands at it
         taskListInUse_.push_back(task);
     }
 }
@@ -187,12 +188,19 @@ void NumberloopGameManager::MoveToNextTask() {
     }
     if (firstTask_) {
         firstTask_ = false;
-        if (currentTask_) currentTask_->StartTask();
+        if (currentTask_) {
+            currentTask_->ShowDescription(true);
+            currentTask_->StartTask();
+        }
     }
 }
 
 void NumberloopGameManager::StartMinigameMove(bool movingToSuccessScreen) {
-    if (currentTask_) previousTask_ = currentTask_;
+    if (currentTask_) {
+        // Its instruction would slide under the screen's corner controls.
+        previousTask_ = currentTask_;
+        currentTask_->ShowDescription(false);
+    }
     if (repeatButton_) repeatButton_->ChangeButtonState(false);
     MoveToNextTask();
     if (!backgroundMover_) {
@@ -214,6 +222,7 @@ void NumberloopGameManager::MoveDone() {
     }
     if (currentTask_) {
         if (repeatButton_) repeatButton_->ChangeButtonState(true);
+        currentTask_->ShowDescription(true);
         currentTask_->StartTask();
     }
 }

@@ -148,12 +148,15 @@ void Station::Update() {
         emoteTime_ -= engine().deltaTime();
         return;
     }
-    std::vector<StationAnimal*> waiting;
-    for (const auto& animal : currentAnimals_)
-        if (animal && animal->AnimalAnimator) waiting.push_back(animal.get());
-    if (!waiting.empty())
-        waiting[static_cast<std::size_t>(engine().random().Range(0, static_cast<int>(waiting.size())))]
-            ->AnimalAnimator->SetTrigger("Emote");
+    // One of the waiting animals hops, picked without a list: the station waits for the child's
+    // drag, and a wait allocates nothing.
+    const auto canEmote = [](const engine::Ref<StationAnimal>& animal) { return animal && animal->AnimalAnimator; };
+    const auto waiting = std::count_if(currentAnimals_.begin(), currentAnimals_.end(), canEmote);
+    if (waiting > 0) {
+        auto pick = engine().random().Range(0, static_cast<int>(waiting));
+        for (const auto& animal : currentAnimals_)
+            if (canEmote(animal) && pick-- == 0) animal->AnimalAnimator->SetTrigger("Emote");
+    }
     emoteTime_ = emoteTimeMax + 1;
 }
 

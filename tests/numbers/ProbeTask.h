@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Text.h"
 #include "numbers/NumberloopBaseTask.h"
 
 #include <stdexcept>
@@ -33,12 +34,14 @@ public:
     }
 };
 
-// Registers a template of the probe under the path, with a touch blocker.
+// Registers a template of the probe under the path, with a description and a touch blocker.
 inline void RegisterProbe(engine::Engine& engine, const std::string& path,
                           quarn::enums::NumberloopTaskType type = quarn::enums::NumberloopTaskType::None) {
     engine.templates().Register(path, [type, path](engine::Engine& e, engine::GameObject* parent) -> engine::GameObject& {
         auto& root = e.CreateObject(path.substr(path.find('/') + 1), parent);
-        root.AddComponent<ProbeTask>().type = type;
+        auto& task = root.AddComponent<ProbeTask>();
+        task.type = type;
+        task.taskDescription = &e.CreateObject("TaskDescription", &root).AddComponent<engine::Text>();
         e.CreateObject("TouchBlocker", &root);
         return root;
     });

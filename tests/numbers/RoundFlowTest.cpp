@@ -80,6 +80,25 @@ TEST(RoundFlow, TheFirstTaskStartsWhereItStandsWithoutAMove) {
     EXPECT_FLOAT_EQ(world.driver().taskHolder()->transform().localPosition.x, 0);
 }
 
+// The instruction would slide under the screen's corner controls while the train travels.
+TEST(RoundFlow, AnInstructionShowsOnlyWhileTheTrainStandsAtItsTask) {
+    RoundWorld world;
+    world.StartGame();
+    const auto tasks = world.driver().taskListInUse();
+    ASSERT_GE(tasks.size(), 3u);
+    const auto shown = [](numbers::NumberloopBaseTask* task) { return task->taskDescription->gameObject().activeSelf(); };
+    EXPECT_TRUE(shown(tasks[0]));
+    EXPECT_FALSE(shown(tasks[1]));
+    EXPECT_FALSE(shown(tasks[2])) << "the tasks ahead wait with theirs hidden";
+    tasks[0]->OnCorrectAnswer();
+    world.world.Seconds(0.5);
+    EXPECT_FALSE(shown(tasks[0])) << "the task left behind";
+    EXPECT_FALSE(shown(tasks[1])) << "the task the train travels to";
+    world.world.Seconds(0.55);
+    ASSERT_EQ(world.driver().currentTask(), tasks[1]);
+    EXPECT_TRUE(shown(tasks[1])) << "the train has arrived";
+}
+
 TEST(RoundFlow, AMissingTemplateOrARefusedInitialiserLeavesTheTaskOutAndTheRoundPlays) {
     RoundWorld world;
     // No puzzle at all, and compare tasks whose initialisers refuse their values.
