@@ -10,6 +10,7 @@
 #include "letters/PauseButtonBehavior.h"
 #include "letters/PauseMenu.h"
 #include "letters/Shop.h"
+#include "letters/ShopItem.h"
 #include "letters/SuccessScreen.h"
 
 #include <fmt/format.h>
@@ -92,12 +93,17 @@ bool ScreenTour::EndGame(const Visit& visit) {
     menu->ContinueButtonBehavior();
     advance_(kPanel);
 
-    seats[0]->TrySetGift(shop->shopItems[0].get());
+    // Each gift is paid with money a child would have earned for it, so no screen shows a debt.
+    const auto give = [&](std::size_t seat) {
+        driver->ChangeMoneyAmount(shop->shopItems[seat]->Price());
+        seats[seat]->TrySetGift(shop->shopItems[seat].get());
+    };
+    give(0);
     seats[0]->StartCoroutine(driver->EndRound());
     advance_(kScore);
     visit("Score");
 
-    for (std::size_t i = 1; i < seats.size(); ++i) seats[i]->TrySetGift(shop->shopItems[i].get());
+    for (std::size_t i = 1; i < seats.size(); ++i) give(i);
     success->ChangeActiveState(true);
     advance_(1);
     visit("SuccessTrophy");

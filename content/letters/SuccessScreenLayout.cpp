@@ -26,6 +26,8 @@ using engine::ConditionMode;
 using engine::ParameterType;
 using engine::Vec2;
 
+constexpr engine::Color kBandColour{0.22f, 0.32f, 0.66f, 1};  // a lighter blue than the night sky
+
 engine::Image& Picture(engine::Engine& engine, engine::GameObject& parent, std::string name, Vec2 position, Vec2 size,
                        const engine::Sprite* sprite) {
     auto& image = Place(engine, parent, std::move(name), position, size).AddComponent<engine::Image>();
@@ -87,7 +89,7 @@ letters::SuccessScreen& BuildSuccessScreen(engine::Engine& engine, engine::GameO
     Picture(engine, trophyView, "TrophyPicture", {0, 120}, {520, 560}, RoundEndSprite(engine, "Trophy"));
     // The round's money and time on a band of their own, clear of the meadow's flowers.
     AddControlImage(engine, Place(engine, trophyView, "ScoreBand", {60, -280}, {1000, 180}), ControlShape::Panel,
-                    {0.22f, 0.32f, 0.66f, 1})
+                    kBandColour)
         .raycastTarget = false;
     Picture(engine, trophyView, "CoinIcon", {-330, -280}, {110, 110}, RoundEndSprite(engine, "Coin"));
     screen.moneyLabel = &Label(engine, trophyView, "MoneyLabel", {-50, -280}, 80);
@@ -101,6 +103,10 @@ letters::SuccessScreen& BuildSuccessScreen(engine::Engine& engine, engine::GameO
     auto& animator = tobbu.gameObject().AddComponent<engine::Animator>();
     animator.SetController(PresentController());
     screen.tobbuGiraffeAnimator = &animator;
+    // The gifts' row lies on a band like the trophy view's money and time.
+    AddControlImage(engine, Place(engine, win, "GiftBand", {-300, 430}, {1260, 200}), ControlShape::Panel,
+                    kBandColour)
+        .raycastTarget = false;
     for (int i = 0; i < kGiftSeatCount; ++i) {
         // A row across the top, clear of the giraffe's head and of each other.
         auto& gift = Picture(engine, win, fmt::format("Gift{}", i + 1), {-800.0f + 200.0f * static_cast<float>(i), 430},
