@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
+#include "engine/Sprite.h"
 #include "engine/Text.h"
 
 #include <algorithm>
@@ -73,12 +74,25 @@ void Dropdown::Show() {
     list_ = &BuildList(root);
 }
 
+namespace {
+
+Image& LookImage(GameObject& object, const Sprite* sprite, Color color) {
+    auto& image = object.AddComponent<Image>();
+    image.sprite = sprite;
+    image.type = sprite ? ImageType::Sliced : ImageType::Simple;
+    image.color = color;
+    return image;
+}
+
+}  // namespace
+
 GameObject& Dropdown::BuildList(GameObject& canvasRoot) {
     GameObject& list = engine().CreateObject("Dropdown List", &canvasRoot);
     const auto& own = transform();
     const Vec2 scale = own.lossyScale();
     const float width = own.size.x * scale.x;
-    const float height = itemHeight * float(options.size());
+    const float pad = look.padding;
+    const float height = itemHeight * float(options.size()) + pad * float(options.size() + 1);
     const Vec3 centre = own.position();
     const float halfHeight = own.size.y * scale.y / 2;
     // Below the drop-down, or above it when the list would run off the bottom of the screen.
@@ -86,21 +100,23 @@ GameObject& Dropdown::BuildList(GameObject& canvasRoot) {
     if (top - height < 0) top = centre.y + halfHeight + height;
     list.transform().size = {width, height};
     list.transform().SetPosition({centre.x, top - height / 2, 0});
-    list.AddComponent<Image>();
+    LookImage(list, look.listSprite, look.listColor);
 
-    const Color selectedTint{0.85f, 0.9f, 1, 1}, plain{1, 1, 1, 1};
+    const float itemWidth = width - 2 * pad;
+    // The entry's text keeps clear of the row's rounded edge.
+    const float inset = 20 + (look.itemSprite ? look.itemSprite->border.left : 0);
     for (std::size_t i = 0; i < options.size(); ++i) {
         GameObject& item = engine().CreateObject(options[i], &list);
-        item.transform().size = {width, itemHeight};
-        item.transform().localPosition = {0, height / 2 - itemHeight * (float(i) + 0.5f), 0};
-        item.AddComponent<Image>().color = int(i) == value_ ? selectedTint : plain;
+        item.transform().size = {itemWidth, itemHeight};
+        item.transform().localPosition = {0, height / 2 - pad - (itemHeight + pad) * float(i) - itemHeight / 2, 0};
+        LookImage(item, look.itemSprite, int(i) == value_ ? look.selectedItemColor : look.itemColor);
         const int index = int(i);
         item.AddComponent<Button>().onClick.AddListener([this, index] { Pick(index); }, this);
         GameObject& label = engine().CreateObject("Label", &item);
-        label.transform().size = {width - 40, itemHeight};
+        label.transform().size = {itemWidth - 2 * inset, itemHeight};
         auto& text = label.AddComponent<Text>();
         text.text = options[i];
-        text.color = {0, 0, 0, 1};
+        text.color = look.textColor;
         text.fontSize = captionText ? captionText->fontSize : 40;
         text.alignment = TextAlignment::MiddleLeft;
         text.raycastTarget = false;

@@ -8,7 +8,11 @@
 // selected changes nothing.
 //
 // Edit `options` freely, then call RefreshShownValue() to bring the caption and value in line.
+//
+// The opened list takes its look from `look` (plain white rows by default): a sprite with a
+// border is drawn sliced, so a layout can give the list the app's own panel and row shapes.
 
+#include "engine/Math.h"
 #include "engine/Event.h"
 #include "engine/PointerEvents.h"
 #include "engine/Ref.h"
@@ -20,6 +24,18 @@
 namespace engine {
 
 class Text;
+struct Sprite;
+
+struct DropdownLook {
+    const Sprite* listSprite = nullptr;
+    Color listColor{1, 1, 1, 1};
+    const Sprite* itemSprite = nullptr;
+    Color itemColor{1, 1, 1, 1};
+    Color selectedItemColor{0.85f, 0.9f, 1, 1};
+    Color textColor{0, 0, 0, 1};
+    // Space between the list's edge and its rows, and between rows.
+    float padding = 0;
+};
 
 class Dropdown : public Selectable, public IPointerClickHandler {
 public:
@@ -27,6 +43,7 @@ public:
     Ref<Text> captionText;
     Event<int> onValueChanged;
     float itemHeight = 90;
+    DropdownLook look;
 
     int value() const { return options.empty() ? -1 : value_; }
     void SetValue(int index);

@@ -56,6 +56,14 @@ GroupsSection BuildGroups(engine::Engine& engine, engine::GameObject& canvas, en
     AddControlImage(engine, selection, ControlShape::Button, kPanelColour);
     auto& dropdown = selection.AddComponent<engine::Dropdown>();
     dropdown.itemHeight = 84;
+    // The opened list in the app's look: a panel of rounded rows, the selected one highlighted.
+    dropdown.look = {.listSprite = ControlSprite(engine, ControlShape::Panel),
+                     .listColor = kPanelColour,
+                     .itemSprite = ControlSprite(engine, ControlShape::Button),
+                     .itemColor = {1, 1, 1, 1},
+                     .selectedItemColor = kSelectedColour,
+                     .textColor = kInkColour,
+                     .padding = 14};
     auto& caption = Label(engine, selection, "Caption", {0, 0}, {520, 90}, 44);
     dropdown.captionText = &caption;
     auto& gdd = selection.AddComponent<parents::GDD>();

@@ -1,4 +1,6 @@
 #include "engine/Dropdown.h"
+#include "engine/Image.h"
+#include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "tests/engine/UiScene.h"
 
@@ -134,6 +136,47 @@ TEST(Dropdown, HandlerMayRebuildTheEntries) {
     EXPECT_EQ(scene.changes, (std::vector<int>{0, 3}));
     EXPECT_EQ(scene.caption(), "Foxes");
     world.Frames(2);
+}
+
+TEST(Dropdown, TheOpenListTakesItsLookAndKeepsItsRowsApartInsideIt) {
+    TestWorld world;
+    DropdownScene scene(world);
+    engine::Sprite panel, row;
+    panel.border = {20, 20, 20, 20};
+    row.border = {10, 10, 10, 10};
+    const engine::Color listColour{0.9f, 0.9f, 0.8f, 1}, rowColour{1, 1, 1, 1}, picked{1, 0.8f, 0.3f, 1},
+        ink{0.1f, 0.1f, 0.2f, 1};
+    scene.dropdown->look = {&panel, listColour, &row, rowColour, picked, ink, 12};
+    scene.dropdown->SetValueWithoutNotify(1);
+    scene.TapOn("groups");
+    auto* list = scene.canvas.gameObject().FindDeep("Dropdown List");
+    ASSERT_NE(list, nullptr);
+    const auto* listImage = list->GetComponent<engine::Image>();
+    EXPECT_EQ(listImage->sprite, &panel);
+    EXPECT_EQ(listImage->type, engine::ImageType::Sliced);
+    EXPECT_EQ(listImage->color, listColour);
+
+    const auto& box = list->transform();
+    const float listTop = box.position().y + box.size.y / 2, listBottom = box.position().y - box.size.y / 2;
+    float above = listTop;
+    for (const char* name : {"ADD_GROUP", "Bears", "Owls"}) {
+        SCOPED_TRACE(name);
+        auto* item = list->FindDeep(name);
+        ASSERT_NE(item, nullptr);
+        const auto* image = item->GetComponent<engine::Image>();
+        EXPECT_EQ(image->sprite, &row);
+        EXPECT_EQ(image->type, engine::ImageType::Sliced);
+        EXPECT_EQ(image->color, std::string(name) == "Bears" ? picked : rowColour);
+        EXPECT_EQ(item->FindDeep("Label")->GetComponent<engine::Text>()->color, ink);
+        const auto& at = item->transform();
+        const float top = at.position().y + at.size.y / 2;
+        EXPECT_NEAR(above - top, 12.f, 0.01f);  // the padding above each row, the list's edge or the row before
+        EXPECT_NEAR(at.size.x, box.size.x - 24, 0.01f);
+        above = at.position().y - at.size.y / 2;
+    }
+    EXPECT_NEAR(above - listBottom, 12.f, 0.01f);
+    scene.TapOn("Owls");
+    EXPECT_EQ(scene.changes, (std::vector<int>{2}));
 }
 
 }  // namespace
