@@ -69,16 +69,16 @@ TEST_F(AudioManagerTest, LookupsIgnoreCaseAndLogTheQuotedMessageForMissingNames)
         {&AudioManager::GetMusic, "tobbu-pic-end", nullptr, "ERROR: BGM tobbu-pic-end not found!"},
     };
     for (const auto& c : cases) {
-        const auto before = log.lines.size();
+        const auto before = log.lines().size();
         const auto* clip = (audio.*c.lookup)(c.name);
         if (c.found) {
             ASSERT_NE(clip, nullptr) << c.name;
             EXPECT_EQ(clip->name, c.found);
-            EXPECT_EQ(log.lines.size(), before) << c.name;
+            EXPECT_EQ(log.lines().size(), before) << c.name;
         } else {
             EXPECT_EQ(clip, nullptr) << c.name;
-            ASSERT_EQ(log.lines.size(), before + 1) << c.name;
-            EXPECT_EQ(log.lines.back(), c.message);
+            ASSERT_EQ(log.lines().size(), before + 1) << c.name;
+            EXPECT_EQ(log.lines().back(), c.message);
         }
     }
 }

@@ -83,7 +83,7 @@ TEST(ListExtensions, AnEmptyListLogsAndGivesADefaultValue) {
     testing_support::LogCapture log;
     EXPECT_EQ(ListExtensions::GetRandomItem(std::vector<int>{}), 0);
     EXPECT_EQ(ArrayExtensions::GetRandomItem(std::array<int, 0>{}), 0);
-    EXPECT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(log.lines().size(), 2u);
 }
 
 }  // namespace

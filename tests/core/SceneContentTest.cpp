@@ -44,7 +44,7 @@ TEST(SceneContent, TheTrainHasItsAnimatorsSeatsAndTobbusReactions) {
         EXPECT_TRUE(tobbu.IsInState("Idle")) << "back after " << state;
     }
     EXPECT_EQ(train.FindDeep("ChimneySmoke")->GetComponent<ui::UIParticleSystemUnedited>()->IsPlaying(), true);
-    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
 }
 
 TEST(SceneContent, TheLandscapeMovesWithTheTrackAndTheTaskHolder) {
@@ -71,7 +71,7 @@ TEST(SceneContent, TheLandscapeMovesWithTheTrackAndTheTaskHolder) {
     EXPECT_FLOAT_EQ(taskHolder.transform().localPosition.x, -1920);
     EXPECT_FLOAT_EQ(landscape.transform().localPosition.x, -1920);
     EXPECT_FLOAT_EQ(track->transform().localPosition.x, -1920);
-    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
 }
 
 TEST(SceneContent, FireworksScatterTheirBurstsAndPlayThem) {
@@ -97,7 +97,7 @@ TEST(SceneContent, FireworksScatterTheirBurstsAndPlayThem) {
         EXPECT_FALSE(burst->IsPlaying());
         EXPECT_EQ(burst->flyingCount(), 0);
     }
-    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
 }
 
 }  // namespace

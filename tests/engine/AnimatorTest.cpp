@@ -129,7 +129,7 @@ TEST(Animator, UnknownNamesAreLoggedAndChangeNothing) {
     a.animator.SetTrigger("Nope");
     a.animator.SetBool("Pop", true);  // a trigger, not a bool
     a.animator.Play("Nowhere");
-    EXPECT_EQ(log.lines.size(), 3u);
+    EXPECT_EQ(log.lines().size(), 3u);
     EXPECT_TRUE(log.Contains("Nope"));
     EXPECT_TRUE(log.Contains("Nowhere"));
     EXPECT_TRUE(a.animator.IsInState("Idle"));
@@ -159,7 +159,7 @@ TEST(Animator, ClipEventNobodyHandlesIsLoggedOncePerFiring) {
     a.animator.SetTrigger("Pop");
     world.Seconds(1);
     EXPECT_EQ(log.Count("Unheard"), 1u);
-    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines().size(), 1u);
 }
 
 // The end event must fire before the end-of-clip transition leaves the state, whatever the

@@ -60,7 +60,7 @@ TEST(AtomicFile, AFailedWriteLogsOneLineAndLeavesTheOldFile) {
             if (!c.block) full.emplace();
             EXPECT_FALSE(WriteFileAtomically(file, "new contents")) << c.label;
         }
-        EXPECT_EQ(log.lines.size(), 1u) << c.label;
+        EXPECT_EQ(log.lines().size(), 1u) << c.label;
         EXPECT_EQ(log.Count("Could not write " + file.string()), 1u) << c.label;
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
         EXPECT_EQ(ReadFile(file), "old contents") << c.label;
@@ -145,7 +145,7 @@ TEST(AtomicFile, ReadingAMissingFileIsSilentAndAnUnreadableOneIsLogged) {
     TempDir dir;
     LogCapture log;
     EXPECT_EQ(ReadFile(dir / "first-start.json"), std::nullopt);
-    EXPECT_TRUE(log.lines.empty()) << "a first start has no files";
+    EXPECT_TRUE(log.lines().empty()) << "a first start has no files";
     EXPECT_EQ(ReadFile(dir.path()), std::nullopt);
     EXPECT_EQ(log.Count("Could not read"), 1u);
 }

@@ -160,7 +160,7 @@ TEST_F(AudioSourceTest, ANullClipPlaysNothingAndChangesNothing) {
     player.PlayOneShot(nullptr);
     EXPECT_FALSE(player.isPlaying());
     EXPECT_EQ(player.generation(), before);
-    EXPECT_TRUE(log.lines.empty()) << "the failed clip lookup has already said so";
+    EXPECT_TRUE(log.lines().empty()) << "the failed clip lookup has already said so";
 }
 
 TEST_F(AudioSourceTest, AnotherClipStopsThePlayButNotItsOneShots) {

@@ -81,7 +81,7 @@ TEST(DataFolder, ASecondHolderIsRefusedInOneLineUntilTheFirstLetsGo) {
     EXPECT_TRUE(first->held());
     DataFolderLock second(dir.path());
     EXPECT_FALSE(second.held());
-    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.Count("another instance of the app is using it; this run does not save"), 1u);
     first.reset();
     EXPECT_TRUE(DataFolderLock(dir.path()).held());

@@ -62,7 +62,7 @@ TEST(PoFile, EntriesAreReadAsTranslatorsToolsWriteThem) {
         LogCapture log;
         const auto table = ParsePo(c.po, "case.po");
         EXPECT_EQ(Text(table, c.section, c.key), c.text) << c.label;
-        EXPECT_TRUE(log.lines.empty()) << c.label << ": " << (log.lines.empty() ? "" : log.lines[0]);
+        EXPECT_TRUE(log.lines().empty()) << c.label << ": " << (log.lines().empty() ? "" : log.lines()[0]);
     }
 }
 
@@ -120,8 +120,8 @@ msgstr "again"
     EXPECT_EQ(Text(table, "", "GOOD2"), "two");
     EXPECT_EQ(Text(table, "", "GOOD3"), "three") << "the first text of a key stands";
     EXPECT_EQ(Count(table), 3u);
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines[0], "Localization table EN.po: line 5: unterminated string (and 4 more problems); kept 3 texts");
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0], "Localization table EN.po: line 5: unterminated string (and 4 more problems); kept 3 texts");
 }
 
 class LocalizationTest : public testing::Test {
@@ -167,8 +167,8 @@ TEST_F(LocalizationTest, ASectionFallsBackToTheDefaultSection) {
 TEST_F(LocalizationTest, AMissingKeyLogsOneLineAndComesBackAsTheKey) {
     LogCapture log;
     EXPECT_EQ(localization.Get("GIFT_TRAIN", "Letterloop"), "GIFT_TRAIN");
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines[0],
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0],
               "Localization: no EN text for key \"GIFT_TRAIN\" in section \"Letterloop\" or the default section");
 }
 
@@ -210,9 +210,9 @@ TEST_F(LocalizationTest, AKeyALanguageLacksShowsTheEnglishTextLoggedOnce) {
     EXPECT_EQ(localization.Get("SCORE", "Letterloop"), "{0} of {1}");
     EXPECT_EQ(localization.Get("SCORE", "Letterloop"), "{0} of {1}");
     EXPECT_EQ(localization.Get("PLAY"), "Pelaa");
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].find("no FI text for key \"SCORE\""), std::string::npos) << log.lines[0];
-    EXPECT_NE(log.lines[0].find("the English text is shown"), std::string::npos) << log.lines[0];
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("no FI text for key \"SCORE\""), std::string::npos) << log.lines()[0];
+    EXPECT_NE(log.lines()[0].find("the English text is shown"), std::string::npos) << log.lines()[0];
     EXPECT_NE(localization.Find("SCORE", "Letterloop"), nullptr);
     EXPECT_EQ(localization.Get("NOWHERE"), "NOWHERE");
     EXPECT_EQ(localization.Get("NOWHERE"), "NOWHERE");
@@ -255,8 +255,8 @@ TEST(LocalizationFormat, AMalformedPlaceholderLogsOneLineAndTheTextShowsAsItIs) 
     for (const auto& c : cases) {
         LogCapture log;
         EXPECT_EQ(Localization::Format(c.text, 1, 2), c.text);
-        ASSERT_EQ(log.lines.size(), 1u) << c.text;
-        EXPECT_NE(log.lines[0].find(c.problem), std::string::npos) << log.lines[0];
+        ASSERT_EQ(log.lines().size(), 1u) << c.text;
+        EXPECT_NE(log.lines()[0].find(c.problem), std::string::npos) << log.lines()[0];
     }
 }
 

@@ -109,8 +109,8 @@ TEST(Preferences, ValuesOfOtherKindsAreDroppedOneLineEachAndTheFileIsKeptAside) 
     EXPECT_EQ(prefs.GetString("AppRated"), "yes");
     EXPECT_FALSE(prefs.HasKey("list"));
     EXPECT_FALSE(prefs.HasKey("huge"));
-    ASSERT_EQ(log.lines.size(), 1u) << "one line names every dropped key";
-    EXPECT_EQ(log.Count("\"huge\", \"list\", \"none\""), 1u) << log.lines[0];
+    ASSERT_EQ(log.lines().size(), 1u) << "one line names every dropped key";
+    EXPECT_EQ(log.Count("\"huge\", \"list\", \"none\""), 1u) << log.lines()[0];
     EXPECT_EQ(ReadFile(dir / "prefs.json.bad.1"), text);
 }
 
@@ -138,7 +138,7 @@ TEST(Preferences, ANonFiniteRealIsRefusedWithALine) {
     LogCapture log;
     prefs.SetFloat("volume", std::numeric_limits<float>::infinity());
     prefs.SetFloat("volume", std::numeric_limits<float>::quiet_NaN());
-    EXPECT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(log.lines().size(), 2u);
     EXPECT_FLOAT_EQ(prefs.GetFloat("volume"), 0.5f);
 }
 
@@ -159,7 +159,7 @@ TEST(Preferences, AWriteInterruptedBeforeItsRenameLeavesThePreviousFile) {
     LogCapture log;
     Preferences restarted(file);
     EXPECT_EQ(restarted.GetInt("openTimes"), 3);
-    EXPECT_TRUE(log.lines.empty()) << "the previous file is whole";
+    EXPECT_TRUE(log.lines().empty()) << "the previous file is whole";
     restarted.SetInt("openTimes", 5);
     EXPECT_TRUE(restarted.Save()) << "the leftover does not block the next save";
     EXPECT_EQ(Preferences(file).GetInt("openTimes"), 5);

@@ -114,7 +114,7 @@ TEST_F(ResourcesTest, AClipsLengthComesFromItsHeader) {
         EXPECT_EQ(clip->name, name) << cases[i].label;
         EXPECT_NEAR(clip->length, cases[i].length, 1e-9) << cases[i].label;
         EXPECT_EQ(clip->file, content / ("Audio/Test/" + name + ".wav")) << cases[i].label;
-        EXPECT_TRUE(log.lines.empty()) << cases[i].label;
+        EXPECT_TRUE(log.lines().empty()) << cases[i].label;
     }
 }
 
@@ -157,7 +157,7 @@ TEST_F(ResourcesTest, LoadAllClipsLeavesOutDamagedFilesWithALineEach) {
         EXPECT_EQ(log.Count(std::string(skipped) + ".wav"), 1u) << skipped;
     EXPECT_EQ(log.Count("it is skipped"), 5u);
     EXPECT_EQ(log.Count("cut_in_samples_EN.wav is cut off"), 1u);
-    EXPECT_EQ(log.lines.size(), 6u);
+    EXPECT_EQ(log.lines().size(), 6u);
     EXPECT_EQ(resources.LoadClip("Audio/Game/EN/text_EN"), nullptr);
 }
 
@@ -181,7 +181,7 @@ TEST(BuiltContent, EveryBuiltClipReadsWithoutALine) {
         }
     }
     EXPECT_EQ(clips, files);
-    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
 }
 
 TEST_F(ResourcesTest, AMissingFolderOrClipIsOneLineAndNothing) {
@@ -190,7 +190,7 @@ TEST_F(ResourcesTest, AMissingFolderOrClipIsOneLineAndNothing) {
     EXPECT_EQ(log.Count("Sound folder Audio/Nowhere not found"), 1u);
     EXPECT_EQ(resources.LoadClip("Audio/Nowhere/pop"), nullptr);
     EXPECT_EQ(log.Count("Sound clip Audio/Nowhere/pop not found"), 1u);
-    EXPECT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(log.lines().size(), 2u);
 }
 
 TEST_F(ResourcesTest, AnAtlasFindsItsSpritesAndTheirPictureFiles) {
@@ -222,7 +222,7 @@ TEST_F(ResourcesTest, AnUnknownAtlasIsLoggedOnce) {
     LogCapture log;
     for (int i = 0; i < 3; ++i) EXPECT_EQ(resources.Atlas("TaskObjects"), nullptr);
     EXPECT_EQ(log.Count("Sprite atlas TaskObjects not found"), 1u);
-    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines().size(), 1u);
 }
 
 TEST_F(ResourcesTest, ALoosePictureIsSizedFromItsFile) {

@@ -45,8 +45,8 @@ TEST(Settings, AMissingOrDamagedFileLogsOneLineAndGivesNone) {
         LogCapture log;
         const auto settings = engine::Settings::Load(dir / name);
         EXPECT_TRUE(settings.values().empty()) << name;
-        ASSERT_EQ(log.lines.size(), 1u) << name;
-        EXPECT_NE(log.lines[0].find(name), std::string::npos) << log.lines[0];
+        ASSERT_EQ(log.lines().size(), 1u) << name;
+        EXPECT_NE(log.lines()[0].find(name), std::string::npos) << log.lines()[0];
     }
 }
 

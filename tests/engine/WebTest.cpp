@@ -278,7 +278,7 @@ TEST(WebLimits, SettingsMayOnlyLowerTheTimeOuts) {
         const auto limits = engine::WebLimits::From(settings);
         EXPECT_DOUBLE_EQ(limits.connectTimeout, c.expectedConnect) << c.connect;
         EXPECT_DOUBLE_EQ(limits.timeout, c.expectedWhole) << c.whole;
-        EXPECT_EQ(log.lines.size(), c.lines) << c.connect << " " << c.whole;
+        EXPECT_EQ(log.lines().size(), c.lines) << c.connect << " " << c.whole;
     }
 }
 

@@ -111,7 +111,7 @@ TEST(ProgressFile, ADamagedValueKeepsWhatWasReadBeforeItAndRewritesTheFile) {
     testing_support::LogCapture log;
     auto& driver = world.driver();
     EXPECT_EQ(log.Count("could not be loaded"), 1u);
-    EXPECT_EQ(log.lines.size(), 1u) << "the failure is said once";
+    EXPECT_EQ(log.lines().size(), 1u) << "the failure is said once";
     const auto damaged = Document(attributes + "PhonicMode=\"True\" AdditionalPlaytime=\"50\"");
     EXPECT_EQ(ReadText(world.world.dataDir() / "Letterloopconfig.xml.bad.1"), damaged) << "nothing earned is lost for good";
     // The six attributes before the spelling score keep their values; the rest stay 0.

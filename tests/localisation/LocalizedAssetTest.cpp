@@ -112,7 +112,7 @@ TEST_F(Localised, AMissingKeyEmptyKeysAndAnImageWithoutSpriteKeepWhatTheLayoutSh
     EXPECT_EQ(Shown(empty), Sprite("Banner"));
     auto& blank = Build("", [](engine::GameObject& o) { o.AddComponent<localisation::LocalizedAsset>(); });
     EXPECT_EQ(Shown(blank), nullptr);
-    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
 }
 
 TEST_F(Localised, ANewKeyShowsOnlyAtTheNextLocalisation) {

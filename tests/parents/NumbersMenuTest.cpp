@@ -205,7 +205,7 @@ TEST(NumbersMenu, TheFirstScreenLogsTheLaunchSettingsAndCountsTheLaunchOnce) {
         const std::vector<std::string> expected{prefix + "InitializeSettings", prefix + "timeout0", prefix + "timeout60",
                                                 "openTimes is " + std::to_string(launch)};
         std::vector<std::string> seen;
-        for (const auto& line : log.lines)
+        for (const auto& line : log.lines())
             if (line.starts_with("quarn") || line.starts_with("openTimes")) seen.push_back(line);
         EXPECT_EQ(seen, expected);
         EXPECT_EQ(world->preferences().GetInt("openTimes"), launch + 1);

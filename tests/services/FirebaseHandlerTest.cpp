@@ -41,7 +41,7 @@ TEST(FirebaseGuard, AnEventBeforeReadyIsDroppedWithTwoLinesAndAfterItReachesTheC
         LogCapture log;
         FirebaseHandler::LogCustomEvent("Group_added");
         FirebaseHandler::LogAppOpenEvent();
-        EXPECT_EQ(log.lines, (std::vector<std::string>{"Firebase: Firebase isn't ready to use, aborting!",
+        EXPECT_EQ(log.lines(), (std::vector<std::string>{"Firebase: Firebase isn't ready to use, aborting!",
                                                        "Firebase: Failed to log event Group_added",
                                                        "Firebase: Firebase isn't ready to use, aborting!",
                                                        "Firebase: Failed to log app open event!"}));

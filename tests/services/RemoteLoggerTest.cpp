@@ -107,12 +107,12 @@ TEST(RemoteLogger, WithTheEndpointUnreachableEachErrorLeavesOneFailureLine) {
     StepFor(w.world, 100);
     engine::Log::Flush();
     // Two failure lines; when the second says exactly what the first did, the log folds it.
-    ASSERT_EQ(log.lines.size(), 4u);
-    EXPECT_EQ(log.lines[0], "first");
-    EXPECT_EQ(log.lines[1], "second");
-    EXPECT_TRUE(log.lines[2].starts_with("Post request to server failed, error: Couldn't connect")) << log.lines[2];
-    EXPECT_TRUE(log.lines[3] == "... repeated 1 time" || log.lines[3].starts_with("Post request to server failed, error: "))
-        << log.lines[3];
+    ASSERT_EQ(log.lines().size(), 4u);
+    EXPECT_EQ(log.lines()[0], "first");
+    EXPECT_EQ(log.lines()[1], "second");
+    EXPECT_TRUE(log.lines()[2].starts_with("Post request to server failed, error: Couldn't connect")) << log.lines()[2];
+    EXPECT_TRUE(log.lines()[3] == "... repeated 1 time" || log.lines()[3].starts_with("Post request to server failed, error: "))
+        << log.lines()[3];
 }
 
 TEST(RemoteLogger, WithoutAnAddressNothingIsPosted) {

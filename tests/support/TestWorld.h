@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -19,25 +20,31 @@ inline std::filesystem::path ContentRoot() {
     return root ? std::filesystem::path(root) : std::filesystem::path();
 }
 
-// Every log line written while it lives.
+// Every log line written while it lives. Lines may come from any thread (a worker that logs
+// while the test reads), so the record is read through copies.
 class LogCapture {
 public:
     LogCapture()
-        : subscription_(engine::Log::Listen([this](engine::LogKind, std::string_view text) { lines.emplace_back(text); })) {}
-    bool Contains(std::string_view text) const {
-        for (const auto& line : lines)
-            if (line.find(text) != std::string::npos) return true;
-        return false;
+        : subscription_(engine::Log::Listen([this](engine::LogKind, std::string_view text) {
+              std::lock_guard lock(mutex_);
+              lines_.emplace_back(text);
+          })) {}
+    std::vector<std::string> lines() const {
+        std::lock_guard lock(mutex_);
+        return lines_;
     }
+    bool Contains(std::string_view text) const { return Count(text) > 0; }
     std::size_t Count(std::string_view text) const {
+        std::lock_guard lock(mutex_);
         std::size_t n = 0;
-        for (const auto& line : lines)
+        for (const auto& line : lines_)
             if (line.find(text) != std::string::npos) ++n;
         return n;
     }
-    std::vector<std::string> lines;
 
 private:
+    mutable std::mutex mutex_;
+    std::vector<std::string> lines_;
     engine::Log::Subscription subscription_;
 };
 

@@ -106,7 +106,7 @@ TEST_P(RoundPlaythrough, ReachesTheShopWithoutAMissingResource) {
     EXPECT_EQ(solved, 10);
     EXPECT_EQ(driver().MistakeCount, 0);
     EXPECT_EQ(driver().RoundScore, 40);
-    for (const auto& line : log.lines) {
+    for (const auto& line : log.lines()) {
         const bool missing = line.find("not found") != std::string::npos || line.find("has no sprite") != std::string::npos ||
                              line.find("Localization: no") != std::string::npos || line.find("cannot be played") != std::string::npos;
         EXPECT_FALSE(missing && line.find("Music") == std::string::npos && line.find("BGM") == std::string::npos) << line;

@@ -113,7 +113,7 @@ public:
     // never play, is another matter).
     std::vector<std::string> MissingResources() const {
         std::vector<std::string> missing;
-        for (const auto& line : log.lines)
+        for (const auto& line : log.lines())
             if ((line.find("not found") != std::string::npos || line.find("has no sprite") != std::string::npos ||
                  line.find("Localization: no") != std::string::npos) &&
                 line.find("Music") == std::string::npos && line.find("BGM") == std::string::npos)
