@@ -8,6 +8,7 @@
 #include "engine/Canvas.h"
 #include "letters/GameManager.h"
 #include "letters/tasks/DragLettersTask.h"
+#include "tests/app/ShapesAndLanguages.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -24,24 +25,16 @@ using quarn::enums::GameDifficulty;
 // How far below the slot row the row of letters may begin, in canvas pixels.
 constexpr float kMostGap = 60;
 
-struct Shape {
-    int width;
-    int height;
-};
-
 std::string Describe(const app::CanvasBox& b) {
     return "(" + std::to_string(int(b.left)) + "," + std::to_string(int(b.bottom)) + ")-(" + std::to_string(int(b.right)) +
            "," + std::to_string(int(b.top)) + ")";
 }
 
-class DragLettersPlacement : public ::testing::TestWithParam<std::tuple<Shape, const char*>> {};
+class DragLettersPlacement : public ::testing::TestWithParam<layout_tests::ShapeAndLanguage> {};
 
 TEST_P(DragLettersPlacement, LettersStandInOneRowUnderTheSlotsApartFromEverythingElse) {
     const auto [shape, language] = GetParam();
-    engine::EngineConfig config;
-    config.screenWidth = shape.width;
-    config.screenHeight = shape.height;
-    config.language = language;
+    const engine::EngineConfig config = layout_tests::ConfigFor(GetParam());
     engine::Log::SetEcho(false);
     testing_support::TestWorld world(config);
     ASSERT_TRUE(content::Install(world.engine(), "letters"));
@@ -131,14 +124,6 @@ TEST_P(DragLettersPlacement, LettersStandInOneRowUnderTheSlotsApartFromEverythin
     EXPECT_GT(words, 20);
 }
 
-std::string Name(const ::testing::TestParamInfo<std::tuple<Shape, const char*>>& info) {
-    const auto& [shape, language] = info.param;
-    return std::to_string(shape.width) + "x" + std::to_string(shape.height) + "_" + language;
-}
-
-INSTANTIATE_TEST_SUITE_P(AllShapesAndLanguages, DragLettersPlacement,
-                         ::testing::Combine(::testing::Values(Shape{1440, 1080}, Shape{1920, 1080}, Shape{2400, 1080}),
-                                            ::testing::Values("EN", "FI", "RU", "JA")),
-                         Name);
+INSTANTIATE_TEST_SUITE_P(AllShapesAndLanguages, DragLettersPlacement, layout_tests::AllShapesAndLanguages(), layout_tests::Name);
 
 }  // namespace

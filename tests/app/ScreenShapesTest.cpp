@@ -5,6 +5,7 @@
 #include "app/LayoutCheck.h"
 #include "app/ScreenTour.h"
 #include "content/Registry.h"
+#include "tests/app/ShapesAndLanguages.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -16,19 +17,11 @@
 
 namespace {
 
-struct Shape {
-    int width;
-    int height;
-};
-
-class ScreenShapes : public ::testing::TestWithParam<std::tuple<Shape, const char*>> {};
+class ScreenShapes : public ::testing::TestWithParam<layout_tests::ShapeAndLanguage> {};
 
 TEST_P(ScreenShapes, EveryScreenKeepsItsControlsWholeAndApart) {
     const auto [shape, language] = GetParam();
-    engine::EngineConfig config;
-    config.screenWidth = shape.width;
-    config.screenHeight = shape.height;
-    config.language = language;
+    const engine::EngineConfig config = layout_tests::ConfigFor(GetParam());
     engine::Log::SetEcho(false);
     testing_support::TestWorld world(config);
     ASSERT_TRUE(content::Install(world.engine(), "letters"));
@@ -50,14 +43,6 @@ TEST_P(ScreenShapes, EveryScreenKeepsItsControlsWholeAndApart) {
     }
 }
 
-std::string Name(const ::testing::TestParamInfo<std::tuple<Shape, const char*>>& info) {
-    const auto& [shape, language] = info.param;
-    return std::to_string(shape.width) + "x" + std::to_string(shape.height) + "_" + language;
-}
-
-INSTANTIATE_TEST_SUITE_P(AllShapesAndLanguages, ScreenShapes,
-                         ::testing::Combine(::testing::Values(Shape{1440, 1080}, Shape{1920, 1080}, Shape{2400, 1080}),
-                                            ::testing::Values("EN", "FI", "RU", "JA")),
-                         Name);
+INSTANTIATE_TEST_SUITE_P(AllShapesAndLanguages, ScreenShapes, layout_tests::AllShapesAndLanguages(), layout_tests::Name);
 
 }  // namespace
