@@ -41,6 +41,11 @@ NumberloopGameManager* NumberloopGameManager::Instance() {
     return instance_.get();
 }
 
+core::AudioManager* NumberloopGameManager::InstanceAudio() {
+    auto* driver = Instance();
+    return driver ? driver->audioManager() : nullptr;
+}
+
 void NumberloopGameManager::Awake() {
     if (instance_ && instance_.get() != this) {
         engine().Destroy(&gameObject());

@@ -64,6 +64,8 @@ public:
     static NumberloopGameManager* Instance();
     // The driver if one is alive, without creating one.
     static NumberloopGameManager* Existing();
+    // The audio service of the driver (Instance()); none without a driver.
+    static core::AudioManager* InstanceAudio();
 
     // --- Configuration of the driver's template
     engine::TemplateBuilder fireworksTemplate;  // the fireworks effect, made on first use

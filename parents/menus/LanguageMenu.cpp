@@ -9,20 +9,11 @@
 #include "numbers/NumberloopGameManager.h"
 
 namespace parents {
-namespace {
-
-core::AudioManager* DriverAudio() {
-    auto* driver = numbers::NumberloopGameManager::Instance();
-    return driver ? driver->audioManager() : nullptr;
-}
-
-}  // namespace
-
 void LanguageMenu::Awake() {
     if (!_languageMenuAudio)
         if (auto* menu = engine().Find("MainMenu")) _languageMenuAudio = menu->GetComponent<engine::AudioSource>();
     if (!_buttonAudio)
-        if (auto* audio = DriverAudio()) _buttonAudio = audio->GetSFX("buttonTap");
+        if (auto* audio = numbers::NumberloopGameManager::InstanceAudio()) _buttonAudio = audio->GetSFX("buttonTap");
 }
 
 void LanguageMenu::ChangeLanguage(std::string language) {
@@ -37,7 +28,7 @@ void LanguageMenu::playAudio() {
 }
 
 void LanguageMenu::OnLanguageChanged() {
-    if (auto* audio = DriverAudio()) audio->ChangeLanguage();
+    if (auto* audio = numbers::NumberloopGameManager::InstanceAudio()) audio->ChangeLanguage();
     if (_introScreen) _introScreen->FetchLocalizations();
     const auto& localization = engine().localization();
     if (_parentsButtonLabel) _parentsButtonLabel->text = localization.Get("PARENTS", "Numberloop");

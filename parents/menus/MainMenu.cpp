@@ -13,15 +13,6 @@
 #include "services/ads/MoreGamesScript.h"
 
 namespace parents {
-namespace {
-
-core::AudioManager* DriverAudio() {
-    auto* driver = numbers::NumberloopGameManager::Instance();
-    return driver ? driver->audioManager() : nullptr;
-}
-
-}  // namespace
-
 void MainMenu::Awake() {
     if (!_mainMenuObjects) _mainMenuObjects = gameObject().child(0);
     if (!_introScreen) _introScreen = engine().FindObjectOfType<numbers::IntroScreen>(true);
@@ -29,7 +20,7 @@ void MainMenu::Awake() {
 }
 
 void MainMenu::Start() {
-    auto* audio = DriverAudio();
+    auto* audio = numbers::NumberloopGameManager::InstanceAudio();
     ShowMusicButtons(audio && audio->BGMMuted());
     if (audio) audio->ChangeBGM("bgmusic", true);
     const auto& localization = engine().localization();
@@ -86,7 +77,7 @@ void MainMenu::ToProgressTrackerScene(int) {
 }
 
 void MainMenu::ToggleMusic() {
-    auto* audio = DriverAudio();
+    auto* audio = numbers::NumberloopGameManager::InstanceAudio();
     if (!audio) return;
     const bool muted = audio->BGMMuted();
     audio->MuteBGM(!muted);
