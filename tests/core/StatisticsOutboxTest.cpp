@@ -75,7 +75,7 @@ TEST(StatisticsOutbox, EventsGoInOrderEachOnceWithItsEventIdLastAndTheOtherField
     for (int i = 0; i < 5; ++i) outbox.Post(i % 2 ? "letters" : "math", kDevice, "FI", Event("Task" + std::to_string(i), i));
     std::vector<std::string> posted;
     for (const auto& event : outbox.waiting()) posted.push_back(event.eventId);
-    ASSERT_TRUE(StepUntil([&] { world.Frame(); }, [&] { return service.arrivals().size() >= 5; }));
+    ASSERT_TRUE(StepUntil([&] { world.Frame(); }, [&] { return outbox.waiting().empty(); }));
     world.Frames(10);
     const auto arrivals = service.arrivals();
     ASSERT_EQ(arrivals.size(), 5u);
@@ -85,7 +85,6 @@ TEST(StatisticsOutbox, EventsGoInOrderEachOnceWithItsEventIdLastAndTheOtherField
         EXPECT_EQ(arrivals[i].fields, Event("Task" + std::to_string(i), i));
         EXPECT_EQ(arrivals[i].eventId, posted[i]);
     }
-    EXPECT_TRUE(outbox.waiting().empty());
     world.Seconds(StatisticsOutbox::kLazySave + 0.1);
     EXPECT_TRUE(FileEventIds(world).empty()) << FileText(OutboxFile(world));
     EXPECT_EQ(outbox.PageLink("math", kDevice, "RU"), service.url() + "?id=" + kDevice + "&setLng=ru&game_id=math");
