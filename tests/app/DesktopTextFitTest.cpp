@@ -68,6 +68,8 @@ TEST_P(TextFit, NoTextIsWiderOrTallerThanItsBox) {
     ASSERT_TRUE(frontEnd) << "no window";
     SDL_Renderer* renderer = SDL_GetRenderer(frontEnd->window());
     ASSERT_TRUE(renderer);
+    // Only the texts at each stop are measured: the frames between them need not be drawn.
+    world.engine().SetDrawHook(nullptr);
     app::desktop::Fonts fonts(testing_support::ContentRoot());
     app::desktop::TextCache texts(*renderer, fonts);
     ASSERT_TRUE(content::Install(world.engine(), "letters"));
