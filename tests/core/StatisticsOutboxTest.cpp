@@ -133,6 +133,23 @@ INSTANTIATE_TEST_SUITE_P(Answers, StatisticsOutage,
                                          Outage{"TooFast", 429, "1"}, Outage{"RequestTimeout", 408, ""}),
                          [](const auto& tested) { return std::string(tested.param.name); });
 
+// Posts go one at a time, so a slow service gets every event, however many wait: none waits
+// behind the others for its time-out to run out.
+TEST(StatisticsOutbox, ASlowServiceGetsEveryEventInOrder) {
+    Service service;
+    service.answerAfter = std::chrono::milliseconds(100);
+    auto config = WithUrl(service.url());
+    config.settings.Set("webTimeout", "1");
+    TestWorld world(std::move(config));
+    auto& outbox = StatisticsOutbox::Of(world.engine());
+    const int events = 30;
+    for (int i = 0; i < events; ++i) outbox.Post("math", kDevice, "EN", Event("Task", i));
+    ASSERT_TRUE(StepUntil([&] { world.Frame(); }, [&] { return outbox.waiting().empty(); }));
+    const auto kept = service.kept();
+    ASSERT_EQ(kept.size(), static_cast<std::size_t>(events));
+    for (int i = 0; i < events; ++i) EXPECT_EQ(kept[i].fields[4].second, std::to_string(i));
+}
+
 TEST(StatisticsOutbox, ARetryAfterIsWaitedInEngineTime) {
     Service service;
     service.status = 429;

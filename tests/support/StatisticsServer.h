@@ -14,12 +14,14 @@
 #include <nlohmann/json.hpp>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace testing_support {
@@ -46,6 +48,7 @@ public:
                 arrivals_.push_back(std::move(arrival));
                 number = arrivals_.size();
             }
+            if (answerAfter.load() > std::chrono::milliseconds(0)) std::this_thread::sleep_for(answerAfter.load());
             if (stallFrom > 0 && number >= static_cast<std::size_t>(stallFrom)) {
                 stalled = true;
                 server.Stall(kLongestWait);
@@ -77,6 +80,7 @@ public:
 
     std::atomic<int> status{200};
     std::string retryAfter;       // set while no post is on its way
+    std::atomic<std::chrono::milliseconds> answerAfter{std::chrono::milliseconds(0)};  // a slow service
     std::atomic<int> stallFrom{0};  // posts from this number on (1: the first) are held until released
     std::atomic<bool> stalled{false};
     LoopbackServer server;
