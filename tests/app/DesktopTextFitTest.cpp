@@ -76,7 +76,7 @@ TEST_P(TextFit, NoTextIsWiderOrTallerThanItsBox) {
     world.Frame();
 
     std::set<std::string> measured;
-    app::ScreenTour tour(world.engine(), [&](double seconds) { world.Seconds(seconds); });
+    app::ScreenTour tour(world.engine(), "letters", [&](double seconds) { world.Seconds(seconds); });
     EXPECT_TRUE(tour.Run([&](const std::string& stop) {
         for (const auto& root : world->roots()) CheckTexts(*root, texts, stop, measured);
     }));
