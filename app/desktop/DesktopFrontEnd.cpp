@@ -43,9 +43,17 @@ bool DesktopFrontEnd::OpenWindow(const DesktopOptions& options) {
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) engine::LogError("Cannot read PNG pictures: {}", IMG_GetError());
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               std::max(1, options.width), std::max(1, options.height), flags);
+    SDL_Rect place{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), std::max(1, options.width),
+                   std::max(1, options.height)};
+    if (options.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // A window manager makes a full-screen window cover the screen; without one (a kiosk, a
+        // bare X server) the window keeps the size it was made with, so it is made at the
+        // screen's place and size.
+        SDL_Rect screen;
+        if (SDL_GetDisplayBounds(0, &screen) == 0 && screen.w > 0 && screen.h > 0) place = screen;
+    }
+    window_ = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (window_) renderer_ = desktop::CreateRenderer(*window_, options.renderer).renderer;
     if (!renderer_) {
         engine::LogError("Cannot open a window: {}", SDL_GetError());
