@@ -143,8 +143,8 @@ TrainParts AddTrainParts(engine::Engine& engine, engine::GameObject& root) {
 
 engine::Vec2 CharacterMarkPosition(engine::Engine& engine) {
     const engine::Vec2 train = Anchored(engine, Anchor::BottomLeft, {60, 60}, kTrainSize);
-    return {train.x + kLocomotivePosition.x + kTobbuInCab.x,
-            train.y + kLocomotivePosition.y + kTobbuInCab.y + kTobbuSize.y / 2 + 90};
+    // Left of the cab, over the wagon's front end: low enough to stay under every task's options.
+    return {train.x + kLocomotivePosition.x + kTobbuInCab.x - 160, train.y + 60};
 }
 
 engine::Vec2 GiftSeatsCentre(engine::Engine& engine) {

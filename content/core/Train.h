@@ -20,8 +20,8 @@ engine::GameObject& BuildTrain(engine::Engine& engine, engine::GameObject* paren
 // from the left edge, shifted that far left of where the game's train stands. The parent
 // covers the screen and is centred on it.
 engine::GameObject& BuildTrainPicture(engine::Engine& engine, engine::GameObject& parent, float shiftLeft = 0);
-// Just above the character's head in the cab, in the coordinates of a parent like the canvas:
-// where a sign meant for the character (the wrong-answer mark) stands clear of the tasks.
+// Beside the character in the cab, in the coordinates of a parent like the canvas: where a sign
+// meant for the character (the wrong-answer mark) stands clear of the tasks.
 engine::Vec2 CharacterMarkPosition(engine::Engine& engine);
 // The middle of the gift seats on the wagon, in the same coordinates: where the shop's hint
 // carries a gift to.

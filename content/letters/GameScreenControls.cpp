@@ -77,7 +77,8 @@ letters::PauseMenu& BuildPauseMenu(engine::Engine& engine, engine::GameObject& c
     auto& panel = UiPicture(engine, screen, "PauseImage", {0, 60}, {900, 640}, "Paused").gameObject();
     panel.SetActive(false);
     // The buttons stand in the panel's lower part, below the middle where its picture's title is,
-    // each with its name under it, so a grown-up reads what the icon does.
+    // each with its name under it, so a grown-up reads what the icon does; buttons and names lie
+    // between the shop's rows of price tags, which the dimmed shop still shows.
     const auto& localization = engine.localization();
     auto& title = Place(engine, panel, "PausedText", {0, 230}, {800, 120}).AddComponent<engine::Text>();
     title.text = localization.Get("PAUSED", "Letterloop");
@@ -99,16 +100,16 @@ letters::PauseMenu& BuildPauseMenu(engine::Engine& engine, engine::GameObject& c
         {"MusicButton", "MusicOn", "PAUSE_MUSIC", 260, &letters::PauseMenu::MusicButtonBehavior},
     };
     for (const auto& choice : choices) {
-        auto& button = PictureButton(engine, panel, choice.name, {choice.x, -60}, {220, 220}, choice.sprite);
+        auto& button = PictureButton(engine, panel, choice.name, {choice.x, -158}, {180, 180}, choice.sprite);
         button.onClick.AddPersistentListener(
             [m = engine::Ref(menu), behavior = choice.behavior] {
                 if (m) (m.get()->*behavior)();
             },
             &menu);
-        auto& label = Place(engine, panel, std::string(choice.name) + "Label", {choice.x, -235}, {250, 80})
+        auto& label = Place(engine, panel, std::string(choice.name) + "Label", {choice.x, -282}, {250, 44})
                           .AddComponent<engine::Text>();
         label.text = localization.Get(choice.labelKey, "Letterloop");
-        label.fontSize = 44;
+        label.fontSize = 38;
         label.bold = true;
         label.color = {0.35f, 0.2f, 0.05f, 1};
         label.raycastTarget = false;
