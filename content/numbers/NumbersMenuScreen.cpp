@@ -15,6 +15,8 @@
 //   MoreGamesButton  MoreGamesCalculator -> MoreGamesScript (hidden by the menu at start)
 
 #include "content/Controls.h"
+#include "content/CloseButton.h"
+#include "content/parents/AddressNoticeLayout.h"
 #include "content/Layout.h"
 #include "content/Registry.h"
 #include "content/core/SceneSprites.h"
@@ -79,7 +81,8 @@ void BuildSplashScreen(engine::Engine& engine) {
     canvas.SetTag("Canvas");
     content::AddScreenCanvas(canvas);
     auto& splash = Place(engine, canvas, "Splash", {0, 0}, content::ScreenSize(engine));
-    splash.AddComponent<engine::Image>().sprite = content::SceneSprite(engine, "Sky");
+    splash.AddComponent<engine::Image>().color = content::kMenuSkyColour;
+    content::AddMenuScene(engine, splash);
     splash.AddComponent<parents::InitializeSettings>();
 
     auto& spinner = Place(engine, splash, "Spinner", {0, -80}, {200, 200});
@@ -136,10 +139,7 @@ void BuildLanguageMenu(engine::Engine& engine, engine::GameObject& canvas, paren
             },
             &languages);
     }
-    auto& close = Place(engine, card, "Close", {640, 150}, {100, 100});
-    content::AddControlImage(engine, close, content::ControlShape::Button, {0.94f, 0.42f, 0.31f, 1});
-    content::ParentsLabel(engine, close, "Caption", {0, 4}, {100, 100}, 52).text = "X";
-    close.AddComponent<engine::Button>().onClick.AddPersistentListener(
+    content::AddCloseButton(engine, card, "Close", {640, 150}).onClick.AddPersistentListener(
         [l = engine::Ref(languages)] { if (l) l->ChangeActiveState(false); }, &languages);
     languages._introScreen = menu._introScreen;
     languages._parentsButtonLabel = menu._parentsButtonLabel;
@@ -155,7 +155,9 @@ void BuildNumbersMenuScreen(engine::Engine& engine) {
 
     auto& menuObject = Place(engine, canvas, "MainMenu", {0, 0}, content::ScreenSize(engine));
     auto& objects = Place(engine, menuObject, "MainMenuObjects", {0, 0}, content::ScreenSize(engine));
-    objects.AddComponent<engine::Image>().sprite = content::SceneSprite(engine, "Sky");
+    // A backdrop that takes the touches the menu's buttons do not, under the scenery.
+    objects.AddComponent<engine::Image>().color = content::kMenuSkyColour;
+    content::AddMenuScene(engine, objects);
     auto& menu = menuObject.AddComponent<parents::MainMenu>();
     auto& startSound = menuObject.AddComponent<engine::AudioSource>();
     startSound.playOnAwake = false;  // the play button's sound, on its tap only
@@ -220,6 +222,7 @@ void BuildNumbersMenuScreen(engine::Engine& engine) {
     menu._parentsButtonCalculator = &gate("ParentsCalculator", parentsButton);
     menu._progressTrackerButtonCalculator = &gate("ProgressTrackerCalculator", progress);
     menu._moreGamesButtonCalculator = &gate("MoreGamesCalculator", moreGames);
+    content::BuildAddressNotice(engine, canvas);
 }
 
 const content::ScreenRegistration splash("numbers", 0, BuildSplashScreen);
