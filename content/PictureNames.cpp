@@ -52,6 +52,7 @@ std::vector<PictureName> PictureNamesInUse(const std::filesystem::path& locFolde
     for (const char* food : {"apples", "cakes", "candies", "chocolates", "icecreams", "strawberries"})
         names.push_back({"NumberloopTaskObjects", food, "count task food"});
     for (const auto& part : TaskPartNames()) names.push_back({kTaskPartsAtlas, part, "letters tasks' parts"});
+    names.push_back({kCardBackAtlas, "CardBack", "memory cards' back"});
     // The controls' shapes (Controls.h).
     for (const char* shape : {"Button", "Panel", "Field"}) names.push_back({kControlsAtlas, shape, "control shape"});
 

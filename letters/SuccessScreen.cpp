@@ -3,6 +3,7 @@
 #include "core/AudioManager.h"
 #include "core/TobbuTrainHolder.h"
 #include "engine/Engine.h"
+#include "engine/Localization.h"
 #include "engine/SpriteAtlas.h"
 #include "letters/GameManager.h"
 #include "letters/MoneyHolder.h"
@@ -47,6 +48,7 @@ void SuccessScreen::ChangeActiveState(bool activate) {
     if (moneyLabel) moneyLabel->text = std::to_string(driver->scoreHolder() ? driver->scoreHolder()->TargetMoney() : 0);
     if (timeLabel) timeLabel->text = FormatPlayTime(engine().time() - openedAt_);
     Show(trophy.get(), true);
+    Praise(praiseLabel.get(), "SUCCESS_PRAISE", "SuccessPraise");
 
     std::vector<int> seats;
     if (auto* train = driver->trainHolder()) seats = train->GetGiftNumbers();
@@ -66,12 +68,21 @@ engine::Routine SuccessScreen::GiveGifts() {
     co_await engine::WaitForSeconds(7.5);
     Show(trophy.get(), false);
     Show(winScreen.get(), true);
+    Praise(giftsPraiseLabel.get(), "SUCCESS_GIFTS", "SuccessGifts");
     for (const auto& gift : gifts) {
         if (auto* driver = GameManager::Instance()) driver->IgniteFireworks();
         if (tobbuGiraffeAnimator) tobbuGiraffeAnimator->SetTrigger("GivePresentTrigger");
         co_await engine::WaitForSeconds(tobbuGiraffeAnimationLength_);
         if (gift) gift->gameObject().SetActive(true);
     }
+}
+
+void SuccessScreen::Praise(engine::Text* label, std::string_view textKey, std::string_view clipName) {
+    if (label) label->text = engine().localization().Get(textKey, "Letterloop");
+    auto* driver = GameManager::Instance();
+    if (!voice || !driver || !driver->audioManager()) return;
+    voice->SetClip(driver->audioManager()->GetLanguageDependantAudioClip(std::string(clipName)));
+    voice->Play();
 }
 
 void SuccessScreen::ReplayButtonBehavior() {

@@ -257,10 +257,34 @@ draw_round_end() {
         -stroke '#263238' -strokewidth 10 -draw "line 110,110 110,50" -draw "line 110,110 154,124" -fill '#e53935' -stroke none -draw "circle 110,110 110,98"
 }
 
+# ---- Letter bubbles (atlas Alphabet, 220x220): a coloured disc with a darker rim and a shine,
+# the letter in white with a dark outline, in lower case as the tasks write it. Every letter a
+# word of any language holds: Latin, the Nordic file names, the Cyrillic file names ----
+draw_letters() {
+    local font=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
+    [[ -r $font ]] || { echo "draw-pictures: $font is missing (Debian package fonts-dejavu-core)" >&2; exit 1; }
+    local palette=('#ef5350 #b71c1c' '#ab47bc #6a1b9a' '#42a5f5 #1565c0' '#26a69a #00695c'
+        '#66bb6a #2e7d32' '#ffa726 #e65100' '#ec407a #ad1457' '#5c6bc0 #283593')
+    local letters=(A:a B:b C:c D:d E:e F:f G:g H:h I:i J:j K:k L:l M:m N:n O:o P:p Q:q R:r S:s T:t U:u V:v
+        W:w X:x Y:y Z:z AE:ä OE:ö AO:å UY:ü EO:ø EA:æ EI:í BO:ó UA:ú
+        a1:а b1:б c1:в d1:г e1:д f1:е g1:ж h1:з i1:и j1:й k1:к l1:л m1:м n1:н o1:о p1:п q1:р r1:с
+        s1:т t1:у u1:ф v1:х w1:ц x1:ч y1:ш z1:щ za:ъ zb:ы zc:ь zd:э ze:ю zf:я zg:ё)
+    local i=0 entry fill edge
+    for entry in "${letters[@]}"; do
+        read -r fill edge <<<"${palette[i % ${#palette[@]}]}"
+        pic "Alphabet/${entry%%:*}" 220 220 -fill "$edge" -stroke none -draw "circle 110,114 110,6" \
+            -fill "$fill" -draw "circle 110,108 110,12" -fill '#ffffff48' -draw "ellipse 110,54 62,24 0,360" \
+            -font "$font" -pointsize 130 -gravity center -fill white -stroke "$edge" -strokewidth 12 \
+            -annotate +0+2 "${entry#*:}" -stroke none -annotate +0+2 "${entry#*:}"
+        i=$((i + 1))
+    done
+}
+
 draw_scene
 draw_sparks
 draw_train
 draw_tobbu
 draw_ui
 draw_round_end
+draw_letters
 echo "draw-pictures: wrote $(find "$out" -name '*.png' | wc -l) pictures into $out"

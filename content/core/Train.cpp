@@ -108,6 +108,7 @@ void AddSmoke(engine::GameObject& chimney) {
 constexpr engine::Vec2 kTrainSize{760, 300};
 // The locomotive leads (the scenery scrolls to the left, so the train runs to the right).
 constexpr engine::Vec2 kLocomotivePosition{230, 0};
+constexpr engine::Vec2 kWagonPosition{-140, -20};
 // Tobbu in the cab, at the back of the locomotive (locomotive-local).
 constexpr engine::Vec2 kTobbuInCab{-75, 35};
 constexpr engine::Vec2 kTobbuSize{120, 150};
@@ -130,7 +131,7 @@ struct TrainParts {
 // Wagon behind, locomotive in front; on the locomotive the chimney standing on the boiler, and
 // Tobbu between the cab's back wall (the locomotive's picture) and its front (drawn over him).
 TrainParts AddTrainParts(engine::Engine& engine, engine::GameObject& root) {
-    auto& wagon = Picture(engine, root, "Wagon", "Wagon", {-140, -20}, {480, 180}).gameObject();
+    auto& wagon = Picture(engine, root, "Wagon", "Wagon", kWagonPosition, {480, 180}).gameObject();
     auto& locomotive = Picture(engine, root, "Locomotive", "Train", kLocomotivePosition, {300, 220}).gameObject();
     auto& chimney = Picture(engine, locomotive, "Chimney", "Chimney", {90, 71}, {60, 80}).gameObject();
     auto& tobbu = Picture(engine, locomotive, "Tobbu", "Tobbu", kTobbuInCab, kTobbuSize).gameObject();
@@ -142,12 +143,18 @@ TrainParts AddTrainParts(engine::Engine& engine, engine::GameObject& root) {
 
 engine::Vec2 CharacterMarkPosition(engine::Engine& engine) {
     const engine::Vec2 train = Anchored(engine, Anchor::BottomLeft, {60, 60}, kTrainSize);
-    return {train.x + kLocomotivePosition.x + kTobbuInCab.x,
-            train.y + kLocomotivePosition.y + kTobbuInCab.y + kTobbuSize.y / 2 + 90};
+    // Left of the cab, over the wagon's front end: low enough to stay under every task's options.
+    return {train.x + kLocomotivePosition.x + kTobbuInCab.x - 160, train.y + 60};
 }
 
-engine::GameObject& BuildTrainPicture(engine::Engine& engine, engine::GameObject& parent) {
+engine::Vec2 GiftSeatsCentre(engine::Engine& engine) {
+    const engine::Vec2 train = Anchored(engine, Anchor::BottomLeft, {60, 60}, kTrainSize);
+    return {train.x + kWagonPosition.x, train.y + kWagonPosition.y + 130};  // over the wagon's rim
+}
+
+engine::GameObject& BuildTrainPicture(engine::Engine& engine, engine::GameObject& parent, float shiftLeft) {
     auto& root = TrainRoot(engine, &parent);
+    root.transform().localPosition.x -= shiftLeft;
     AddTrainParts(engine, root);
     return root;
 }

@@ -16,11 +16,15 @@ namespace content {
 inline constexpr int kGiftSeatCount = 6;
 
 engine::GameObject& BuildTrain(engine::Engine& engine, engine::GameObject* parent);
-// The same train as a picture only (a menu's scene): no animators, seats or holder. The parent
+// The same train as a picture only (a menu's scene): no animators, seats or holder, rolling in
+// from the left edge, shifted that far left of where the game's train stands. The parent
 // covers the screen and is centred on it.
-engine::GameObject& BuildTrainPicture(engine::Engine& engine, engine::GameObject& parent);
-// Just above the character's head in the cab, in the coordinates of a parent like the canvas:
-// where a sign meant for the character (the wrong-answer mark) stands clear of the tasks.
+engine::GameObject& BuildTrainPicture(engine::Engine& engine, engine::GameObject& parent, float shiftLeft = 0);
+// Beside the character in the cab, in the coordinates of a parent like the canvas: where a sign
+// meant for the character (the wrong-answer mark) stands clear of the tasks.
 engine::Vec2 CharacterMarkPosition(engine::Engine& engine);
+// The middle of the gift seats on the wagon, in the same coordinates: where the shop's hint
+// carries a gift to.
+engine::Vec2 GiftSeatsCentre(engine::Engine& engine);
 
 }  // namespace content

@@ -6,12 +6,14 @@
 #include "engine/AnimatorController.h"
 #include "engine/AudioSource.h"
 #include "engine/CanvasGroup.h"
+#include "engine/Localization.h"
 #include "engine/Text.h"
 #include "letters/PauseButtonBehavior.h"
 #include "letters/PauseMenu.h"
 #include "letters/RepeatButtonBehavior.h"
 
 #include <memory>
+#include <string>
 
 namespace content {
 
@@ -74,20 +76,44 @@ letters::PauseMenu& BuildPauseMenu(engine::Engine& engine, engine::GameObject& c
 
     auto& panel = UiPicture(engine, screen, "PauseImage", {0, 60}, {900, 640}, "Paused").gameObject();
     panel.SetActive(false);
-    // The buttons stand in the panel's lower part, below the middle where its picture's title is.
+    // The buttons stand in the panel's lower part, below the middle where its picture's title is,
+    // each with its name under it, so a grown-up reads what the icon does; buttons and names lie
+    // between the shop's rows of price tags, which the dimmed shop still shows.
+    const auto& localization = engine.localization();
     auto& title = Place(engine, panel, "PausedText", {0, 230}, {800, 120}).AddComponent<engine::Text>();
-    title.text = "II";
-    title.fontSize = 96;
+    title.text = localization.Get("PAUSED", "Letterloop");
+    title.fontSize = 80;
     title.bold = true;
     title.color = {0.55f, 0.3f, 0.05f, 1};  // dark on the panel's pale yellow band
     title.raycastTarget = false;
 
-    auto& resume = PictureButton(engine, panel, "ContinueButton", {-260, -190}, {220, 220}, "Continue");
-    resume.onClick.AddPersistentListener([m = engine::Ref(menu)] { if (m) m->ContinueButtonBehavior(); }, &menu);
-    auto& home = PictureButton(engine, panel, "HomeButton", {0, -190}, {220, 220}, "Home");
-    home.onClick.AddPersistentListener([m = engine::Ref(menu)] { if (m) m->HomeButtonBehavior(); }, &menu);
-    auto& music = PictureButton(engine, panel, "MusicButton", {260, -190}, {220, 220}, "MusicOn");
-    music.onClick.AddPersistentListener([m = engine::Ref(menu)] { if (m) m->MusicButtonBehavior(); }, &menu);
+    struct Choice {
+        const char* name;
+        const char* sprite;
+        const char* labelKey;
+        float x;
+        void (letters::PauseMenu::*behavior)();
+    };
+    const Choice choices[] = {
+        {"ContinueButton", "Continue", "PAUSE_CONTINUE", -260, &letters::PauseMenu::ContinueButtonBehavior},
+        {"HomeButton", "Home", "PAUSE_HOME", 0, &letters::PauseMenu::HomeButtonBehavior},
+        {"MusicButton", "MusicOn", "PAUSE_MUSIC", 260, &letters::PauseMenu::MusicButtonBehavior},
+    };
+    for (const auto& choice : choices) {
+        auto& button = PictureButton(engine, panel, choice.name, {choice.x, -158}, {180, 180}, choice.sprite);
+        button.onClick.AddPersistentListener(
+            [m = engine::Ref(menu), behavior = choice.behavior] {
+                if (m) (m.get()->*behavior)();
+            },
+            &menu);
+        auto& label = Place(engine, panel, std::string(choice.name) + "Label", {choice.x, -282}, {250, 44})
+                          .AddComponent<engine::Text>();
+        label.text = localization.Get(choice.labelKey, "Letterloop");
+        label.fontSize = 38;
+        label.bold = true;
+        label.color = {0.35f, 0.2f, 0.05f, 1};
+        label.raycastTarget = false;
+    }
 
     menu.musicButtonOnSprite = content::LettersUiSprite(engine, "MusicOn");
     menu.musicButtonOffSprite = content::LettersUiSprite(engine, "MusicOff");

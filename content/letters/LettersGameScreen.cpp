@@ -57,7 +57,7 @@ void BuildLettersGameScreen(engine::Engine& engine) {
 
     // Beside the character, who sulks at a wrong answer: the task's options stay in sight.
     auto& wrongAnswer = content::UiPicture(engine, canvasObject, "WrongAnswerImage", content::CharacterMarkPosition(engine),
-                                           {150, 150}, "WrongAnswer");
+                                           {130, 130}, "WrongAnswer");
     wrongAnswer.raycastTarget = false;
     wrongAnswer.gameObject().SetActive(false);
 

@@ -142,7 +142,8 @@ void BuildScene(engine::Engine& engine, engine::GameObject& canvas) {
     ScenePicture(engine, scene, "Hills", {0, bottom + 480}, {screen.x + 4, 420}, "Hills");
     ScenePicture(engine, scene, "Meadow", {0, bottom + 195}, {screen.x + 4, 390}, "Meadow");
     ScenePicture(engine, scene, "Track", {0, bottom + 120}, {screen.x + 4, 80}, "Track");
-    content::BuildTrainPicture(engine, scene);
+    // Only the locomotive is in sight, left of the language buttons: the train rolls in.
+    content::BuildTrainPicture(engine, scene, 480);
 }
 
 void DifficultyButton(engine::Engine& engine, MenuScreen& menu, GameDifficulty difficulty, float x) {

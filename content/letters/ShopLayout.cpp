@@ -8,6 +8,7 @@
 
 #include "content/Controls.h"
 #include "content/Registry.h"
+#include "content/core/Train.h"
 #include "content/letters/RoundEndSprites.h"
 #include "content/letters/tasks/TaskWidgets.h"
 #include "core/Draggable.h"
@@ -36,11 +37,12 @@ struct Stock {
     Vec2 position;
     int price;
 };
+// The shop stands right of the middle, its awning below the pause button's corner at 16:9.
+constexpr Vec2 kShopCentre{260, 0};
 constexpr std::array<Stock, 6> kStock{{
-    {{0, 170}, 10}, {{300, 170}, 15}, {{600, 170}, 20},
-    {{0, -150}, 30}, {{300, -150}, 45}, {{600, -150}, 60},
+    {{-40, 150}, 10}, {{260, 150}, 15}, {{560, 150}, 20},
+    {{-40, -150}, 30}, {{260, -150}, 45}, {{560, -150}, 60},
 }};
-constexpr Vec2 kHintTarget{-350, -240};  // the middle of the train's gift seats
 constexpr float kWindowSlide = 1.5f;
 constexpr float kHintLength = 2.4f;
 
@@ -122,9 +124,9 @@ engine::GameObject& BuildShop(engine::Engine& engine, engine::GameObject* parent
     auto& root = content::tasks::TaskRoot(engine, parent, "Shop");
     auto& shop = root.AddComponent<letters::Shop>();
 
-    Panel(engine, root, "ShopFront", {300, 20}, {1060, 820}, {0.95f, 0.75f, 0.55f, 1}, "ShopFront");
-    Panel(engine, root, "Shelf0", {300, 55}, {980, 24}, {0.55f, 0.35f, 0.2f, 1});
-    Panel(engine, root, "Shelf1", {300, -265}, {980, 24}, {0.55f, 0.35f, 0.2f, 1});
+    Panel(engine, root, "ShopFront", kShopCentre, {980, 760}, {0.95f, 0.75f, 0.55f, 1}, "ShopFront");
+    Panel(engine, root, "Shelf0", {kShopCentre.x, 35}, {900, 24}, {0.55f, 0.35f, 0.2f, 1});
+    Panel(engine, root, "Shelf1", {kShopCentre.x, -265}, {900, 24}, {0.55f, 0.35f, 0.2f, 1});
 
     auto& shelf = content::tasks::Object(engine, root, "Gifts", {0, 0}, {1920, 1080});
     auto& ghosts = content::tasks::Object(engine, root, "Ghosts", {0, 0}, {1920, 1080});
@@ -132,14 +134,15 @@ engine::GameObject& BuildShop(engine::Engine& engine, engine::GameObject* parent
         shop.shopItems.emplace_back(&Gift(engine, shelf, ghosts, static_cast<int>(i), kStock[i]));
     shop.ghostLayer = &ghosts;
 
-    auto& window = Panel(engine, root, "ShopWindow", {300, 20}, {1000, 760}, {0.7f, 0.85f, 1, 1}, "ShopWindow");
+    auto& window = Panel(engine, root, "ShopWindow", kShopCentre, {920, 700}, {0.7f, 0.85f, 1, 1}, "ShopWindow");
     auto& windowAnimator = window.gameObject().AddComponent<engine::Animator>();
     windowAnimator.SetController(WindowController());
     shop.shopWindowAnimator = &windowAnimator;
 
-    // The hint's line, from the first gift to the train.
+    // The hint's line, from the first gift to the middle of the train's gift seats.
     const Vec2 from = kStock[0].position;
-    const Vec2 travel{kHintTarget.x - from.x, kHintTarget.y - from.y};
+    const Vec2 target = content::GiftSeatsCentre(engine);
+    const Vec2 travel{target.x - from.x, target.y - from.y};
     const float length = std::sqrt(travel.x * travel.x + travel.y * travel.y);
     auto& line = Panel(engine, root, "ExampleLine", {from.x + travel.x / 2, from.y + travel.y / 2}, {length, 14},
                        {1, 1, 1, 0.7f});

@@ -1,6 +1,7 @@
 // The success screen of the letters game (see RoundEndScreens.h). Its content holds, in this
-// order, the trophy view (trophy, money earned, time played), the gift-giving scene (the
-// character with the giraffe and the six gift pictures) and the replay button.
+// order, the trophy view (praise, trophy, money earned, time played), the gift-giving scene
+// (praise, the character with the giraffe and the six gift pictures, centred) and the replay
+// button; the screen's own player speaks the praise.
 
 #include "content/Controls.h"
 #include "content/Layout.h"
@@ -9,6 +10,7 @@
 #include "content/letters/RoundEndScreens.h"
 #include "content/letters/RoundEndSprites.h"
 #include "engine/Animator.h"
+#include "engine/AudioSource.h"
 #include "engine/AnimatorController.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
@@ -43,6 +45,17 @@ engine::Text& Label(engine::Engine& engine, engine::GameObject& parent, std::str
     text.bold = true;
     text.color = {1, 1, 1, 1};
     text.alignment = engine::TextAlignment::MiddleLeft;
+    text.raycastTarget = false;
+    return text;
+}
+
+// A line of praise across the top of a view, big and bright on the night sky.
+engine::Text& PraiseLabel(engine::Engine& engine, engine::GameObject& parent, std::string name, Vec2 position,
+                          Vec2 size) {
+    auto& text = Place(engine, parent, std::move(name), position, size).AddComponent<engine::Text>();
+    text.fontSize = 76;
+    text.bold = true;
+    text.color = {1, 0.9f, 0.4f, 1};
     text.raycastTarget = false;
     return text;
 }
@@ -86,7 +99,8 @@ letters::SuccessScreen& BuildSuccessScreen(engine::Engine& engine, engine::GameO
     screen.objects = &objects;
 
     auto& trophyView = Place(engine, objects, "Trophy", {0, 0}, {1920, 1080});
-    Picture(engine, trophyView, "TrophyPicture", {0, 120}, {520, 560}, RoundEndSprite(engine, "Trophy"));
+    screen.praiseLabel = &PraiseLabel(engine, trophyView, "PraiseLabel", {0, 445}, {1500, 130});
+    Picture(engine, trophyView, "TrophyPicture", {0, 90}, {460, 496}, RoundEndSprite(engine, "Trophy"));
     // The round's money and time on a band of their own, clear of the meadow's flowers.
     AddControlImage(engine, Place(engine, trophyView, "ScoreBand", {60, -280}, {1000, 180}), ControlShape::Panel,
                     kBandColour)
@@ -98,23 +112,26 @@ letters::SuccessScreen& BuildSuccessScreen(engine::Engine& engine, engine::GameO
     screen.trophy = &trophyView;
 
     auto& win = Place(engine, objects, "WinScreen", {0, 0}, {1920, 1080});
-    Picture(engine, win, "Giraffe", {350, 20}, {420, 640}, RoundEndSprite(engine, "Giraffe"));
+    // Under the gifts, left of the giraffe's head.
+    screen.giftsPraiseLabel = &PraiseLabel(engine, win, "GiftsPraiseLabel", {-250, 255}, {1000, 140});
+    Picture(engine, win, "Giraffe", {350, -90}, {360, 550}, RoundEndSprite(engine, "Giraffe"));
     auto& tobbu = Picture(engine, win, "Tobbu", {-250, -60}, {300, 380}, SceneSprite(engine, "Tobbu"));
     auto& animator = tobbu.gameObject().AddComponent<engine::Animator>();
     animator.SetController(PresentController());
     screen.tobbuGiraffeAnimator = &animator;
-    // The gifts' row lies on a band like the trophy view's money and time.
-    AddControlImage(engine, Place(engine, win, "GiftBand", {-300, 430}, {1260, 200}), ControlShape::Panel,
-                    kBandColour)
+    // The gifts' row lies on a band like the trophy view's money and time, centred at the top.
+    AddControlImage(engine, Place(engine, win, "GiftBand", {0, 430}, {1260, 200}), ControlShape::Panel, kBandColour)
         .raycastTarget = false;
     for (int i = 0; i < kGiftSeatCount; ++i) {
-        // A row across the top, clear of the giraffe's head and of each other.
-        auto& gift = Picture(engine, win, fmt::format("Gift{}", i + 1), {-800.0f + 200.0f * static_cast<float>(i), 430},
-                             {150, 150}, nullptr);
+        const float x = 200.0f * (static_cast<float>(i) - static_cast<float>(kGiftSeatCount - 1) / 2);
+        auto& gift = Picture(engine, win, fmt::format("Gift{}", i + 1), {x, 430}, {150, 150}, nullptr);
         gift.gameObject().SetActive(false);
         screen.gifts.emplace_back(&gift);
     }
     screen.winScreen = &win;
+    auto& voice = root.AddComponent<engine::AudioSource>();
+    voice.playOnAwake = false;
+    screen.voice = &voice;
 
     auto& replay = Place(engine, objects, "ReplayButton", {780, -420}, {220, 180});
     replay.AddComponent<engine::Image>().sprite = RoundEndSprite(engine, "Replay");

@@ -145,7 +145,38 @@ void DragLettersTask::InitializeTask(const OptionList* optionList) {
                                         given);
         if (given && draggable) draggable->Deactivate(false);
     }
+    if (onlyVowels) OfferAChoice(characters);
     GatherLetters();
+}
+
+void DragLettersTask::OfferAChoice(const std::vector<std::string>& characters) {
+    // The vowels to drag; with one kind only (one vowel, or the same one twice) every bubble
+    // fits every open slot and no mistake is possible, so a vowel the word lacks joins them.
+    std::vector<std::string> open;
+    for (const auto& character : characters)
+        if (IsVowel(character) && std::none_of(open.begin(), open.end(), [&](const std::string& o) {
+                return utf8::EqualsIgnoreCase(o, character);
+            }))
+            open.push_back(character);
+    const auto& buttons = letters ? letters->LetterButtons() : std::vector<engine::Ref<LetterButton>>{};
+    if (open.size() != 1 || characters.size() >= buttons.size() || !buttons[characters.size()]) return;
+    std::vector<std::string> others;
+    for (const char* vowel : {"a", "e", "i", "o", "u"})
+        if (std::none_of(characters.begin(), characters.end(), [&](const std::string& c) { return utf8::EqualsIgnoreCase(c, vowel); }))
+            others.emplace_back(vowel);
+    if (others.empty()) return;
+    auto& extra = *buttons[characters.size()];
+    extra.gameObject().SetActive(true);
+    extra.InitializeButtonWithCharacter(core::ListExtensions::GetRandomItem(others));
+    if (auto* draggable = DragOf(&extra)) draggable->Initialize();
+    // Not always last in the row: it changes places with one of the word's bubbles, or not.
+    std::vector<LetterButton*> shown;
+    for (const auto& button : buttons)
+        if (button && button->gameObject().activeSelf()) shown.push_back(button.get());
+    auto* partner = core::ListExtensions::GetRandomItem(shown);
+    std::swap(partner->transform().localPosition.x, extra.transform().localPosition.x);
+    for (auto* button : {partner, &extra})
+        if (auto* draggable = DragOf(button)) draggable->AlignGhost();
 }
 
 void DragLettersTask::GatherLetters() {

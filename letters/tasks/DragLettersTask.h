@@ -2,7 +2,8 @@
 // Spell a pictured word by dragging its letters into the slot row. The task draws its own word
 // from the difficulty's list ("DragLetters_<Difficulty>_Options"), one not yet used in the
 // round. On Easy outside Russian the consonants stand in their slots already and only the
-// vowels are dragged. The letters to drag close up in a row under the slots in use.
+// vowels are dragged; when they are all one vowel, a vowel the word lacks is offered beside
+// them, so the child has a choice. The letters to drag close up in a row under the slots in use.
 //   right drop:  CorrectAnswerCheck; once every slot is filled,
 //                GameManager.AddCorrectAnswer(DragLettersTask, letters) and the picture turns
 //   turn ends:   HandleCorrectAnswerPress -> WaitUntilSoundEnd: the word is spoken, then the
@@ -65,6 +66,8 @@ private:
     // Easy outside Russian: only vowels are dragged.
     bool OnlyVowelsOpen() const;
     std::string ChooseWord();
+    // Easy: one more vowel to drag when the word's open letters leave nothing to choose.
+    void OfferAChoice(const std::vector<std::string>& characters);
     // Slots and letters read as one group whatever the word's length (letterSpacing).
     void GatherLetters();
 

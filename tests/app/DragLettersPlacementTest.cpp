@@ -1,6 +1,6 @@
 // The drag-letters task on the real game screen, for every word of every list in every language
-// and at 4:3, 16:9 and 20:9: the letters to drag stand in one row just under the slots the word
-// uses, whole on the screen and apart from each other, the slots, the picture, the instruction
+// and at 4:3, 16:9 and 20:9: the letters to drag (and on Easy the vowel offered beside them)
+// stand in one row just under the slots the word uses, whole on the screen and apart from each other, the slots, the picture, the instruction
 // and the screen's controls (money, repeat, pause, the train and its character).
 
 #include "app/LayoutCheck.h"
@@ -96,7 +96,10 @@ TEST_P(DragLettersPlacement, LettersStandInOneRowUnderTheSlotsApartFromEverythin
                 if (button->gameObject().activeInHierarchy()) shown.push_back(app::CanvasBoxOf(button->gameObject()));
             const auto open = std::count_if(task.activeSlots().begin(), task.activeSlots().end(),
                                             [](const auto& slot) { return !slot->CorrectLetterSet(); });
-            EXPECT_EQ(static_cast<long>(shown.size()), open) << where << "a letter to drag for every open slot";
+            // On Easy a word whose open letters are all one vowel gets a vowel it lacks beside them.
+            const long offered = difficulty == GameDifficulty::Easy && std::string(language) != "RU" ? 1 : 0;
+            EXPECT_GE(static_cast<long>(shown.size()), open) << where << "a letter to drag for every open slot";
+            EXPECT_LE(static_cast<long>(shown.size()), open + offered) << where << "more letters than open slots";
             for (std::size_t i = 0; i < shown.size(); ++i) {
                 const auto& letter = shown[i];
                 const auto at = where + "letter " + Describe(letter) + ", slots " + Describe(row) + ": ";

@@ -9,6 +9,8 @@
 #include "engine/CanvasGroup.h"
 #include "engine/EventSystem.h"
 #include "engine/Image.h"
+#include "engine/Localization.h"
+#include "engine/Text.h"
 #include "engine/Resources.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +62,29 @@ TEST_F(GameScreenControls, PauseOpensTheMenuWithItsClickAndContinueClosesIt) {
     world.world.Seconds(0.4);
     EXPECT_FALSE(Shown("BG"));
     EXPECT_FALSE(Shown("PauseImage"));
+}
+
+TEST_F(GameScreenControls, ThePausePanelNamesItselfAndEveryIconUnderIt) {
+    world.Tap("PauseButton");
+    world.world.Seconds(0.5);
+    const auto& localization = world.engine().localization();
+    auto* title = Find("PausedText");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->GetComponent<engine::Text>()->text, localization.Get("PAUSED", "Letterloop"));
+    const std::pair<const char*, const char*> icons[] = {
+        {"ContinueButton", "PAUSE_CONTINUE"}, {"HomeButton", "PAUSE_HOME"}, {"MusicButton", "PAUSE_MUSIC"}};
+    for (const auto& [button, key] : icons) {
+        auto* icon = Find(button);
+        auto* label = Find(std::string(button) + "Label");
+        ASSERT_TRUE(icon && label) << button;
+        const auto& text = label->GetComponent<engine::Text>()->text;
+        EXPECT_EQ(text, localization.Get(key, "Letterloop")) << button;
+        EXPECT_NE(text, key) << button << ": the label's text is missing from the table";
+        const auto& i = icon->transform();
+        const auto& l = label->transform();
+        EXPECT_NEAR(l.localPosition.x, i.localPosition.x, 1) << button << ": the label stands under its icon";
+        EXPECT_LE(l.localPosition.y + l.size.y / 2, i.localPosition.y - i.size.y / 2) << button << ": the label overlaps its icon";
+    }
 }
 
 TEST_F(GameScreenControls, ThePauseMenuOpensOverFireworksMadeAfterTheLayout) {

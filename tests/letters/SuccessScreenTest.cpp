@@ -5,6 +5,7 @@
 
 #include "core/AudioManager.h"
 #include "engine/AudioSource.h"
+#include "engine/Localization.h"
 #include "engine/Sprite.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +90,35 @@ TEST_F(SuccessScreenTest, TheSixthGiftBringsTheTrophyThenTheGiftsOnePerPresentWi
     w.world.Frames(2);
     EXPECT_EQ(w.engine().currentScreen(), 0) << "replay returns to the menu";
     EXPECT_EQ(w.driver().heldGifts(), 0);
+}
+
+TEST_F(SuccessScreenTest, BothViewsPraiseTheChildInWordsAndVoiceAndTheGiftsStandCentred) {
+    w.StartGame();
+    auto& screen = w.successScreen();
+    ASSERT_TRUE(screen.praiseLabel && screen.giftsPraiseLabel && screen.voice);
+    screen.ChangeActiveState(true);
+    const auto& localization = w.engine().localization();
+    EXPECT_EQ(screen.praiseLabel->text, localization.Get("SUCCESS_PRAISE", "Letterloop"));
+    EXPECT_NE(screen.praiseLabel->text, "SUCCESS_PRAISE") << "the text is in the table";
+    ASSERT_TRUE(screen.voice->clip());
+    EXPECT_EQ(screen.voice->clip()->name, "SuccessPraise_EN");
+    EXPECT_TRUE(screen.voice->isPlaying());
+
+    w.world.Seconds(7.6);
+    ASSERT_TRUE(screen.winScreen->activeSelf());
+    EXPECT_EQ(screen.giftsPraiseLabel->text, localization.Get("SUCCESS_GIFTS", "Letterloop"));
+    EXPECT_NE(screen.giftsPraiseLabel->text, screen.praiseLabel->text);
+    ASSERT_TRUE(screen.voice->clip());
+    EXPECT_EQ(screen.voice->clip()->name, "SuccessGifts_EN");
+    EXPECT_TRUE(screen.voice->isPlaying());
+
+    // The row of gifts and its band stand in the middle of the screen, as the screen is wide.
+    float sum = 0;
+    for (const auto& gift : screen.gifts) sum += gift->transform().localPosition.x;
+    EXPECT_NEAR(sum / static_cast<float>(screen.gifts.size()), 0, 1);
+    const auto* band = screen.winScreen->FindDeep("GiftBand");
+    ASSERT_NE(band, nullptr);
+    EXPECT_NEAR(band->transform().localPosition.x, 0, 1);
 }
 
 TEST_F(SuccessScreenTest, TheTimeLabelShowsMinutesAndSecondsOnTheGameScreenWithoutLeadingZeros) {

@@ -75,6 +75,10 @@ const engine::SpriteAtlas& RegisterMemoryCardAtlas(engine::Engine& engine) {
     return engine.resources().RegisterAtlas(kMemoryCardAtlas, MemoryCardSpriteNames(), {260, 340});
 }
 
+const engine::SpriteAtlas& RegisterCardBackAtlas(engine::Engine& engine) {
+    return engine.resources().RegisterAtlas(kCardBackAtlas, {"CardBack"}, {220, 265});
+}
+
 const engine::SpriteAtlas& RegisterTaskPartsAtlas(engine::Engine& engine) {
     return engine.resources().RegisterAtlas(kTaskPartsAtlas, TaskPartNames(), {280, 280});
 }

@@ -48,6 +48,7 @@ engine::AnimatorTransition AtEnd(std::string from, std::string to) { return {std
 
 const engine::Color kBubbleColour{1, 1, 1, 1};
 const engine::Color kButtonColour{1.0f, 0.85f, 0.35f, 1};
+constexpr float kCardRim = 24;  // the drawn button's rim, lower edge and shadow, at each side
 
 }  // namespace
 
@@ -199,7 +200,8 @@ letters::AnswerButton& AnswerButtonWidget(engine::Engine& engine, engine::GameOb
     object.AddComponent<engine::Button>();
     object.AddComponent<engine::AudioSource>().playOnAwake = false;
     auto& answer = object.AddComponent<letters::AnswerButton>();
-    answer.label = &Label(engine, object, "Label", {0, 0}, size, 72);
+    // The word keeps off the card's rim and thick lower edge: a long word shrinks or wraps inside.
+    answer.label = &Label(engine, object, "Label", {0, 4}, {size.x - 2 * kCardRim, size.y - 2 * kCardRim}, 72);
     return answer;
 }
 
@@ -265,7 +267,8 @@ letters::MemoryTaskCardLogic& Card(engine::Engine& engine, engine::GameObject& p
     face.preserveAspect = true;
     face.raycastTarget = false;
     auto& back = Object(engine, object, "Back", {0, 0}, size);
-    auto& backImage = AddControlImage(engine, back, ControlShape::Button, {0.35f, 0.55f, 0.9f, 1});
+    auto& backImage = back.AddComponent<engine::Image>();
+    backImage.sprite = RegisterCardBackAtlas(engine).GetSprite("CardBack");
     backImage.raycastTarget = false;
     auto& look = object.AddComponent<letters::MemoryCardLook>();
     look.back = &back;

@@ -3,12 +3,14 @@
 
 #include "core/Draggable.h"
 #include "letters/tasks/DragLettersTask.h"
+#include "letters/tasks/Utf8Text.h"
 #include "tests/letters/tasks/TaskWorld.h"
 #include "tests/support/TempDir.h"
 
 #include "engine/Localization.h"
 #include "engine/Text.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -98,7 +100,12 @@ TEST(DragLettersTask, EasyOutsideRussianOpensOnlyTheVowelAndEndsWithTheWord) {
     EXPECT_FALSE(LetterButtonObject(task, 0).activeSelf());
     EXPECT_TRUE(LetterButtonObject(task, 1).activeSelf());
     EXPECT_FALSE(LetterButtonObject(task, 2).activeSelf());
-    for (std::size_t i = 3; i < 7; ++i) EXPECT_FALSE(LetterButtonObject(task, i).activeSelf());
+    // One vowel alone would leave no choice: a vowel the word lacks is offered beside it.
+    ASSERT_TRUE(LetterButtonObject(task, 3).activeSelf());
+    const auto& extra = task.letters->LetterButtons()[3]->Letter;
+    EXPECT_TRUE(task.IsVowel(extra)) << extra;
+    EXPECT_NE(extra, "a");
+    for (std::size_t i = 4; i < 7; ++i) EXPECT_FALSE(LetterButtonObject(task, i).activeSelf());
     EXPECT_EQ(world.driver().SpellingCorrectAnswerCount, 0);
     EXPECT_EQ(world.driver().UsedDragLetterWords.back(), "CAT");
     // The letter's voice, set before the bubble started, stays its clip (no burst sound).
@@ -118,6 +125,46 @@ TEST(DragLettersTask, EasyOutsideRussianOpensOnlyTheVowelAndEndsWithTheWord) {
     EXPECT_FALSE(task.pointsGiven());
     world.world.Seconds(word->length + 0.05);
     EXPECT_TRUE(task.pointsGiven());
+}
+
+// Every word of every Easy list offers at least two different letters to drag, and the one that
+// belongs nowhere counts a mistake and flies home, leaving its slot open.
+TEST(DragLettersTask, EveryEasyWordOffersAChoiceAndTheOddLetterIsAMistake) {
+    for (const char* language : {"EN", "FI", "JA"}) {
+        std::vector<std::string> words;
+        {
+            TaskWorld probe({language, GameDifficulty::Easy});
+            words = probe.Start<letters::DragLettersTask>("Tasks/DragLettersTask").WordList();
+        }
+        ASSERT_FALSE(words.empty()) << language;
+        for (const auto& word : words) {
+            TaskWorld world({language, GameDifficulty::Easy});
+            auto& task = StartWith(world, "DragLetters_Easy_Options", word);
+            ASSERT_EQ(task.wordKey(), word);
+            const std::string where = std::string(language) + " " + word;
+            std::vector<std::size_t> shown;
+            std::vector<std::string> kinds;
+            for (std::size_t i = 0; i < task.letters->LetterButtons().size(); ++i) {
+                if (!LetterButtonObject(task, i).activeSelf()) continue;
+                shown.push_back(i);
+                const auto& letter = task.letters->LetterButtons()[i]->Letter;
+                if (std::find(kinds.begin(), kinds.end(), letter) == kinds.end()) kinds.push_back(letter);
+            }
+            EXPECT_GE(kinds.size(), 2u) << where << ": every bubble fits every open slot";
+
+            // The offered vowel (the bubble after the word's own), dropped on an open slot.
+            const auto odd = letters::utf8::Characters(task.correctAnswer()).size();
+            if (std::find(shown.begin(), shown.end(), odd) == shown.end()) continue;  // two vowels of its own
+            const auto& slots = task.activeSlots();
+            const auto open = std::find_if(slots.begin(), slots.end(), [](const auto& s) { return !s->CorrectLetterSet(); });
+            ASSERT_NE(open, slots.end()) << where;
+            world.Drag(LetterButtonObject(task, odd), (*open)->gameObject());
+            EXPECT_EQ(task.mistakeCount(), 1) << where;
+            EXPECT_FALSE((*open)->CorrectLetterSet()) << where;
+            world.world.Seconds(0.6);
+            EXPECT_TRUE(LetterButtonObject(task, odd).activeSelf()) << where << ": the odd letter flies home";
+        }
+    }
 }
 
 TEST(DragLettersTask, InPhonicModeAsksForTheSoundsAndTheLettersSpeakThem) {
