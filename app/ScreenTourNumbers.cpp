@@ -38,7 +38,8 @@ constexpr double kPanel = 0.6;         // a panel's fade, a screen's load
 constexpr double kHandOver = 1.2;      // the menu's hand-over to the intro (0.75 s) and the story's start
 constexpr double kSlides = 1.2;        // the intro's buttons slide (0.875 s)
 constexpr double kMove = 1.05;         // the train's move from task to task (1 s)
-constexpr double kArrival = 2.5;       // a task seen first: the move, the pattern's slots revealed
+constexpr double kArrival = 2.5;       // a task seen first: the move and a moment to settle
+constexpr double kPatternReveal = 4;   // the pattern's six slots shown one by one (0.75 s each)
 constexpr double kScore = 2.5;         // the round's end (0.75 s) and the stars
 constexpr double kToSuccess = 3;       // the round's end and the drive to the success station
 constexpr int kAfterRewardMistakes = 4;  // 3 to 6 wrong answers keep the level, on the after-reward lists
@@ -162,7 +163,7 @@ numbers::Station* DriveToStation(TourSteps& steps, numbers::NumberloopGameManage
         if (task != driver.currentTask()) continue;
         const auto kind = KindOf(*task);
         if (seen.insert(kind).second) {
-            steps.advance(kArrival);
+            steps.advance(kArrival + (kind == "PatternTask" ? kPatternReveal : 0));
             steps.visit(kind);
         }
         // The points a task solved at the first try earns, so the score screen shows a round played well.
