@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 namespace app {
 namespace {
@@ -38,6 +39,17 @@ bool IsAncestor(const engine::GameObject& ancestor, const engine::GameObject& ob
     return false;
 }
 
+// The sibling indices from the root down to the object: drawing order within one tree.
+std::vector<int> TreePlace(const engine::GameObject& object) {
+    std::vector<int> place;
+    for (auto* o = &object; o; o = o->parent()) place.push_back(o->siblingIndex());
+    return {place.rbegin(), place.rend()};
+}
+
+// Whether a is drawn after b in their tree (children after their parent, later siblings after
+// earlier ones and their subtrees).
+bool DrawnAfter(const engine::GameObject& a, const engine::GameObject& b) { return TreePlace(a) > TreePlace(b); }
+
 const engine::Canvas* CanvasOf(const engine::GameObject& object) {
     const engine::Canvas* found = nullptr;
     for (auto* o = &object; o; o = o->parent())
@@ -54,11 +66,17 @@ bool Reachable(engine::Engine& engine, engine::GameObject& object) {
 
 // A text is hidden behind a panel when what a finger at its centre meets first, other than the
 // text's own button or panel, is a picture that is no button (a backdrop, a screen's panel), or
-// anything on another canvas drawn over the text's (a page or a gate over the menu).
+// anything on another canvas drawn over the text's (a page or a gate over the menu). Buttons
+// drawn over the text are looked through to what they lie on: a popup's panel or an opened
+// list over the text hides it with their buttons.
 bool HiddenBehindAPanel(engine::Engine& engine, engine::GameObject& text) {
+    bool underAButton = false;  // a button drawn over the text: a popup's, whose panel may lie below it
     for (auto* hit : engine.events().RaycastAll(ScreenCentre(text))) {
         if (hit == &text || IsAncestor(*hit, text)) return false;
-        return hit->GetComponent<engine::Button>() == nullptr || CanvasOf(*hit) != CanvasOf(text);
+        if (CanvasOf(*hit) != CanvasOf(text)) return true;
+        if (hit->GetComponent<engine::Button>() == nullptr) return !underAButton || DrawnAfter(*hit, text);
+        if (!DrawnAfter(*hit, text)) return false;
+        underAButton = true;
     }
     return false;
 }

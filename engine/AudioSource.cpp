@@ -100,9 +100,14 @@ double AudioSource::time() const {
 
 std::vector<AudioSource::OneShot> AudioSource::activeOneShots() const {
     std::vector<OneShot> active;
+    activeOneShots(active);
+    return active;
+}
+
+void AudioSource::activeOneShots(std::vector<OneShot>& active) const {
+    active.clear();
     for (const auto& shot : oneShots_)
         if (Sounding(shot.clip, shot.startTime, false)) active.push_back(shot);
-    return active;
 }
 
 void AudioSource::OnEnable() {

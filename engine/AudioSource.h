@@ -68,6 +68,8 @@ public:
     // Engine time at which the clip's current pass began (later than now during a delay).
     double playStartTime() const { return startTime_; }
     std::vector<OneShot> activeOneShots() const;
+    // The same into a list the caller keeps (cleared first), so a frame need not allocate.
+    void activeOneShots(std::vector<OneShot>& active) const;
 
 private:
     double Now() const;

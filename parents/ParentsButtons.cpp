@@ -6,7 +6,9 @@
 #include "engine/Links.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
+#include "engine/Settings.h"
 #include "letters/GameManager.h"
+#include "parents/AddressNotice.h"
 
 namespace parents {
 
@@ -45,6 +47,16 @@ void ParentsButtons::Open(const std::string& Url) {
         return;
     }
     engine().links().Open(Url);
+}
+
+void ParentsButtons::OpenSetting(const std::string& key) {
+    const std::string& url = engine().settings().Get(key);
+    if (url.empty()) {
+        engine::LogWarning("ParentsButtons: the button's link has no address (setting {})", key);
+        AddressNotice::Tell(engine(), key);
+        return;
+    }
+    engine().links().Open(url);
 }
 
 void ParentsButtons::MainMenu() { engine().LoadScreen(game == gameEnum::Letterloop ? 0 : 1); }

@@ -30,6 +30,8 @@ public:
 
     // Opens the link in the system browser (the calling button's configuration).
     void Open(const std::string& Url);
+    // Opens the link a setting holds; with the setting empty the screen's AddressNotice names it.
+    void OpenSetting(const std::string& key);
     void MainMenu();
     void PressPhonicButton();
 

@@ -7,8 +7,9 @@
 //   an engine step and a walk of the tree, not a redraw) and brings the sound device in line
 //   with the sound players.
 //
-// The first frame goes on screen before the sound device opens (finding one can take a tenth
-// of a second), so the window shows something at once.
+// The first frame goes on screen before the sound device is looked for, and the device opens
+// on a thread of its own (SoundMirror: finding one, or finding none, can take a tenth of a
+// second), so no frame, the first screen's content least of all, waits for it.
 //
 // The engine's screen keeps the size it was made with (the layouts' 1920 x 1080 unless the app
 // says otherwise) whatever the window does; the window shows it scaled to fit and letterboxed,

@@ -24,20 +24,19 @@ bool SamePass(double a, double b, double length) {
 }  // namespace
 
 SoundMirror::SoundMirror(engine::Engine& engine) : engine_(engine) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        engine::LogMessage("No sound device ({}); the app runs silent", SDL_GetError());
-        return;
-    }
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        engine::LogMessage("No sound device ({}); the app runs silent", Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
-    open_ = true;
-    channelTaken_.assign(std::size_t(Mix_AllocateChannels(kFirstChannels)), false);
+    // An SDL thread, whose per-thread state (the error text) SDL frees when it ends.
+    opener_ = SDL_CreateThread(
+        [](void* self) {
+            static_cast<SoundMirror*>(self)->Open();
+            return 0;
+        },
+        "sound-open", this);
+    if (!opener_) Open();
 }
 
 SoundMirror::~SoundMirror() {
+    WaitForOpener();
+    if (!finished_ && noDevice_.empty()) open_ = true;  // opened, never used: closed below
     if (!open_) return;
     Mix_HaltChannel(-1);
     samples_.clear();
@@ -45,11 +44,47 @@ SoundMirror::~SoundMirror() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void SoundMirror::Open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        noDevice_ = SDL_GetError();
+    } else if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        noDevice_ = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    opened_ = true;
+}
+
+void SoundMirror::WaitForOpener() {
+    if (opener_) SDL_WaitThread(opener_, nullptr);
+    opener_ = nullptr;
+}
+
+void SoundMirror::FinishOpening() {
+    WaitForOpener();
+    finished_ = true;
+    if (!noDevice_.empty()) {
+        engine::LogMessage("No sound device ({}); the app runs silent", noDevice_);
+        return;
+    }
+    open_ = true;
+    channelTaken_.assign(std::size_t(Mix_AllocateChannels(kFirstChannels)), false);
+}
+
+bool SoundMirror::hasDevice() {
+    if (!finished_) FinishOpening();
+    return open_;
+}
+
 void SoundMirror::Sync() {
+    if (!finished_) {
+        if (!opened_) return;  // still opening
+        FinishOpening();
+    }
     if (!open_) return;
     const double now = engine_.time();
     for (auto& [key, player] : players_) player.seen = false;
-    for (auto* source : engine_.FindObjectsOfType<engine::AudioSource>()) {
+    engine_.FindObjectsOfType(sources_);
+    for (auto* source : sources_) {
         if (!source->enabled()) continue;
         auto& player = players_[source];
         if (player.source.get() != source) {  // a new player where a destroyed one lived
@@ -102,26 +137,25 @@ void SoundMirror::SyncClip(Player& player, const engine::AudioSource& source, do
 }
 
 void SoundMirror::SyncOneShots(Player& player, const engine::AudioSource& source, float volume) {
-    const auto wanted = source.activeOneShots();
-    std::vector<bool> sounding(wanted.size(), false);
-    std::vector<Voice> kept;
-    for (auto& voice : player.oneShots) {
-        const auto match = std::find_if(wanted.begin(), wanted.end(), [&](const engine::AudioSource::OneShot& shot) {
-            return !sounding[std::size_t(&shot - wanted.data())] && shot.clip == voice.clip &&
+    source.activeOneShots(wanted_);
+    sounding_.assign(wanted_.size(), false);
+    // Each voice keeps sounding while a wanted one-shot matches it; the rest are let go.
+    std::erase_if(player.oneShots, [&](Voice& voice) {
+        const auto match = std::find_if(wanted_.begin(), wanted_.end(), [&](const engine::AudioSource::OneShot& shot) {
+            return !sounding_[std::size_t(&shot - wanted_.data())] && shot.clip == voice.clip &&
                    shot.startTime == voice.startTime;
         });
-        if (match == wanted.end()) {
+        if (match == wanted_.end()) {
             Release(voice);
-            continue;
+            return true;
         }
-        sounding[std::size_t(match - wanted.begin())] = true;
+        sounding_[std::size_t(match - wanted_.begin())] = true;
         SetVolume(voice, volume);
-        kept.push_back(voice);
-    }
-    for (std::size_t i = 0; i < wanted.size(); ++i)
-        if (!sounding[i] && wanted[i].clip)
-            kept.push_back(Start(*wanted[i].clip, wanted[i].startTime, false, wanted[i].volumeScale, volume));
-    player.oneShots = std::move(kept);
+        return false;
+    });
+    for (std::size_t i = 0; i < wanted_.size(); ++i)
+        if (!sounding_[i] && wanted_[i].clip)
+            player.oneShots.push_back(Start(*wanted_[i].clip, wanted_[i].startTime, false, wanted_[i].volumeScale, volume));
 }
 
 SoundMirror::Voice SoundMirror::Start(const engine::AudioClip& clip, double startTime, bool looping, float volumeScale,

@@ -10,20 +10,28 @@
 // the mixer pick one, so a channel that has finished on its own is never taken for another
 // sound's before the mirror has let it go.
 //
+// The device is opened on a thread of its own, so that finding one (a tenth of a second and
+// more; with none, SDL's audio shut-down waits on its ALSA thread) never holds back a frame:
+// until it is open, Sync does nothing and the first sounds begin when it is. Every mixer call
+// is made on the thread that calls Sync. A steady frame allocates nothing: the lists it reads
+// the players into are kept.
+//
 // Without a sound device (none, or the dummy driver failing) it logs one line and does nothing.
 
 #include "app/desktop/SdlHandles.h"
 
+#include "engine/AudioSource.h"
 #include "engine/Ref.h"
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
-class AudioSource;
 class Engine;
 struct AudioClip;
 }  // namespace engine
@@ -37,7 +45,8 @@ public:
     SoundMirror(const SoundMirror&) = delete;
     SoundMirror& operator=(const SoundMirror&) = delete;
 
-    bool hasDevice() const { return open_; }
+    // Waits for the device to be opened (or found missing).
+    bool hasDevice();
     void Sync();
 
 private:
@@ -55,6 +64,11 @@ private:
         bool seen = false;
     };
 
+    // On the opening thread: the device, or the reason there is none.
+    void Open();
+    // On the caller's thread, once Open has ended: its outcome logged, the channels made.
+    void FinishOpening();
+    void WaitForOpener();
     void SyncClip(Player& player, const engine::AudioSource& source, double now, float volume);
     void SyncOneShots(Player& player, const engine::AudioSource& source, float volume);
     Voice Start(const engine::AudioClip& clip, double startTime, bool looping, float volumeScale, float volume);
@@ -65,8 +79,15 @@ private:
     Mix_Chunk* Samples(const engine::AudioClip& clip);
 
     engine::Engine& engine_;
+    SDL_Thread* opener_ = nullptr;
+    std::atomic<bool> opened_{false};  // Open has ended
+    std::string noDevice_;              // why there is no device, from Open
+    bool finished_ = false;             // FinishOpening has run
     bool open_ = false;
     std::map<const engine::AudioSource*, Player> players_;
+    std::vector<engine::AudioSource*> sources_;
+    std::vector<engine::AudioSource::OneShot> wanted_;
+    std::vector<char> sounding_;
     std::map<std::filesystem::path, ChunkPtr> samples_;  // null: unreadable, logged once
     std::vector<bool> channelTaken_;
 };

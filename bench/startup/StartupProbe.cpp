@@ -3,10 +3,11 @@
 //   first map      ms until a new top-level window is viewable
 //   first paint    ms until that window shows a pixel that is not black (a flat background
 //                  colour counts)
-//   first content  ms until the window first shows its first screen: the first picture of it
-//                  that matches the settled picture (the one seen 5 s after the start) in all
-//                  but kContentTolerance of its sampled pixels, so a blank or half-drawn frame
-//                  does not count while an animation on the screen does not hold it back
+//   first content  ms until the window first shows the screen it settles on: the first picture
+//                  that matches the one seen 5 s after the start in all but kContentTolerance
+//                  of the sampled pixels painted in either, so a blank or half-drawn frame
+//                  (or a splash screen shown before) does not count while an animation on the
+//                  screen does not hold it back
 //   memory         resident MiB 5 s after the start
 //   threads        threads 5 s after the start
 //   idle CPU       share of one core used from 5 s to 15 s (the program left at rest)
@@ -84,17 +85,22 @@ bool ShowsSomething(const std::vector<unsigned>& pixels) {
 
 constexpr double kContentTolerance = 0.10;
 
-// The share of sampled pixels that differ clearly (a channel by more than 24) between two pictures.
+// Of the sampled pixels that are not black in one picture or the other, the share that differ
+// clearly (a channel by more than 24): a black window with a small logo on it is not the
+// logo's screen, however much black they share.
 double Difference(const std::vector<unsigned>& a, const std::vector<unsigned>& b) {
     if (a.size() != b.size() || a.empty()) return 1;
-    std::size_t differing = 0;
-    for (std::size_t i = 0; i < a.size(); ++i)
+    std::size_t painted = 0, differing = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] == 0 && b[i] == 0) continue;
+        ++painted;
         for (int shift = 0; shift < 24; shift += 8)
             if (std::abs(int((a[i] >> shift) & 0xFF) - int((b[i] >> shift) & 0xFF)) > 24) {
                 ++differing;
                 break;
             }
-    return double(differing) / double(a.size());
+    }
+    return painted ? double(differing) / double(painted) : 0;
 }
 
 // A picture the window showed, from when it was first seen.

@@ -2,6 +2,7 @@
 // mirror and the "posting" indicator, then the notices (bad address, failed post) and the
 // success notice over it.
 
+#include "content/CloseButton.h"
 #include "content/Controls.h"
 #include "content/Layout.h"
 #include "content/launcher/LauncherSections.h"
@@ -50,7 +51,8 @@ services::MailchimpSubscriber& BuildNewsletter(engine::Engine& engine, engine::G
     auto& subscriber = popup.layer.AddComponent<services::MailchimpSubscriber>();
     subscriber._emailInputContainer = &popup.layer;
     subscriber._emailInputPopupButton = &button;
-    subscriber._emailInputTitle = &Label(engine, popup.panel, "Title", {0, 290}, {1140, 110}, 60);
+    // Narrow enough to keep clear of the close button in the corner.
+    subscriber._emailInputTitle = &Label(engine, popup.panel, "Title", {0, 290}, {900, 110}, 60);
     subscriber._emailInputTitle->bold = true;
     subscriber._emailInputBody = &Label(engine, popup.panel, "Body", {0, 140}, {1100, 180}, 40);
     auto field = MakeTextField(engine, popup.panel, "EmailInputField", {0, -30}, {1000, 110}, 44);
@@ -58,12 +60,11 @@ services::MailchimpSubscriber& BuildNewsletter(engine::Engine& engine, engine::G
     subscriber._emailInputField = &field.field;
     subscriber._emailInput = &field.text;
     subscriber._emailInputPlaceholder = &field.placeholder;
-    auto join = MakeButton(engine, popup.panel, "JoinButton", {230, -220}, {440, 120}, kActionColour, 44,
+    auto join = MakeButton(engine, popup.panel, "JoinButton", {0, -220}, {560, 120}, kActionColour, 44,
                            Call(subscriber, &services::MailchimpSubscriber::OnNewsletterSubscriptionClick));
     subscriber._emailInputButtonLabel = &join.caption;
-    auto close = MakeButton(engine, popup.panel, "CloseButton", {-230, -220}, {440, 120}, kQuietColour, 44,
-                            Call(subscriber, &services::MailchimpSubscriber::DeactivateEmailInputPopup));
-    close.caption.text = engine.localization().Get("CLOSE");
+    auto& close = AddCloseButton(engine, popup.panel, "CloseButton", {525, 305});
+    close.onClick.AddPersistentListener(Call(subscriber, &services::MailchimpSubscriber::DeactivateEmailInputPopup));
     backKey.AddPopup(popup.layer, Call(subscriber, &services::MailchimpSubscriber::DeactivateEmailInputPopup));
 
     auto& mirrorPanel = Place(engine, popup.layer, "InputMirror", {0, 450}, {1300, 150});
@@ -75,7 +76,7 @@ services::MailchimpSubscriber& BuildNewsletter(engine::Engine& engine, engine::G
     toggle._inputField = &field.field;
     toggle._inputFieldMirror = &mirror.field;
     toggle._inputFieldMirrorPlaceholder = &mirror.placeholder;
-    toggle._originalCancel = &close.button;
+    toggle._originalCancel = &close;
     toggle._inputFieldMirrorType = parents::InputFieldMirrorType::EmailInput;
 
     // While the form is posted: a layer that holds every touch, with its caption.

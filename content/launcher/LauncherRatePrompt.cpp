@@ -2,6 +2,7 @@
 // side (to the store page) and a no side (a feedback mail), and a close button. Its thresholds,
 // store page and feedback mail come from the settings.
 
+#include "content/CloseButton.h"
 #include "content/Controls.h"
 #include "content/Layout.h"
 #include "content/launcher/LauncherSections.h"
@@ -37,7 +38,7 @@ void Side(engine::Engine& engine, engine::GameObject& panel, std::string name, f
 
 services::RateMyApp& BuildRatePrompt(engine::Engine& engine, engine::GameObject& canvas, parents::BackKeyDispatcher& backKey) {
     const auto& settings = engine.settings();
-    auto& darkener = Place(engine, canvas, "RateDarkener", {0, 0}, {4000, 1080});
+    auto& darkener = Place(engine, canvas, "RateDarkener", {0, 0}, {4000, 3000});
     darkener.AddComponent<engine::Image>().color = {0, 0, 0, 0.55f};
     darkener.SetActive(false);
     auto& panel = Place(engine, canvas, "AppRater", {0, 0}, {1300, 800});
@@ -55,13 +56,12 @@ services::RateMyApp& BuildRatePrompt(engine::Engine& engine, engine::GameObject&
     // Narrow enough to keep clear of the close button in the corner; a long title is set smaller.
     rater._rateAppTitleText = &Label(engine, panel, "Title", {0, 320}, {880, 110}, 64);
     rater._rateAppTitleText->bold = true;
-    Side(engine, panel, "YesButton", -300, {0.75f, 0.9f, 0.7f, 1}, Call(rater, &services::RateMyApp::Yes),
+    Side(engine, panel, "YesButton", -300, {0.75f, 0.9f, 0.7f, 1}, Call(rater, &services::RateMyApp::YesButton),
          rater._rateAppYesHeadlineText, rater._rateAppYesBodyText);
-    Side(engine, panel, "NoButton", 300, {0.9f, 0.85f, 0.75f, 1}, Call(rater, &services::RateMyApp::No),
+    Side(engine, panel, "NoButton", 300, {0.9f, 0.85f, 0.75f, 1}, Call(rater, &services::RateMyApp::NoButton),
          rater._rateAppNoHeadlineText, rater._rateAppNoBodyText);
-    auto close = MakeButton(engine, panel, "CloseButton", {560, 320}, {110, 110}, kQuietColour, 60,
-                            Call(rater, &services::RateMyApp::ExitButton));
-    close.caption.text = "X";
+    AddCloseButton(engine, panel, "CloseButton", {575, 325}).onClick.AddPersistentListener(
+        Call(rater, &services::RateMyApp::ExitButton));
     backKey.AddPopup(panel, Call(rater, &services::RateMyApp::Deactivate));
     backKey.AddWitness(Call(rater, &services::RateMyApp::Deactivate));
     return rater;

@@ -21,20 +21,20 @@ namespace {
 
 constexpr float kRowWidth = 1360;  // a 4:3 screen shows 1440 of the 1920 reference pixels
 constexpr float kGap = 60;
-constexpr float kLargestTile = 520;
+constexpr float kLargestTile = 600;
 constexpr float kTileHeight = 600;
-constexpr float kRowY = -60;
+constexpr float kRowY = 0;  // between the grown-ups' row above and the train and lock below
 
 void BuildTile(engine::Engine& engine, engine::GameObject& row, parents::launchGame& launcher,
                const parents::CatalogueApp& app, float x, float width) {
     auto& tile = Place(engine, row, "Tile_" + app.gameId, {x, kRowY}, {width, kTileHeight});
     AddControlImage(engine, tile, ControlShape::Panel, kPanelColour);
-    const float side = std::min(width - 80, 340.0f);
+    const float side = std::min(width - 80, 360.0f);
     auto& picture = Place(engine, tile, "Picture", {0, 10}, {side, side}).AddComponent<engine::Image>();
     picture.sprite = engine.resources().LoadSprite("Launcher/" + app.gameId);
     picture.preserveAspect = true;
     picture.raycastTarget = false;
-    auto& label = Label(engine, tile, "GameLabel", {0, kTileHeight / 2 - 70}, {width - 30, 80}, 48);
+    auto& label = Label(engine, tile, "GameLabel", {0, kTileHeight / 2 - 60}, {width - 40, 80}, 54);
     label.bold = true;
 
     const std::string ids = app.fallbackId.empty() ? app.gameId : app.gameId + "," + app.fallbackId;

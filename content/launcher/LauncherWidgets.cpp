@@ -27,7 +27,7 @@ CaptionedButton MakeButton(engine::Engine& engine, engine::GameObject& parent, s
 
 Popup MakePopup(engine::Engine& engine, engine::GameObject& parent, std::string name, engine::Vec2 panelSize) {
     // Wide enough for the widest screen the canvas is scaled to.
-    auto& layer = Place(engine, parent, std::move(name), {0, 0}, {4000, 1080});
+    auto& layer = Place(engine, parent, std::move(name), {0, 0}, {4000, 3000});
     layer.AddComponent<engine::Image>().color = {0, 0, 0, 0.55f};
     auto& panel = Place(engine, layer, "Panel", {0, 0}, panelSize);
     AddControlImage(engine, panel, ControlShape::Panel, kPanelColour);
@@ -40,7 +40,7 @@ TextField MakeTextField(engine::Engine& engine, engine::GameObject& parent, std:
     AddControlImage(engine, object, ControlShape::Field, {1, 1, 1, 1});
     auto& text = Label(engine, object, "Text", {0, 0}, {size.x - 30, size.y}, fontSize);
     text.alignment = engine::TextAlignment::MiddleLeft;
-    auto& placeholder = Label(engine, object, "Placeholder", {0, 0}, {size.x - 30, size.y}, fontSize, {0.55f, 0.55f, 0.6f, 1});
+    auto& placeholder = Label(engine, object, "Placeholder", {0, 0}, {size.x - 30, size.y}, fontSize, {0.4f, 0.4f, 0.46f, 1});
     placeholder.alignment = engine::TextAlignment::MiddleLeft;
     auto& field = object.AddComponent<engine::InputField>();
     field.textComponent = &text;

@@ -19,7 +19,7 @@ inline constexpr engine::Color kInkColour{0.15f, 0.15f, 0.25f, 1};
 inline constexpr engine::Color kActionColour{0.35f, 0.7f, 0.4f, 1};
 inline constexpr engine::Color kQuietColour{0.8f, 0.8f, 0.82f, 1};
 inline constexpr engine::Color kWarningColour{0.9f, 0.45f, 0.35f, 1};
-inline constexpr engine::Color kLinkColour{0.3f, 0.55f, 0.9f, 1};
+inline constexpr engine::Color kLinkColour{0.45f, 0.68f, 0.98f, 1};
 inline constexpr engine::Color kSelectedColour{1, 0.84f, 0.35f, 1};
 
 engine::Text& Label(engine::Engine& engine, engine::GameObject& parent, std::string name, engine::Vec2 position,

@@ -14,6 +14,7 @@
 #include "content/core/SceneSprites.h"
 #include "content/core/Train.h"
 #include "content/letters/LettersUiSprites.h"
+#include "content/parents/CalculatorPanel.h"
 #include "core/AudioManager.h"
 #include "core/Enums.h"
 #include "engine/Button.h"
@@ -22,6 +23,7 @@
 #include "engine/Localization.h"
 #include "engine/Text.h"
 #include "letters/GameManager.h"
+#include "parents/ParentalCalculator.h"
 
 #include <algorithm>
 #include <array>
@@ -159,11 +161,18 @@ void DifficultyButton(engine::Engine& engine, MenuScreen& menu, GameDifficulty d
     menu.AddLabel(label, "DIFFICULTY_" + name);
 }
 
-void LanguageButton(engine::Engine& engine, MenuScreen& menu, const MenuLanguage& language, float x) {
+// Choosing the language is a grown-up's: the button opens the gate, whose right answer switches.
+void LanguageButton(engine::Engine& engine, MenuScreen& menu, const MenuLanguage& language, float x,
+                    parents::ParentalCalculator& gate) {
     auto& object = Place(engine, menu.gameObject(), std::string("Language") + language.code, {x, -250}, {300, 100});
     auto& image = content::ShapeImage(engine, object.AddComponent<engine::Image>(), content::ControlShape::Button);
     object.AddComponent<engine::Button>().onClick.AddPersistentListener(
-        [&engine, code = std::string(language.code)] { engine.localization().SetLanguage(code); });
+        [&engine, g = engine::Ref(gate), code = std::string(language.code)] {
+            if (!g) return;
+            g->SetSuccessMethod([&engine, code](bool) { engine.localization().SetLanguage(code); });
+            g->CreateQuestion();
+        },
+        &gate);
     auto& name = Label(engine, object, {0, 0}, {280, 90}, 38);
     name.text = language.name;
     name.color = kLanguageText;
@@ -194,8 +203,10 @@ void BuildLettersMenuScreen(engine::Engine& engine) {
     languageTitle.color = kMenuText;
     languageTitle.raycastTarget = false;
     menu.AddLabel(languageTitle, "MENU_LANGUAGE");
+    // Built now, wired to the buttons below; moved over everything once the menu is complete.
+    auto& languageGate = content::BuildCalculatorPanel<parents::ParentalCalculator>(engine, canvas, "LanguageCalculator");
     for (std::size_t i = 0; i < kLanguages.size(); ++i)
-        LanguageButton(engine, menu, kLanguages[i], -480.0f + 320.0f * static_cast<float>(i));
+        LanguageButton(engine, menu, kLanguages[i], -480.0f + 320.0f * static_cast<float>(i), languageGate);
 
     auto& music = PlaceAnchored(engine, canvas, "MusicButton", Anchor::BottomRight, {60, 110}, {150, 150});
     menu.musicButtonImage = &music.AddComponent<engine::Image>();
@@ -208,6 +219,7 @@ void BuildLettersMenuScreen(engine::Engine& engine) {
     musicLabel.bold = true;
     musicLabel.color = kMenuText;
     menu.AddLabel(musicLabel, "MENU_MUSIC");
+    languageGate.gameObject().SetAsLastSibling();
 }
 
 const content::ScreenRegistration registration("letters", 0, BuildLettersMenuScreen);

@@ -14,6 +14,7 @@
 #include "content/Layout.h"
 #include "content/Registry.h"
 #include "content/parents/CalculatorPanel.h"
+#include "content/parents/AddressNoticeLayout.h"
 #include "content/parents/ParentsPageLayout.h"
 #include "content/parents/ParentsSprites.h"
 #include "engine/Button.h"
@@ -103,7 +104,7 @@ void BuildLettersParentsArea(engine::Engine& engine) {
     auto* tracker = parts.page->GetComponentInChildren<letters::ProgressTracker>(true);
     parts.menuButton->onClick.AddPersistentListener([t = engine::Ref(tracker)] { if (t) t->ReturnToMainMenu(); }, tracker);
     parts.likeTheAppButton->onClick.AddPersistentListener(
-        [b = engine::Ref(*parts.buttons)] { if (b) b->Open(b->engine().settings().Get("rateAppLink")); }, parts.buttons);
+        [b = engine::Ref(*parts.buttons)] { if (b) b->OpenSetting("rateAppLink"); }, parts.buttons);
     parts.page->SetActive(false);
 
     auto& gate = content::BuildCalculatorPanel<parents::ParentalCalculator>(engine, root, "ParentsGate");
@@ -111,6 +112,7 @@ void BuildLettersParentsArea(engine::Engine& engine) {
         if (page) page->SetActive(true);
     });
     parentsButton.onClick.AddPersistentListener([g = engine::Ref(gate)] { if (g) g->CreateQuestion(); }, &gate);
+    content::BuildAddressNotice(engine, root);
 }
 
 const content::ScreenLayerRegistration registration("letters", 0, "parents", BuildLettersParentsArea);

@@ -15,6 +15,8 @@
 //   MoreGamesButton  MoreGamesCalculator -> MoreGamesScript (hidden by the menu at start)
 
 #include "content/Controls.h"
+#include "content/CloseButton.h"
+#include "content/parents/AddressNoticeLayout.h"
 #include "content/Layout.h"
 #include "content/Registry.h"
 #include "content/core/SceneSprites.h"
@@ -137,10 +139,7 @@ void BuildLanguageMenu(engine::Engine& engine, engine::GameObject& canvas, paren
             },
             &languages);
     }
-    auto& close = Place(engine, card, "Close", {640, 150}, {100, 100});
-    content::AddControlImage(engine, close, content::ControlShape::Button, {0.94f, 0.42f, 0.31f, 1});
-    content::ParentsLabel(engine, close, "Caption", {0, 4}, {100, 100}, 52).text = "X";
-    close.AddComponent<engine::Button>().onClick.AddPersistentListener(
+    content::AddCloseButton(engine, card, "Close", {640, 150}).onClick.AddPersistentListener(
         [l = engine::Ref(languages)] { if (l) l->ChangeActiveState(false); }, &languages);
     languages._introScreen = menu._introScreen;
     languages._parentsButtonLabel = menu._parentsButtonLabel;
@@ -223,6 +222,7 @@ void BuildNumbersMenuScreen(engine::Engine& engine) {
     menu._parentsButtonCalculator = &gate("ParentsCalculator", parentsButton);
     menu._progressTrackerButtonCalculator = &gate("ProgressTrackerCalculator", progress);
     menu._moreGamesButtonCalculator = &gate("MoreGamesCalculator", moreGames);
+    content::BuildAddressNotice(engine, canvas);
 }
 
 const content::ScreenRegistration splash("numbers", 0, BuildSplashScreen);

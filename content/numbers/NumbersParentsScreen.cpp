@@ -5,6 +5,7 @@
 #include "content/Layout.h"
 #include "content/Registry.h"
 #include "content/core/SceneSprites.h"
+#include "content/parents/AddressNoticeLayout.h"
 #include "content/parents/ParentsPageLayout.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
@@ -23,7 +24,7 @@ void BuildNumbersParentsScreen(engine::Engine& engine) {
     parts.menuButton->onClick.AddPersistentListener(
         [b = engine::Ref(*parts.buttons)] { if (b) b->MainMenu(); }, parts.buttons);
     parts.likeTheAppButton->onClick.AddPersistentListener(
-        [b = engine::Ref(*parts.buttons)] { if (b) b->Open(b->engine().settings().Get("rateAppLink")); }, parts.buttons);
+        [b = engine::Ref(*parts.buttons)] { if (b) b->OpenSetting("rateAppLink"); }, parts.buttons);
 
     auto& train = Place(engine, *parts.page, "Train", {380, -60}, {560, 300}).AddComponent<engine::Image>();
     train.sprite = content::SceneSprite(engine, "Train");
@@ -33,6 +34,7 @@ void BuildNumbersParentsScreen(engine::Engine& engine) {
     tobbu.sprite = content::SceneSprite(engine, "Tobbu");
     tobbu.preserveAspect = true;
     tobbu.raycastTarget = false;
+    content::BuildAddressNotice(engine, canvas);
 }
 
 const content::ScreenRegistration registration("numbers", 3, BuildNumbersParentsScreen);

@@ -1,3 +1,4 @@
+#include "content/CloseButton.h"
 #include "content/Controls.h"
 #include "content/parents/CalculatorPanel.h"
 
@@ -13,8 +14,9 @@ namespace {
 constexpr engine::Color kBackdrop{0.05f, 0.05f, 0.12f, 0.6f};
 constexpr engine::Color kCard{1.0f, 0.97f, 0.88f, 1};
 constexpr engine::Color kField{1, 1, 1, 1};
-constexpr engine::Color kKey{0.26f, 0.65f, 0.96f, 1};
-constexpr engine::Color kDeleteKey{0.94f, 0.42f, 0.31f, 1};
+// Dark enough that their white digits stand out (contrast above 4.5:1).
+constexpr engine::Color kKey{0.12f, 0.40f, 0.75f, 1};
+constexpr engine::Color kDeleteKey = kCloseColour;
 constexpr engine::Color kInk{0.15f, 0.15f, 0.25f, 1};
 constexpr engine::Color kAnswered{0.40f, 0.80f, 0.30f, 0};  // alpha is the flash
 
@@ -40,10 +42,10 @@ engine::Text& Label(engine::Engine& engine, engine::GameObject& parent, std::str
 }
 
 engine::Button& Key(engine::Engine& engine, engine::GameObject& parent, std::string name, engine::Vec2 position,
-                    engine::Color color, std::string caption, float size = kKeySize) {
-    auto& object = Place(engine, parent, std::move(name), position, {size, size});
+                    engine::Color color, std::string caption) {
+    auto& object = Place(engine, parent, std::move(name), position, {kKeySize, kKeySize});
     ShapeImage(engine, Rectangle(object, color, true), ControlShape::Button);
-    auto& label = Label(engine, object, "Caption", {0, 4}, {size, size}, size > 120 ? 64 : 56, std::move(caption));
+    auto& label = Label(engine, object, "Caption", {0, 4}, {kKeySize, kKeySize}, 64, std::move(caption));
     label.color = {1, 1, 1, 1};
     label.bold = true;
     return object.AddComponent<engine::Button>();
@@ -86,7 +88,7 @@ CalculatorPanelParts BuildCalculatorPanelObjects(engine::Engine& engine, engine:
     parts.digits[0] = &Key(engine, pad, "0", {0, -1.5f * step}, kKey, "0");
     parts.deleteButton = &Key(engine, pad, "Delete", {step, -1.5f * step}, kDeleteKey, "<");
 
-    parts.closeButton = &Key(engine, card, "Close", {kCardSize.x / 2 - 75, kCardSize.y / 2 - 75}, kDeleteKey, "X", 110);
+    parts.closeButton = &AddCloseButton(engine, card, "Close", {kCardSize.x / 2 - 75, kCardSize.y / 2 - 75});
     return parts;
 }
 

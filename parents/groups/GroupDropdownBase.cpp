@@ -10,12 +10,6 @@
 #include <algorithm>
 
 namespace parents {
-namespace {
-
-constexpr int kJapaneseCaptionSize = 33;
-
-}  // namespace
-
 bool GroupDropdownBase::ListGroups(std::string_view owner) {
     if (!groupSelection) {
         engine::LogError("{}: no drop-down to list the groups in", owner);

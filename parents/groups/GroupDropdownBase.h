@@ -30,6 +30,9 @@ public:
     // longer name is refused with a word rather than cut without one.
     static constexpr int kLongestName = 24;
     static constexpr int kLongestTyped = 2 * kLongestName;
+    // The caption's size while it asks who is playing in Japanese, whose question runs wider:
+    // smaller than the configured size, yet large enough to read on the drop-down.
+    static constexpr int kJapaneseCaptionSize = 40;
 
 protected:
     // The selection handler: runs whenever the selected entry changes, by a pick or from code.

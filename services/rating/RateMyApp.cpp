@@ -6,6 +6,7 @@
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "parents/AddressNotice.h"
 #include "parents/GameData.h"
 #include "engine/UrlEncoding.h"
 #include "services/UserActions.h"
@@ -102,9 +103,29 @@ void RateMyApp::ExitButton() {
     Deactivate();
 }
 
+void RateMyApp::YesButton() { AskGate(&RateMyApp::Yes); }
+
+void RateMyApp::NoButton() { AskGate(&RateMyApp::No); }
+
+void RateMyApp::AskGate(void (RateMyApp::*answer)()) {
+    if (!_answerCalculator) {
+        (this->*answer)();
+        return;
+    }
+    _answerCalculator->SetSuccessMethod([self = engine::Ref<RateMyApp>(this), answer](bool) {
+        if (self) (self.get()->*answer)();
+    });
+    _answerCalculator->CreateQuestion();
+}
+
 void RateMyApp::Yes() {
     LogUserAction(UserAction::AppRaterYesPressed);
-    engine().links().Open(_storePageUrl);
+    if (_storePageUrl.empty()) {
+        engine::LogWarning("AppRater: the store page has no address (setting storePageUrl)");
+        parents::AddressNotice::Tell(engine(), "storePageUrl");
+    } else {
+        engine().links().Open(_storePageUrl);
+    }
     Deactivate();
 }
 
@@ -115,6 +136,11 @@ void RateMyApp::No() {
 
 void RateMyApp::SendEmail() {
     LogUserAction(UserAction::AppRaterEmailSent);
+    if (_feedbackEmailAddress.empty()) {
+        engine::LogWarning("AppRater: the feedback mail has no address (setting feedbackEmail)");
+        parents::AddressNotice::Tell(engine(), "feedbackEmail");
+        return;
+    }
     engine().links().Open("mailto:" + _feedbackEmailAddress + "?subject=" + engine::PercentEncode(_feedbackEmailSubject) + "&body=");
 }
 
@@ -122,6 +148,8 @@ bool RateMyApp::Invoke(std::string_view operation) {
     if (operation == "ExitButton") ExitButton();
     else if (operation == "Yes") Yes();
     else if (operation == "No") No();
+    else if (operation == "YesButton") YesButton();
+    else if (operation == "NoButton") NoButton();
     else if (operation == "Deactivate") Deactivate();
     else return false;
     return true;

@@ -9,11 +9,16 @@
 // Yes opens the store page, no a feedback mail, the close button only closes; each records
 // "AppRated" for good. A back-key press while the component runs records it too. Closing in
 // any way lets the back key leave the app again (EventSystem::backKeyLeavesApp).
+//
+// The answers' buttons (YesButton, NoButton) go through the arithmetic gate _answerCalculator
+// when there is one: a child cannot open the store or a mail from the prompt. A link without an
+// address (no setting) opens nothing and the screen's AddressNotice says which setting is empty.
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Text.h"
+#include "parents/ParentalCalculator.h"
 #include "services/rating/CalendarDate.h"
 
 #include <functional>
@@ -39,11 +44,16 @@ public:
     std::string _storePageUrl;
     // Where today's date comes from (the device's calendar; tests set their own days).
     std::function<CalendarDate()> today = CalendarDate::Today;
+    // The gate in front of the answers; none: they run at once.
+    engine::Ref<parents::ParentalCalculator> _answerCalculator;
 
     void Awake() override;
     void Update() override;
 
     void ExitButton();
+    // The answers' buttons: Yes or No behind the gate.
+    void YesButton();
+    void NoButton();
     void Yes();
     void No();
     void Deactivate();
@@ -55,6 +65,7 @@ public:
 private:
     void LocalizeTexts();
     void SendEmail();
+    void AskGate(void (RateMyApp::*answer)());
 };
 
 }  // namespace services

@@ -2,6 +2,7 @@
 // CTest), and a machine without a sound device runs the window silently.
 #if LEARNAPP_HAS_DESKTOP
 
+#include "bench/HeapCounter.h"
 #include "engine/AudioSource.h"
 #include "engine/Resources.h"
 #include "tests/app/DesktopWorld.h"
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <numbers>
+#include <string>
 
 namespace {
 
@@ -53,11 +55,20 @@ std::vector<int> SoundingVolumes() {
     return volumes;
 }
 
+// The process's threads.
+int Threads() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("Threads:")) return std::stoi(line.substr(8));
+    return -1;
+}
+
 class DesktopSound : public ::testing::Test {
 protected:
     void SetUp() override {
         // Long enough that the dummy device, which plays in real time, never ends one during a
         // test on a loaded machine: only the engine's clock ends them here.
+        threadsWithoutSound = Threads();
         WriteTone(world.content / "Audio/Test/long.wav", 8.0);
         WriteTone(world.content / "Audio/Test/short.wav", 3.0);
         ASSERT_TRUE(world.frontEnd);
@@ -74,6 +85,7 @@ protected:
     const engine::AudioClip* longClip = nullptr;
     const engine::AudioClip* shortClip = nullptr;
     engine::AudioSource* source = nullptr;
+    int threadsWithoutSound = 0;  // the window's, before the first frame opens the device
 };
 
 TEST_F(DesktopSound, APlayedClipSoundsOnAChannelUntilItIsStopped) {
@@ -126,6 +138,37 @@ TEST_F(DesktopSound, PlayRestartsDelaysWaitAndEndedOrDestroyedPlayersFallSilent)
     world->Destroy(&source->gameObject());
     world.Frames(2);
     EXPECT_TRUE(SoundingVolumes().empty());
+}
+
+// Moves its object a pixel every frame, so that every frame is drawn.
+class Slide : public engine::Component {
+public:
+    void Update() override { transform().localPosition.x = float(engine().frameCount() % 200); }
+};
+
+TEST_F(DesktopSound, ADrawnFrameWithPlayersSoundingAllocatesNothingAndNoThreadOfOursStays) {
+    auto& canvas = world.AddCanvas();
+    world.AddImage(canvas, "Moving", {0, 0}, {200, 100}, {0.2f, 0.6f, 0.9f, 1}).gameObject().AddComponent<Slide>();
+    source->SetLoop(true);
+    source->Play();
+    auto& second = world->CreateObject("Second").AddComponent<engine::AudioSource>();
+    second.SetClip(longClip);
+    second.Play();
+    second.PlayOneShot(shortClip, 0.5f);
+    source->PlayOneShot(shortClip);
+    ASSERT_TRUE(world.Frames(60));  // warm: samples read, channels taken, lists grown (1 s of the 3 s clip)
+    ASSERT_EQ(SoundingVolumes().size(), 4u);
+    const auto before = bench::HeapAllocations();
+    const auto& statistics = world.frontEnd->statistics();
+    const auto skipped = statistics.skipped();
+    ASSERT_TRUE(world.Frames(60));
+    const auto allocations = bench::HeapAllocations() - before;
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_EQ(statistics.skipped(), skipped) << "every frame is drawn";
+    EXPECT_EQ(SoundingVolumes().size(), 4u);
+    // The device was opened on a thread of its own that has ended; SDL's mixing thread is all
+    // that sound adds to the window's threads (the dummy driver's, under CTest).
+    EXPECT_LE(Threads(), threadsWithoutSound + 1);
 }
 
 TEST(DesktopSoundDevice, NoSoundDeviceRunsTheWindowSilently) {

@@ -5,6 +5,7 @@
 #include "engine/Image.h"
 #include "engine/Localization.h"
 #include "letters/GameManager.h"
+#include "parents/ParentalCalculator.h"
 #include "tests/app/ScriptWorld.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,13 @@ protected:
         ASSERT_FALSE(failure) << failure->Message();
     }
     core::AudioManager& Audio() { return *letters::GameManager::Instance()->audioManager(); }
+    // Answers the open language gate right, key by key, and waits out its flash.
+    void PassLanguageGate() {
+        auto* gate = world->Find("LanguageCalculator")->GetComponent<parents::ParentalCalculator>();
+        ASSERT_TRUE(gate->isOpen());
+        for (const char digit : gate->answer()) Pass(std::string("tap LanguageCalculator/Card/Face/Pad/") + digit + "\n");
+        Pass("wait 2\nexpect hidden LanguageCalculator\n");
+    }
 
     testing_support::ScriptWorld world;
 };
@@ -67,7 +75,9 @@ TEST_F(LettersMenu, ALanguageButtonSwitchesTextsAndVoice) {
                  {"EN", "Letterloop", "Easy"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        Pass(std::string("tap Language") + c.code + "\nexpect text Title \"" + c.title + "\"\n");
+        Pass(std::string("tap Language") + c.code + "\nexpect shown LanguageCalculator\n");
+        PassLanguageGate();
+        Pass(std::string("expect text Title \"") + c.title + "\"\n");
         if (c.easy) Pass(std::string("expect text EasyButton \"") + c.easy + "\"\n");
         EXPECT_EQ(world->localization().language(), c.code);
         // The voice follows: the shop's question now comes in the chosen language.
@@ -80,6 +90,18 @@ TEST_F(LettersMenu, ALanguageButtonSwitchesTextsAndVoice) {
             EXPECT_EQ(image->color.b < 0.5f, std::string(other) == c.code) << other;
         }
     }
+}
+
+TEST_F(LettersMenu, ALanguageButtonSwitchesOnlyThroughItsGate) {
+    // Tapped by a child: the gate asks, and closed or answered wrong it switches nothing.
+    Pass("tap LanguageFI\nexpect shown LanguageCalculator/Card/Face/Question\nexpect text Title \"Letterloop\"\n"
+         "tap LanguageCalculator/Card/Face/Pad/1\nwait 2\nexpect shown LanguageCalculator\n"
+         "tap LanguageCalculator/Card/Face/Close\nexpect hidden LanguageCalculator\n");
+    EXPECT_EQ(world->localization().language(), "EN");
+    // The next button's gate switches to that button's language, not to an earlier one's.
+    Pass("tap LanguageRU\n");
+    PassLanguageGate();
+    EXPECT_EQ(world->localization().language(), "RU");
 }
 
 TEST_F(LettersMenu, TheMusicButtonMutesAndUnmutesTheMusic) {

@@ -35,7 +35,9 @@ const std::map<std::string, std::vector<std::string>>& ExpectedStops() {
           "ArrangeNumbersTask", "BiggestNumberTask", "PlusTask", "MinusTask", "PatternTask", "PairsTask",
           "BalloonTapTask", "LeastShapesTask", "HowManyStarsTask", "SmallestNumberTask", "Station", "Pause", "Score",
           "SuccessStation"}},
-        {"launcher", {"Tiles"}},
+        {"launcher",
+         {"Tiles", "UnlockGate", "Groups", "GroupList", "AddGroup", "NameNotice", "RemovalConfirmation", "NewsletterGate",
+          "Newsletter", "EmailNotice", "RatePrompt", "RateGate", "AddressNotice"}},
     };
     return stops;
 }

@@ -191,6 +191,31 @@ TEST(NumbersMenu, TheProgressAndMoreGamesGatesOpenTheirExactLinks) {
     EXPECT_FALSE(log.Contains("l=fi"));  // the link keeps the language of its first use
 }
 
+TEST(NumbersMenu, WithoutAnAddressTheProgressAndRateButtonsSayWhyNothingOpens) {
+    const struct {
+        int screen;
+        const char* button;
+        const char* gate;  // none: the button acts at once
+        const char* setting;
+    } cases[] = {{1, "ProgressButton", "ProgressTrackerCalculator", "statisticsUrl"},
+                 {3, "LikeTheAppButton", nullptr, "rateAppLink"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        testing_support::LogCapture log;
+        NumbersMenu m(Config(), c.screen);
+        EXPECT_FALSE(m.Shown("AddressNotice"));
+        if (c.gate)
+            m.Through(c.button, c.gate);
+        else
+            m.Tap(c.button);
+        EXPECT_FALSE(log.Contains("Open link: "));
+        ASSERT_TRUE(m.Shown("AddressNotice"));
+        EXPECT_EQ(m.Object("AddressNotice")->FindDeep("Text")->GetComponent<engine::Text>()->text, std::string("Nothing opens: no address is set for this yet (setting “") + c.setting + "”).");
+        m.Tap("AddressNotice");
+        EXPECT_FALSE(m.Shown("AddressNotice"));
+    }
+}
+
 TEST(NumbersMenu, TheFirstScreenLogsTheLaunchSettingsAndCountsTheLaunchOnce) {
     TestWorld world;
     for (int launch = 0; launch < 2; ++launch) {

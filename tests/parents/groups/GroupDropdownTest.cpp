@@ -167,7 +167,8 @@ TEST(GroupDropdown, CancelLeavesTheCaptionSizeAloneAndThereIsNoRemoval) {
         ASSERT_EQ(screen.dropdown->captionText->fontSize, 44);
         screen.groups->Invoke("cancel");
         // In Japanese the full drop-down's question is set smaller; the reduced one keeps the size.
-        EXPECT_EQ(screen.dropdown->captionText->fontSize, reduced ? 44 : 33);
+        EXPECT_EQ(screen.dropdown->captionText->fontSize, reduced ? 44 : parents::GDD::kJapaneseCaptionSize);
+        EXPECT_GE(screen.dropdown->captionText->fontSize, 40) << "readable";
         EXPECT_EQ(screen.groups->Invoke("RemoveGroup"), !reduced);
     }
 }

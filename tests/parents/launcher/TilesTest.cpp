@@ -35,6 +35,27 @@ TEST(Tiles, EachTileShowsPlayWhenInstalledAndInstallWhenNot) {
     EXPECT_TRUE(w.Shown("Tile_numberloop/Install"));
 }
 
+TEST(Tiles, TheGamesAreNamedInTheCurrentLanguage) {
+    const struct {
+        const char* language;
+        const char* letters;
+        const char* numbers;
+    } cases[] = {{"EN", "Letterloop", "Numberloop"},
+                 {"FI", "Kirjainjuna", "Numerojuna"},
+                 {"RU", "Буквенный поезд", "Числовой поезд"},
+                 {"JA", "もじの きしゃ", "かずの きしゃ"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        engine::EngineConfig config;
+        config.language = c.language;
+        LauncherWorld w({}, config);
+        EXPECT_EQ(w.TextOf("Tile_letterloop/GameLabel"), c.letters);
+        EXPECT_EQ(w.TextOf("Tile_numberloop/GameLabel"), c.numbers);
+        // The letters game's tile has the name its own menu shows.
+        EXPECT_EQ(w.TextOf("Tile_letterloop/GameLabel"), w.engine().localization().Get("LETTERLOOP_TITLE", "Letterloop"));
+    }
+}
+
 TEST(Tiles, OnlyTheExactTextYesOffersATile) {
     // "AVAILABLE_" + id of each tile: present as "YES", in other letter case, something else, missing.
     const std::pair<const char*, bool> cases[] = {

@@ -5,6 +5,7 @@
 
 #include "services/rating/CalendarDate.h"
 #include "services/rating/RateMyApp.h"
+#include "parents/AddressNotice.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,12 @@ TEST(RateMyApp, DecidesOncePerArming) {
     EXPECT_EQ(w.log.Count("AppRater activation not authorized!"), atStart + 1);
 }
 
+// Taps an answer of the open prompt; yes and no are a grown-up's, behind their gate.
+void Answer(LauncherWorld& w, const std::string& answer) {
+    w.Tap(answer);
+    if (answer != "AppRater/CloseButton") w.PassGate("RateCalculator");
+}
+
 TEST(RateMyApp, EveryAnswerClosesItForGood) {
     for (const char* answer : {"AppRater/CloseButton", "AppRater/YesButton", "AppRater/NoButton"}) {
         SCOPED_TRACE(answer);
@@ -107,7 +114,7 @@ TEST(RateMyApp, EveryAnswerClosesItForGood) {
         });
         ArmOn(w, "02/01/2024");
         ASSERT_TRUE(w.Shown("AppRater"));
-        w.Tap(answer);
+        Answer(w, answer);
         EXPECT_FALSE(w.Shown("AppRater"));
         EXPECT_FALSE(parents::GameData::GetIsPopup());
         EXPECT_EQ(engine::Preferences(w.prefs().file()).GetInt("AppRated"), 1);
@@ -130,11 +137,67 @@ TEST(RateMyApp, YesOpensTheStorePageAndNoAFeedbackMailWithTheEscapedSubject) {
             },
             config);
         ArmOn(w, "02/01/2024");
-        w.Tap(yes ? "AppRater/YesButton" : "AppRater/NoButton");
+        Answer(w, yes ? "AppRater/YesButton" : "AppRater/NoButton");
         const char* link = yes ? "Open link: https://store.example.org/app?id=org.learnapp.launcher"
                                : "Open link: mailto:feedback@example.org?subject=Our%20app%20%26%20you%3F&body=";
         EXPECT_TRUE(w.log.Contains(link)) << link;
         EXPECT_EQ(w.log.Count("Open link: "), 1u);
+    }
+}
+
+TEST(RateMyApp, AChildCannotOpenTheStoreOrAMailFromThePrompt) {
+    engine::EngineConfig config;
+    config.settings.Set("storePageUrl", "https://store.example.org/app");
+    config.settings.Set("feedbackEmail", "feedback@example.org");
+    for (const char* answer : {"AppRater/YesButton", "AppRater/NoButton"}) {
+        SCOPED_TRACE(answer);
+        LauncherWorld w(
+            [](LauncherWorld& world) {
+                world.prefs().SetString("InstallDate", "01/10/2024");
+                world.prefs().SetInt("openTimes", 10);
+            },
+            config);
+        ArmOn(w, "02/01/2024");
+        w.Tap(answer);
+        // The gate asks first; the prompt stays under it and nothing has opened.
+        ASSERT_TRUE(w.Shown("RateCalculator"));
+        EXPECT_TRUE(w.Shown("AppRater"));
+        EXPECT_FALSE(w.log.Contains("Open link: "));
+        // A wrong answer opens nothing; closing the gate leaves the prompt to answer again.
+        w.TapIn("RateCalculator", "1");
+        w.world.Seconds(2);
+        EXPECT_FALSE(w.log.Contains("Open link: "));
+        w.TapIn("RateCalculator", "Close");
+        EXPECT_FALSE(w.Shown("RateCalculator"));
+        EXPECT_TRUE(w.Shown("AppRater"));
+        EXPECT_EQ(w.prefs().GetInt("AppRated"), 0);
+        // The right answer runs the answer.
+        w.Tap(answer);
+        w.PassGate("RateCalculator");
+        EXPECT_EQ(w.log.Count("Open link: "), 1u);
+        EXPECT_FALSE(w.Shown("AppRater"));
+        EXPECT_EQ(w.prefs().GetInt("AppRated"), 1);
+    }
+}
+
+TEST(RateMyApp, WithoutAnAddressTheAnswerSaysOnTheScreenWhyNothingOpens) {
+    const std::pair<const char*, const char*> cases[] = {{"AppRater/YesButton", "storePageUrl"},
+                                                         {"AppRater/NoButton", "feedbackEmail"}};
+    for (const auto& [answer, setting] : cases) {
+        SCOPED_TRACE(answer);
+        LauncherWorld w([](LauncherWorld& world) {
+            world.prefs().SetString("InstallDate", "01/10/2024");
+            world.prefs().SetInt("openTimes", 10);
+        });
+        ArmOn(w, "02/01/2024");
+        Answer(w, answer);
+        EXPECT_FALSE(w.log.Contains("Open link: "));
+        ASSERT_TRUE(w.Shown("AddressNotice"));
+        EXPECT_EQ(w.TextOf("AddressNotice/Card/Text"),
+                  std::string("Nothing opens: no address is set for this yet (setting “") + setting + "”).");
+        // It goes by itself after a while, or at a tap.
+        w.world.Seconds(parents::AddressNotice::kShownSeconds + 0.1);
+        EXPECT_FALSE(w.Shown("AddressNotice"));
     }
 }
 
