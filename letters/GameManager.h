@@ -129,6 +129,9 @@ public:
     void ResetRoundScore();
     void ActivateWrongAnswerImage();
     void DeactivateWrongAnswerImage();
+    // Counts the train's departures: a wrong-answer picture shown before the last one was
+    // already hidden by it, so its routine must not hide the next task's picture early.
+    int wrongAnswerDepartures() const { return wrongAnswerDepartures_; }
     void IgniteFireworks();
     void RepeatCurrentTaskDescriptionAudio() override;
     // Ends the round: run it as a routine of the caller (the gift seat).
@@ -182,6 +185,7 @@ private:
     engine::Ref<core::StatisticsOutbox> statisticsOutbox_;  // none while "statisticsUrl" is empty
     std::string deviceUniqueID_;
     engine::Ref<engine::GameObject> wrongAnswerImage_;
+    int wrongAnswerDepartures_ = 0;
     engine::Ref<engine::GameObject> fireworks_;
     engine::Ref<core::ParticleEffectActivator> fireworksScript_;
     engine::Ref<engine::Canvas> gameCanvas_;

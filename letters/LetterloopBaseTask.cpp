@@ -11,10 +11,12 @@ namespace {
 // leave the picture shown.
 engine::Routine WrongAnswerImageRoutine(engine::Ref<GameManager> driver, bool reactCharacter, double seconds) {
     driver->ActivateWrongAnswerImage();
+    const int departures = driver->wrongAnswerDepartures();
     if (reactCharacter)
         if (auto* train = driver->trainHolder()) train->PlayTobbuWrongAnswerAnimation();
     co_await engine::WaitForSeconds(seconds);
-    if (driver) driver->DeactivateWrongAnswerImage();
+    // The train has left since: the picture went with it, and a later one is not this routine's.
+    if (driver && driver->wrongAnswerDepartures() == departures) driver->DeactivateWrongAnswerImage();
 }
 
 }  // namespace

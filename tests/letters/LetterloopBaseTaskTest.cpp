@@ -135,7 +135,13 @@ TEST_F(LetterloopBaseTaskTest, ThePictureGoesAsTheTrainLeavesBeforeTheNextTaskSl
     world.world.Seconds(1.1);
     EXPECT_FALSE(first().gameObject().activeSelf()) << "the move has left the task";
     EXPECT_FALSE(wrongAnswerShown());
-    world.world.Seconds(1);
+
+    // The next task's wrong answer keeps its two seconds: the first routine's end is past the
+    // departure and hides nothing.
+    world.Task(1)->OnWrongAnswer();
+    world.world.Seconds(1.6);
+    EXPECT_TRUE(wrongAnswerShown()) << "the task behind cut the next task's two seconds short";
+    world.world.Seconds(0.5);
     EXPECT_FALSE(wrongAnswerShown());
 }
 
