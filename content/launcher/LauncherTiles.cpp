@@ -24,6 +24,7 @@ constexpr float kGap = 60;
 constexpr float kLargestTile = 600;
 constexpr float kTileHeight = 600;
 constexpr float kRowY = 0;  // between the grown-ups' row above and the train and lock below
+constexpr float kLargestScale = 1.25f;
 
 void BuildTile(engine::Engine& engine, engine::GameObject& row, parents::launchGame& launcher,
                const parents::CatalogueApp& app, float x, float width) {
@@ -70,6 +71,9 @@ void BuildTile(engine::Engine& engine, engine::GameObject& row, parents::launchG
 
 void BuildTiles(engine::Engine& engine, engine::GameObject& canvas) {
     auto& row = Place(engine, canvas, "Tiles", {0, 0}, {kRowWidth, kTileHeight});
+    // A taller screen (4:3) has room between the grown-ups' row and the train: the tiles grow into it.
+    const float scale = std::clamp(ScreenSize(engine).y / kPlayArea.y, 1.0f, kLargestScale);
+    row.transform().localScale = {scale, scale};
     auto& launcher = row.AddComponent<parents::launchGame>();
     const auto apps = parents::Catalogue(engine.settings());
     if (apps.empty()) return;

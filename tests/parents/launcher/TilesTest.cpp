@@ -51,8 +51,9 @@ TEST(Tiles, TheGamesAreNamedInTheCurrentLanguage) {
         LauncherWorld w({}, config);
         EXPECT_EQ(w.TextOf("Tile_letterloop/GameLabel"), c.letters);
         EXPECT_EQ(w.TextOf("Tile_numberloop/GameLabel"), c.numbers);
-        // The letters game's tile has the name its own menu shows.
+        // Each game's tile has the name the game's own menu shows.
         EXPECT_EQ(w.TextOf("Tile_letterloop/GameLabel"), w.engine().localization().Get("LETTERLOOP_TITLE", "Letterloop"));
+        EXPECT_EQ(w.TextOf("Tile_numberloop/GameLabel"), w.engine().localization().Get("NUMBERLOOP_TITLE", "Numberloop"));
     }
 }
 
