@@ -21,6 +21,16 @@ namespace {
 
 enum PointerKind { kDown, kMove, kUp };
 
+// The screen's shape as large as fits 90 % of the first display's usable area (1280 x 720 when
+// the display is unknown).
+void FitDisplay(int screenWidth, int screenHeight, int& width, int& height) {
+    SDL_Rect usable{0, 0, 1280 * 10 / 9, 720 * 10 / 9};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) usable = {0, 0, 1422, 800};
+    const double scale = std::min(0.9 * usable.w / std::max(1, screenWidth), 0.9 * usable.h / std::max(1, screenHeight));
+    width = std::max(1, int(screenWidth * scale));
+    height = std::max(1, int(screenHeight * scale));
+}
+
 }  // namespace
 
 std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::Open(engine::Engine& engine, const DesktopOptions& options) {
@@ -44,8 +54,16 @@ bool DesktopFrontEnd::OpenWindow(const DesktopOptions& options) {
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    int width = options.width, height = options.height;
+    if (width <= 0 || height <= 0) FitDisplay(engine_.screenWidth(), engine_.screenHeight(), width, height);
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               std::max(1, options.width), std::max(1, options.height), flags);
+                               std::max(1, width), std::max(1, height), flags);
+    if (window_ && !options.icon.empty()) {
+        if (desktop::SurfacePtr icon{IMG_Load(options.icon.c_str())})
+            SDL_SetWindowIcon(window_, icon.get());
+        else
+            engine::LogWarning("The window has no icon: {}", IMG_GetError());
+    }
     if (window_) renderer_ = desktop::CreateRenderer(*window_, options.renderer).renderer;
     if (!renderer_) {
         engine::LogError("Cannot open a window: {}", SDL_GetError());
@@ -162,6 +180,7 @@ void DesktopFrontEnd::Handle(const SDL_Event& event) {
             if (event.button.button == SDL_BUTTON_LEFT) Pointer(kUp, event.button.x, event.button.y);
             break;
         case SDL_KEYDOWN:
+            HandleGrownUpKey(event);
             switch (event.key.keysym.sym) {
                 case SDLK_ESCAPE:
                 case SDLK_AC_BACK:
@@ -181,6 +200,21 @@ void DesktopFrontEnd::Handle(const SDL_Event& event) {
             if (typing_) events.TypeText(event.text.text);
             break;
         default: break;
+    }
+}
+
+// The grown-ups' keys: F11 toggles full screen; Ctrl+Q quits (the games' back key never does,
+// and full screen without a window manager has no close button).
+void DesktopFrontEnd::HandleGrownUpKey(const SDL_Event& event) {
+    if (event.key.repeat) return;
+    if (event.key.keysym.sym == SDLK_F11) {
+        const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+        if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            engine::LogWarning("F11: the window cannot change to {}: {}", full ? "a window" : "full screen", SDL_GetError());
+        shown_.reset();
+    } else if (event.key.keysym.sym == SDLK_q && (event.key.keysym.mod & KMOD_CTRL)) {
+        engine::LogMessage("Ctrl+Q: the app quits");
+        engine_.Quit();
     }
 }
 

@@ -20,6 +20,7 @@
 #include "app/desktop/RendererChoice.h"
 
 #include <chrono>
+#include <filesystem>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -42,10 +43,11 @@ class TreeRenderer;
 }  // namespace desktop
 
 struct DesktopOptions {
-    int width = 1280;  // window size in screen points
-    int height = 720;
+    int width = 1280;  // window size in screen points; 0 x 0: as large as fits the display
+    int height = 720;  // (within 90 % of its usable area), in the engine's screen shape
     bool fullscreen = false;
     std::string title = "learnapp";
+    std::filesystem::path icon;  // the window's icon (a PNG); none when empty
     // Steps this fixed time per frame instead of following the wall clock (replayable scripts).
     std::optional<double> fixedFrameTime;
     desktop::RendererPreference renderer = desktop::RendererPreference::Auto;
@@ -79,6 +81,7 @@ private:
     void HandleEvents();
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(const SDL_Event& event);
+    void HandleGrownUpKey(const SDL_Event& event);
     void Pointer(int kind, int x, int y);
     void FollowTextFocus();
     double NextDelta();

@@ -2,22 +2,51 @@
 
 #include "engine/Log.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <vector>
 
 namespace app::desktop {
 namespace {
 
+// The file fontconfig has for the pattern ("DejaVu Sans:bold"), when its family is the one
+// asked for (fontconfig answers every pattern with something; a stand-in would not do).
+std::filesystem::path FontconfigFile(const char* pattern, std::string_view family) {
+    std::filesystem::path file;
+    FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
+    if (!wanted) return file;
+    FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
+    FcDefaultSubstitute(wanted);
+    FcResult result = FcResultNoMatch;
+    if (FcPattern* found = FcFontMatch(nullptr, wanted, &result)) {
+        FcChar8* foundFamily = nullptr;
+        FcChar8* path = nullptr;
+        if (FcPatternGetString(found, FC_FAMILY, 0, &foundFamily) == FcResultMatch &&
+            FcPatternGetString(found, FC_FILE, 0, &path) == FcResultMatch &&
+            family == reinterpret_cast<const char*>(foundFamily))
+            file = reinterpret_cast<const char*>(path);
+        FcPatternDestroy(found);
+    }
+    FcPatternDestroy(wanted);
+    return file;
+}
+
+// The content's own copy (a build folder has one), the system's through fontconfig, then the
+// Debian packages' places.
 std::vector<std::filesystem::path> Candidates(const std::filesystem::path& content, Face face) {
     const std::filesystem::path fonts = content / "fonts";
     switch (face) {
         case Face::Regular:
-            return {fonts / "DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
+            return {fonts / "DejaVuSans.ttf", FontconfigFile("DejaVu Sans:style=Book", "DejaVu Sans"),
+                    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
         case Face::Bold:
-            return {fonts / "DejaVuSans-Bold.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
+            return {fonts / "DejaVuSans-Bold.ttf", FontconfigFile("DejaVu Sans:style=Bold", "DejaVu Sans"),
+                    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
         case Face::Japanese:
         case Face::JapaneseBold:
-            return {fonts / "ipag.ttf", "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
+            return {fonts / "ipag.ttf", FontconfigFile("IPAGothic", "IPAGothic"),
+                    "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
                     "/usr/share/fonts/truetype/fonts-japanese-gothic.ttf",
                     "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"};
     }
