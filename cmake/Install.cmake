@@ -68,10 +68,9 @@ set(CPACK_PACKAGE_NAME learnapp)
 set(CPACK_PACKAGE_VENDOR "The learnapp developers")
 set(CPACK_PACKAGE_CONTACT "The learnapp developers <developers@learnapp.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "learning games for pre-school children: letters and numbers")
-set(CPACK_PACKAGE_DESCRIPTION
-    "A letters game and a numbers game in which the character Tobbu rides a train from task to task,\n"
-    "with real voices in English, Finnish, Russian and Japanese, a parents' area behind an arithmetic\n"
-    "gate and a launcher with player groups for families and schools.")
+set(CPACK_PACKAGE_DESCRIPTION "A letters game and a numbers game in which the character Tobbu rides a train \
+from task to task, with real voices in English, Finnish, Russian and Japanese, a parents' area behind an \
+arithmetic gate and a launcher with player groups for families and schools.")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -81,3 +80,23 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-ipafont-gothic, xdg-utils")
 include(CPack)
+
+# The translators' template of the localisation tables (tools/make-pot.sh): <build>/loc/learnapp.pot.
+find_program(LEARNAPP_XGETTEXT xgettext)
+if(NOT LEARNAPP_XGETTEXT)
+  message(FATAL_ERROR "xgettext was not found: the translators' template is made with it. "
+                      "Install the Debian package gettext (tools/setup.sh installs everything the build needs).")
+endif()
+set(pot_sources)
+foreach(folder core letters numbers parents services ui localisation content app)
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
+  list(APPEND pot_sources ${found})
+endforeach()
+set(pot "${PROJECT_BINARY_DIR}/loc/learnapp.pot")
+add_custom_command(OUTPUT "${pot}"
+  COMMAND ${CMAKE_COMMAND} -E make_directory "${PROJECT_BINARY_DIR}/loc"
+  COMMAND bash "${PROJECT_SOURCE_DIR}/tools/make-pot.sh" "${pot}" "${PROJECT_SOURCE_DIR}/content/loc/EN.po" ${pot_sources}
+  DEPENDS "${PROJECT_SOURCE_DIR}/tools/make-pot.sh" "${PROJECT_SOURCE_DIR}/content/loc/EN.po" ${pot_sources}
+  COMMENT "Making the translators' template learnapp.pot"
+  VERBATIM)
+add_custom_target(learnapp_pot ALL DEPENDS "${pot}")

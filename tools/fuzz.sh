@@ -10,6 +10,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build/fuzz"
+command -v clang++ >/dev/null || { echo "fuzz: clang++ is not installed (the Debian package clang; tools/setup.sh installs it)" >&2; exit 1; }
 CXX=clang++ cmake -S "$root/fuzz" -B "$build" -G Ninja >/dev/null
 cmake --build "$build" -j "${FUZZ_JOBS:-2}" >/dev/null
 read -r -a names <<<"$(tr ';' ' ' <"$build/fuzzers.txt")"

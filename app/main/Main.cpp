@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
 
     app::App app(std::move(*options), content);
     if (xdgSettings && !app.options().settingsFile.empty())
-        engine::LogMessage("Settings from {} ({} values)", app.options().settingsFile.string(), app.settings().values().size());
+        engine::LogMessage("Settings from {} ({} read)", app.options().settingsFile.string(), app.settings().values().size());
     if (!app.Start()) return app::kExitFailed;
     const auto frontEnd = app::MakeFrontEnd(app.options(), app.engine());
     if (!frontEnd) return app::kExitFailed;
