@@ -58,9 +58,9 @@ struct BuildLook {
     std::string_view build, title, icon;
 };
 constexpr BuildLook kBuildLooks[] = {
-    {"letters", "Letterloop", "learnapp-letters.png"},
-    {"numbers", "Numberloop", "learnapp-numbers.png"},
-    {"launcher", "Learnapp Launcher", "learnapp-launcher.png"},
+    {"letters", "Letterloop", "org.learnapp.letters.png"},
+    {"numbers", "Numberloop", "org.learnapp.numbers.png"},
+    {"launcher", "Learnapp", "org.learnapp.launcher.png"},
 };
 #endif
 
