@@ -42,7 +42,7 @@ constexpr OptionHelp kOptionHelp[] = {
     {"--script", "FILE", "run the steps of an automation script, exit 1 at the first failing one"},
     {"--dump-tree", "", "print the object tree as JSON at the end of the run"},
     {"--screenshot", "FILE", "save a PNG of the window at the end of the run (desktop only)"},
-    {"--tour", "DIR", "visit every letters screen and save a PNG of each into DIR (desktop only)"},
+    {"--tour", "DIR", "visit every screen of the build and save a PNG of each into DIR (desktop only)"},
     {"--log", "FILE", "write every log line, with its kind, to FILE"},
     {"--settings", "FILE", "settings (outside addresses, ...) from a JSON object or key=value lines\n"
                            "(default: $XDG_CONFIG_HOME/learnapp/settings, else learnapp/settings in\n"

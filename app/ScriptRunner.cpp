@@ -123,12 +123,13 @@ std::string ScriptRunner::WaitSeconds(double seconds) {
 std::string ScriptRunner::WaitUntil(const std::string& path, bool shown, double seconds) {
     const double start = engine_.time();
     while (true) {
-        const auto matches = FindByPath(engine_, path);
-        if (ShownOnly(matches).empty() != shown) return {};
+        if (FindShownByPath(engine_, path).empty() != shown) return {};
         if (engine_.time() + kTimeEpsilon >= start + seconds)
-            return fmt::format("still {} after {} s; {}", shown ? "not shown" : "shown", seconds, Describe(matches, path));
+            return fmt::format("still {} after {} s; {}", shown ? "not shown" : "shown", seconds,
+                               Describe(FindByPath(engine_, path), path));
         if (!Frame())
-            return fmt::format("the app quit after {:.2f} s; {}", engine_.time() - start, Describe(matches, path));
+            return fmt::format("the app quit after {:.2f} s; {}", engine_.time() - start,
+                               Describe(FindByPath(engine_, path), path));
     }
 }
 

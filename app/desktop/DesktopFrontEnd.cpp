@@ -53,11 +53,18 @@ bool DesktopFrontEnd::OpenWindow(const DesktopOptions& options) {
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) engine::LogError("Cannot read PNG pictures: {}", IMG_GetError());
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     int width = options.width, height = options.height;
     if (width <= 0 || height <= 0) FitDisplay(engine_.screenWidth(), engine_.screenHeight(), width, height);
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               std::max(1, width), std::max(1, height), flags);
+    SDL_Rect place{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), std::max(1, width), std::max(1, height)};
+    if (options.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // A window manager makes a full-screen window cover the screen; without one (a kiosk, a
+        // bare X server) the window keeps the size it was made with, so it is made at the
+        // screen's place and size.
+        SDL_Rect screen;
+        if (SDL_GetDisplayBounds(0, &screen) == 0 && screen.w > 0 && screen.h > 0) place = screen;
+    }
+    window_ = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (window_ && !options.icon.empty()) {
         if (desktop::SurfacePtr icon{IMG_Load(options.icon.c_str())})
             SDL_SetWindowIcon(window_, icon.get());
@@ -209,8 +216,23 @@ void DesktopFrontEnd::HandleGrownUpKey(const SDL_Event& event) {
     if (event.key.repeat) return;
     if (event.key.keysym.sym == SDLK_F11) {
         const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+        // As at start: without a window manager the window itself must cover the screen, and
+        // comes back to where it was.
+        SDL_Rect screen;
+        if (!full) {
+            SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+            SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+            if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &screen) == 0 && screen.w > 0 && screen.h > 0) {
+                SDL_SetWindowPosition(window_, screen.x, screen.y);
+                SDL_SetWindowSize(window_, screen.w, screen.h);
+            }
+        }
         if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
             engine::LogWarning("F11: the window cannot change to {}: {}", full ? "a window" : "full screen", SDL_GetError());
+        if (full && windowed_.w > 0) {
+            SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+            SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+        }
         shown_.reset();
     } else if (event.key.keysym.sym == SDLK_q && (event.key.keysym.mod & KMOD_CTRL)) {
         engine::LogMessage("Ctrl+Q: the app quits");

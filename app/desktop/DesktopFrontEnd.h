@@ -99,6 +99,7 @@ private:
     std::optional<std::uint64_t> shown_;  // the fingerprint of what is on screen; none: draw
     bool presented_ = false;              // this frame's draw hook presented
     desktop::FrameStatistics statistics_;
+    struct { int x = 0, y = 0, w = 0, h = 0; } windowed_;  // where the window was before F11 made it full screen
     bool pressed_ = false;
     bool focused_ = true;
     bool paused_ = false;
