@@ -137,6 +137,10 @@ std::string ScriptRunner::Tap(const std::string& path) {
     auto* target = Topmost(engine_, ShownOnly(FindByPath(engine_, path)));
     if (!target) return Describe(FindByPath(engine_, path), path) + "; none shown to tap";
     const auto point = ScreenCentre(*target);
+    // No finger reaches it there: a control pushed off the screen is a fault the step shows.
+    if (point.x < 0 || point.y < 0 || point.x > float(engine_.screenWidth()) || point.y > float(engine_.screenHeight()))
+        return fmt::format("{} is off the screen (its centre at {:.0f}, {:.0f} of {} x {})", target->Path(), point.x, point.y,
+                           engine_.screenWidth(), engine_.screenHeight());
     engine_.events().PointerDown(point);
     if (auto e = Frames(1); !e.empty()) return e;
     engine_.events().PointerUp(point);

@@ -186,6 +186,7 @@ void DesktopFrontEnd::Handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) Pointer(kUp, event.button.x, event.button.y);
             break;
+        case SDL_MOUSEWHEEL: Wheel(event.wheel); break;
         case SDL_KEYDOWN:
             HandleGrownUpKey(event);
             switch (event.key.keysym.sym) {
@@ -269,14 +270,24 @@ void DesktopFrontEnd::HandleWindowEvent(const SDL_Event& event) {
 }
 
 // Window points -> drawable pixels -> the engine's screen through the letterbox.
-void DesktopFrontEnd::Pointer(int kind, int x, int y) {
+engine::Vec2 DesktopFrontEnd::WindowToScreen(int x, int y) {
     int windowWidth = 1, windowHeight = 1;
     SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
     int outputWidth = 1, outputHeight = 1;
     SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
     const engine::Vec2 pixel{(float(x) + 0.5f) * float(outputWidth) / float(std::max(1, windowWidth)),
                              (float(y) + 0.5f) * float(outputHeight) / float(std::max(1, windowHeight))};
-    const engine::Vec2 screen = Box().ToScreen(pixel);
+    return Box().ToScreen(pixel);
+}
+
+// The wheel turns over the mouse's place; "natural" scrolling is undone so away stays positive.
+void DesktopFrontEnd::Wheel(const SDL_MouseWheelEvent& wheel) {
+    const float flip = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+    engine_.events().Scroll(WindowToScreen(wheel.mouseX, wheel.mouseY), {flip * float(wheel.x), flip * float(wheel.y)});
+}
+
+void DesktopFrontEnd::Pointer(int kind, int x, int y) {
+    const engine::Vec2 screen = WindowToScreen(x, y);
     auto& events = engine_.events();
     switch (kind) {
         case kDown:
