@@ -10,10 +10,15 @@
 #include "content/Registry.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
+#include "engine/Localization.h"
 #include "engine/Log.h"
+#include "engine/Preferences.h"
 #include "services/RemoteLogger.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <ostream>
 
 namespace app {
@@ -41,11 +46,36 @@ Options WithSeed(Options options) {
     return options;
 }
 
+// A robot's game never counts as the child's: without a folder of its own it plays in a
+// temporary one.
+bool PlaysInTemporaryFolder(const Options& options) { return options.autoplay && options.dataDir.empty(); }
+
+Options WithDataDir(Options options, const TemporaryFolder& folder) {
+    if (PlaysInTemporaryFolder(options)) options.dataDir = folder.path();
+    return options;
+}
+
 }  // namespace
+
+TemporaryFolder::TemporaryFolder(const std::string& prefix) {
+    std::error_code error;
+    std::string pattern = (std::filesystem::temp_directory_path(error) / (prefix + "XXXXXX")).string();
+    if (error || !::mkdtemp(pattern.data())) {
+        engine::LogError("Cannot make a temporary folder {}: {}", pattern, error ? error.message() : std::strerror(errno));
+        return;
+    }
+    path_ = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code error;
+    if (!path_.empty()) std::filesystem::remove_all(path_, error);
+}
 
 App::App(Options options, std::filesystem::path contentRoot)
     : seedGiven_(options.seed.has_value()),
-      options_(WithSeed(std::move(options))),
+      playData_(PlaysInTemporaryFolder(options) ? TemporaryFolder("learnapp-autoplay-") : TemporaryFolder()),
+      options_(WithDataDir(WithSeed(std::move(options)), playData_)),
       log_(options_.logFile),
       engine_(std::make_unique<engine::Engine>(ConfigFrom(options_, std::move(contentRoot)))) {}
 
@@ -61,6 +91,11 @@ bool App::Start() {
         build_ = "demo";
     }
     if (!content::Install(*engine_, build_)) return false;
+    if (!playData_.path().empty())
+        engine::LogMessage("Autoplay plays in the temporary data folder {}; the player's own is left alone "
+                           "(--data-dir DIR chooses one)",
+                           playData_.path().string());
+    FollowChosenLanguage();
     engine_->SetCurrentActivity({OwnPackage(*engine_, build_), engine_->config().dataDir});
     std::error_code noProgram;
     const auto program = std::filesystem::read_symlink("/proc/self/exe", noProgram);
@@ -76,6 +111,18 @@ bool App::Start() {
         engine_->CreateObject("RemoteLogger").AddComponent<services::RemoteLogger>();
     engine_->LoadScreen(0);
     return true;
+}
+
+void App::FollowChosenLanguage() {
+    auto& localization = engine_->localization();
+    auto& preferences = engine_->preferences();
+    if (!options_.languageGiven) {
+        const auto chosen = preferences.GetString(kChosenLanguageKey);
+        const auto languages = localization.languages();
+        if (std::find(languages.begin(), languages.end(), chosen) != languages.end()) localization.SetLanguage(chosen);
+    }
+    localization.onLanguageChanged.AddListener(
+        [&preferences](const std::string& code) { preferences.SetString(kChosenLanguageKey, code); });
 }
 
 int App::Run(FrontEnd& frontEnd, std::ostream& out) {

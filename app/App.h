@@ -1,9 +1,11 @@
 #pragma once
 // One run of the app, shared by the program and the tests:
 //   App app(options, contentRoot)   log record (--log), settings (--settings), engine (data folder,
-//                                   seed, size, language, device id)
+//                                   seed, size, language, device id); an autoplayed game without
+//                                   --data-dir plays in a temporary folder, removed at the end
 //   app.Start()                     installs the build's layouts, starts the remote log (when
-//                                   remoteLogUrl is set) and asks for screen 0
+//                                   remoteLogUrl is set), takes the language last chosen in the
+//                                   app (without --lang) and asks for screen 0
 //   app.Run(frontEnd, out)          the screen tour (--tour, ScreenTour.h), or the script (--script),
 //                                   then frames (--frames), or until the app
 //                                   quits (headless and not autoplaying: kIdleHeadlessFrames);
@@ -27,6 +29,25 @@ namespace app {
 
 class FrontEnd;
 
+// The preference that keeps the language last chosen in the app: without --lang the next run
+// starts in it.
+inline constexpr const char* kChosenLanguageKey = "learnapp.language";
+
+// A folder made for this run and removed with everything in it when the run ends.
+class TemporaryFolder {
+public:
+    TemporaryFolder() = default;
+    // Makes "<temp>/<prefix>XXXXXX"; empty (logged) when it cannot.
+    explicit TemporaryFolder(const std::string& prefix);
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
 class App {
 public:
     App(Options options, std::filesystem::path contentRoot);
@@ -47,12 +68,15 @@ public:
     int Run(FrontEnd& frontEnd, std::ostream& out);
 
 private:
+    // Without --lang, starts in the language last chosen in the app; keeps each new choice.
+    void FollowChosenLanguage();
     int RunScript(FrontEnd& frontEnd, std::ostream& out);
     int RunTour(FrontEnd& frontEnd);
     void StepFrames(FrontEnd& frontEnd, long count);
 
     bool seedGiven_;  // --seed was given; else options_.seed is a fresh one
-    Options options_;  // with the seed the run uses
+    TemporaryFolder playData_;  // an autoplayed game's data folder when none was given; goes last
+    Options options_;  // with the seed and the data folder the run uses
     LogRecord log_;  // first, so it hears everything the rest logs
     std::unique_ptr<engine::Engine> engine_;
     std::string build_;

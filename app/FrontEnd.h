@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace engine {
 class Engine;
@@ -24,10 +25,15 @@ public:
     virtual bool headless() const = 0;
 };
 
-// The front end the options ask for: the desktop window, unless --headless is given, there is
-// no display or the program is built without it; the headless one otherwise. The one place
-// that chooses (app/main/MakeFrontEnd.cpp, part of the program only, so app_lib and its tests
-// need no window library).
+// Why no window can open for these options (one line naming --headless), or empty when one
+// can or --headless is given: without a display, with one that does not answer, or in a
+// program built without the window.
+std::string WhyNoWindow(const Options& options);
+
+// The front end the options ask for: the headless one with --headless, else the desktop window
+// (titled and with the icon of the options' build); null, with one line, when the window cannot
+// open. The one place that chooses (app/main/MakeFrontEnd.cpp, part of the program only, so
+// app_lib and its tests need no window library).
 std::unique_ptr<FrontEnd> MakeFrontEnd(const Options& options, engine::Engine& engine);
 
 }  // namespace app

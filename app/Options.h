@@ -1,5 +1,6 @@
 #pragma once
-// The app's command line. ParseOptions only reads the words; App acts on them.
+// The app's command line. ParseOptions only reads the words; App acts on them. Every option
+// with a value takes it as the next word or after '=' (--seed 7, --seed=7).
 
 #include <cstdint>
 #include <filesystem>
@@ -12,6 +13,7 @@ namespace app {
 struct Options {
     std::string build = "letters";
     bool help = false;
+    bool version = false;
     bool headless = false;
     bool fullscreen = false;  // the desktop front end's window
     std::string renderer = "auto";  // the window's renderer: auto, hardware or software
@@ -20,6 +22,7 @@ struct Options {
     std::optional<std::uint64_t> seed;  // none: a fresh seed from the clock and the system's entropy
     std::filesystem::path dataDir;
     std::string language = "EN";
+    bool languageGiven = false;  // --lang was given; else the program takes the system's
     int width = 1920;   // the screen size the layouts see
     int height = 1080;
     std::filesystem::path script;
@@ -37,12 +40,22 @@ struct Options {
 // --frames, --script or --autoplay): without input it could never end otherwise.
 inline constexpr long kIdleHeadlessFrames = 600;
 
+// The program's exit codes, as --help lists them.
+inline constexpr int kExitFailed = 1;  // a script step failed, the game got stuck, no window could open
+inline constexpr int kExitUsage = 2;   // a command-line error
+
 // Parses the words after the program name. On a bad option returns nothing and fills the error
-// text (the caller prints it with the usage and exits with 2).
+// text: one line naming the option and what to write instead (the caller prints it and exits
+// with kExitUsage).
 std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, std::string& error);
+// Empty when the options' build is one of `builds` (the content's); else the one line to print.
+std::string UnknownBuild(const Options& options, const std::vector<std::string>& builds);
 // Empty when the options' language is one of `languages` (the content's; an empty list takes
 // any code); else what to tell the user, with the list.
 std::string UnknownLanguage(const Options& options, const std::vector<std::string>& languages);
+// --help: the builds of the content's table, every option, the exit codes.
 std::string Usage();
+// --version: "learnapp VERSION".
+std::string VersionLine();
 
 }  // namespace app

@@ -15,6 +15,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${LEARNAPP_FUZZ_BUILD:-$root/build/fuzz}"
 if [[ ! -f "$build/build.ninja" ]]; then
+  command -v clang++ >/dev/null || { echo "fuzz: clang++ is not installed (the Debian package clang; tools/setup.sh installs it)" >&2; exit 1; }
   CXX=clang++ cmake -S "$root/fuzz" -B "$build" -G Ninja >/dev/null
 fi
 cmake --build "$build" -j "${FUZZ_JOBS:-$(nproc)}" >/dev/null

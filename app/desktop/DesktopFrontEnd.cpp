@@ -21,6 +21,16 @@ namespace {
 
 enum PointerKind { kDown, kMove, kUp };
 
+// The screen's shape as large as fits 90 % of the first display's usable area (1280 x 720 when
+// the display is unknown).
+void FitDisplay(int screenWidth, int screenHeight, int& width, int& height) {
+    SDL_Rect usable{0, 0, 1280 * 10 / 9, 720 * 10 / 9};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) usable = {0, 0, 1422, 800};
+    const double scale = std::min(0.9 * usable.w / std::max(1, screenWidth), 0.9 * usable.h / std::max(1, screenHeight));
+    width = std::max(1, int(screenWidth * scale));
+    height = std::max(1, int(screenHeight * scale));
+}
+
 }  // namespace
 
 std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::Open(engine::Engine& engine, const DesktopOptions& options) {
@@ -43,8 +53,9 @@ bool DesktopFrontEnd::OpenWindow(const DesktopOptions& options) {
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) engine::LogError("Cannot read PNG pictures: {}", IMG_GetError());
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    SDL_Rect place{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), std::max(1, options.width),
-                   std::max(1, options.height)};
+    int width = options.width, height = options.height;
+    if (width <= 0 || height <= 0) FitDisplay(engine_.screenWidth(), engine_.screenHeight(), width, height);
+    SDL_Rect place{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), std::max(1, width), std::max(1, height)};
     if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         // A window manager makes a full-screen window cover the screen; without one (a kiosk, a
@@ -54,6 +65,12 @@ bool DesktopFrontEnd::OpenWindow(const DesktopOptions& options) {
         if (SDL_GetDisplayBounds(0, &screen) == 0 && screen.w > 0 && screen.h > 0) place = screen;
     }
     window_ = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h, flags);
+    if (window_ && !options.icon.empty()) {
+        if (desktop::SurfacePtr icon{IMG_Load(options.icon.c_str())})
+            SDL_SetWindowIcon(window_, icon.get());
+        else
+            engine::LogWarning("The window has no icon: {}", IMG_GetError());
+    }
     if (window_) renderer_ = desktop::CreateRenderer(*window_, options.renderer).renderer;
     if (!renderer_) {
         engine::LogError("Cannot open a window: {}", SDL_GetError());
@@ -171,6 +188,7 @@ void DesktopFrontEnd::Handle(const SDL_Event& event) {
             break;
         case SDL_MOUSEWHEEL: Wheel(event.wheel); break;
         case SDL_KEYDOWN:
+            HandleGrownUpKey(event);
             switch (event.key.keysym.sym) {
                 case SDLK_ESCAPE:
                 case SDLK_AC_BACK:
@@ -190,6 +208,36 @@ void DesktopFrontEnd::Handle(const SDL_Event& event) {
             if (typing_) events.TypeText(event.text.text);
             break;
         default: break;
+    }
+}
+
+// The grown-ups' keys: F11 toggles full screen; Ctrl+Q quits (the games' back key never does,
+// and full screen without a window manager has no close button).
+void DesktopFrontEnd::HandleGrownUpKey(const SDL_Event& event) {
+    if (event.key.repeat) return;
+    if (event.key.keysym.sym == SDLK_F11) {
+        const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+        // As at start: without a window manager the window itself must cover the screen, and
+        // comes back to where it was.
+        SDL_Rect screen;
+        if (!full) {
+            SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+            SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+            if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &screen) == 0 && screen.w > 0 && screen.h > 0) {
+                SDL_SetWindowPosition(window_, screen.x, screen.y);
+                SDL_SetWindowSize(window_, screen.w, screen.h);
+            }
+        }
+        if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            engine::LogWarning("F11: the window cannot change to {}: {}", full ? "a window" : "full screen", SDL_GetError());
+        if (full && windowed_.w > 0) {
+            SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+            SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+        }
+        shown_.reset();
+    } else if (event.key.keysym.sym == SDLK_q && (event.key.keysym.mod & KMOD_CTRL)) {
+        engine::LogMessage("Ctrl+Q: the app quits");
+        engine_.Quit();
     }
 }
 

@@ -22,6 +22,7 @@
 #include "engine/Math.h"
 
 #include <chrono>
+#include <filesystem>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -45,10 +46,11 @@ class TreeRenderer;
 }  // namespace desktop
 
 struct DesktopOptions {
-    int width = 1280;  // window size in screen points
-    int height = 720;
+    int width = 1280;  // window size in screen points; 0 x 0: as large as fits the display
+    int height = 720;  // (within 90 % of its usable area), in the engine's screen shape
     bool fullscreen = false;
     std::string title = "learnapp";
+    std::filesystem::path icon;  // the window's icon (a PNG); none when empty
     // Steps this fixed time per frame instead of following the wall clock (replayable scripts).
     std::optional<double> fixedFrameTime;
     desktop::RendererPreference renderer = desktop::RendererPreference::Auto;
@@ -82,6 +84,7 @@ private:
     void HandleEvents();
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(const SDL_Event& event);
+    void HandleGrownUpKey(const SDL_Event& event);
     void Pointer(int kind, int x, int y);
     void Wheel(const SDL_MouseWheelEvent& wheel);
     engine::Vec2 WindowToScreen(int x, int y);
@@ -101,6 +104,7 @@ private:
     std::optional<std::uint64_t> shown_;  // the fingerprint of what is on screen; none: draw
     bool presented_ = false;              // this frame's draw hook presented
     desktop::FrameStatistics statistics_;
+    struct { int x = 0, y = 0, w = 0, h = 0; } windowed_;  // where the window was before F11 made it full screen
     bool pressed_ = false;
     bool focused_ = true;
     bool paused_ = false;

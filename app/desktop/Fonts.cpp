@@ -2,26 +2,68 @@
 
 #include "engine/Log.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <vector>
 
 namespace app::desktop {
 namespace {
 
-std::vector<std::filesystem::path> Candidates(const std::filesystem::path& content, Face face) {
-    const std::filesystem::path fonts = content / "fonts";
-    switch (face) {
-        case Face::Regular:
-            return {fonts / "DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
-        case Face::Bold:
-            return {fonts / "DejaVuSans-Bold.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
-        case Face::Japanese:
-        case Face::JapaneseBold:
-            return {fonts / "ipag.ttf", "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
-                    "/usr/share/fonts/truetype/fonts-japanese-gothic.ttf",
-                    "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"};
+// The file fontconfig has for the pattern ("DejaVu Sans:bold"), when its family is the one
+// asked for (fontconfig answers every pattern with something; a stand-in would not do).
+// A configuration of its own, gone after the lookup: fontconfig's default one lives for the process.
+std::filesystem::path FontconfigFile(const char* pattern, std::string_view family) {
+    std::filesystem::path file;
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) return file;
+    FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
+    if (!wanted) {
+        FcConfigDestroy(config);
+        return file;
     }
-    return {};
+    FcConfigSubstitute(config, wanted, FcMatchPattern);
+    FcDefaultSubstitute(wanted);
+    FcResult result = FcResultNoMatch;
+    if (FcPattern* found = FcFontMatch(config, wanted, &result)) {
+        FcChar8* foundFamily = nullptr;
+        FcChar8* path = nullptr;
+        if (FcPatternGetString(found, FC_FAMILY, 0, &foundFamily) == FcResultMatch &&
+            FcPatternGetString(found, FC_FILE, 0, &path) == FcResultMatch &&
+            family == reinterpret_cast<const char*>(foundFamily))
+            file = reinterpret_cast<const char*>(path);
+        FcPatternDestroy(found);
+    }
+    FcPatternDestroy(wanted);
+    FcConfigDestroy(config);
+    return file;
+}
+
+// The content's own copy (a build folder has one); else the system's through fontconfig, then
+// the Debian packages' places.
+std::vector<std::filesystem::path> Candidates(const std::filesystem::path& content, Face face) {
+    struct Sources {
+        const char* own;
+        const char* pattern;
+        const char* family;
+        std::vector<std::filesystem::path> places;
+    };
+    const bool japanese = face == Face::Japanese || face == Face::JapaneseBold;
+    const Sources sources =
+        japanese ? Sources{"ipag.ttf", "IPAGothic", "IPAGothic",
+                           {"/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
+                            "/usr/share/fonts/truetype/fonts-japanese-gothic.ttf",
+                            "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"}}
+        : face == Face::Bold
+            ? Sources{"DejaVuSans-Bold.ttf", "DejaVu Sans:style=Bold", "DejaVu Sans",
+                      {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}}
+            : Sources{"DejaVuSans.ttf", "DejaVu Sans:style=Book", "DejaVu Sans",
+                      {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}};
+    std::error_code error;
+    if (const auto own = content / "fonts" / sources.own; std::filesystem::is_regular_file(own, error)) return {own};
+    std::vector<std::filesystem::path> candidates{FontconfigFile(sources.pattern, sources.family)};
+    candidates.insert(candidates.end(), sources.places.begin(), sources.places.end());
+    return candidates;
 }
 
 std::string_view FaceName(Face face) {

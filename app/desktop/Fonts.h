@@ -1,7 +1,7 @@
 #pragma once
 // The typefaces the window draws with: DejaVu Sans (regular and bold) and a Japanese face
-// (IPA Gothic, emboldened for bold labels), from <content>/fonts/ or, failing that, the system's
-// font folders. One font object per face; its size is set for each use (texts are cached as
+// (IPA Gothic, emboldened for bold labels), from <content>/fonts/ (a build folder's) or, failing
+// that, the system's: through fontconfig, then Debian's font folders. One font object per face; its size is set for each use (texts are cached as
 // textures, so that is rare). A Japanese text is drawn in runs (TextRuns.h): its kana and kanji
 // in the Japanese face, its Latin letters and digits in DejaVu, proportional and of the weight
 // every other language shows them in (IPA Gothic's own are thin and fixed-width).

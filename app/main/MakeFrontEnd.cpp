@@ -3,33 +3,103 @@
 #include "app/FrontEnd.h"
 #include "app/HeadlessFrontEnd.h"
 #include "app/Options.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+#include <cstdlib>
+#include <fmt/format.h>
+#include <string_view>
 
 #if LEARNAPP_HAS_DESKTOP
 #include "app/desktop/DesktopFrontEnd.h"
-#include "engine/Log.h"
 
-#include <algorithm>
-#include <cstdlib>
+#include <X11/Xlib.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #endif
 
 namespace app {
+namespace {
+
+constexpr std::string_view kRemedy = "run it with --headless to play without a window";
+
+#if LEARNAPP_HAS_DESKTOP
+std::string_view Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// Whether an X server answers on the display (SDL would otherwise fall back to a window that
+// nobody sees).
+bool XDisplayAnswers(std::string_view name) {
+    Display* display = XOpenDisplay(std::string(name).c_str());
+    if (display) XCloseDisplay(display);
+    return display != nullptr;
+}
+
+// Whether a Wayland compositor listens on the display's socket.
+bool WaylandDisplayAnswers(std::string_view name) {
+    std::string path(name);
+    if (!path.starts_with('/')) path = std::string(Variable("XDG_RUNTIME_DIR")) + "/" + path;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof(address.sun_path)) return false;
+    path.copy(address.sun_path, path.size());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    const bool answers = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    ::close(fd);
+    return answers;
+}
+
+// A short name of the program's build for the window's title and icon.
+struct BuildLook {
+    std::string_view build, title, icon;
+};
+constexpr BuildLook kBuildLooks[] = {
+    {"letters", "Letterloop", "org.learnapp.letters.png"},
+    {"numbers", "Numberloop", "org.learnapp.numbers.png"},
+    {"launcher", "Learnapp", "org.learnapp.launcher.png"},
+};
+#endif
+
+}  // namespace
+
+std::string WhyNoWindow(const Options& options) {
+    if (options.headless) return {};
+#if LEARNAPP_HAS_DESKTOP
+    // A driver chosen by hand (SDL_VIDEODRIVER=offscreen, say) is the user's to answer for.
+    if (!Variable("SDL_VIDEODRIVER").empty()) return {};
+    const auto x = Variable("DISPLAY");
+    const auto wayland = Variable("WAYLAND_DISPLAY");
+    if ((!x.empty() && XDisplayAnswers(x)) || (!wayland.empty() && WaylandDisplayAnswers(wayland))) return {};
+    if (x.empty() && wayland.empty())
+        return fmt::format("no display to open a window on (DISPLAY is not set): {}", kRemedy);
+    return fmt::format("the display {} does not answer: {}", x.empty() ? wayland : x, kRemedy);
+#else
+    return fmt::format("this program is built without the window: {}", kRemedy);
+#endif
+}
 
 std::unique_ptr<FrontEnd> MakeFrontEnd(const Options& options, engine::Engine& engine) {
+    if (options.headless) return std::make_unique<HeadlessFrontEnd>(engine);
 #if LEARNAPP_HAS_DESKTOP
-    if (!options.headless && (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"))) {
-        // The window opens in the screen's shape, at most 1280 x 720; it letterboxes the screen.
-        const double scale = std::min({1.0, 1280.0 / options.width, 720.0 / options.height});
-        DesktopOptions desktop;
-        desktop.width = int(options.width * scale);
-        desktop.height = int(options.height * scale);
-        desktop.fullscreen = options.fullscreen;
-        desktop.frameStats = options.frameStats;
-        desktop::ParseRendererPreference(options.renderer, desktop.renderer);
-        if (auto frontEnd = MakeDesktopFrontEnd(engine, desktop)) return frontEnd;
-        engine::LogWarning("No window could be opened; running headless");
+    DesktopOptions desktop;
+    desktop.width = 0;  // as large as fits the display, in the screen's shape
+    desktop.height = 0;
+    desktop.fullscreen = options.fullscreen;
+    desktop.frameStats = options.frameStats;
+    for (const auto& look : kBuildLooks) {
+        if (look.build != options.build) continue;
+        desktop.title = look.title;
+        desktop.icon = engine.config().contentRoot / "icons" / look.icon;
     }
+    desktop::ParseRendererPreference(options.renderer, desktop.renderer);
+    if (auto frontEnd = MakeDesktopFrontEnd(engine, desktop)) return frontEnd;
 #endif
-    return std::make_unique<HeadlessFrontEnd>(engine);
+    engine::LogError("learnapp: no window could be opened: {}", kRemedy);
+    return nullptr;
 }
 
 }  // namespace app
