@@ -40,6 +40,13 @@ struct WebResult {
     std::string_view Header(std::string_view name) const;
 };
 
+// The most of an answer that a log line quotes: an answer is outside text of any length.
+inline constexpr std::size_t kQuotedAnswerBytes = 200;
+
+// The start of an answer for a log line: at most `most` bytes (never half a character), and
+// when there is more, " ... (N bytes)" after it.
+std::string QuoteAnswer(std::string_view answer, std::size_t most = kQuotedAnswerBytes);
+
 struct WebRequest {
     enum class Answer : std::uint8_t { Text, Picture };
 

@@ -173,7 +173,7 @@ void WebWorker::Run() {
             result.error = t.errorBuffer[0] ? fmt::format("{} ({})", curl_easy_strerror(code), t.errorBuffer)
                                             : std::string(curl_easy_strerror(code));
         else if (result.status >= 400)
-            result.error = t.statusLine.empty() ? fmt::format("HTTP error {}", result.status) : t.statusLine;
+            result.error = t.statusLine.empty() ? fmt::format("HTTP error {}", result.status) : QuoteAnswer(t.statusLine);
         else if (t.request.answer == WebRequest::Answer::Picture)
             DecodeInto(result, t.request.url);
         std::lock_guard lock(mutex_);
