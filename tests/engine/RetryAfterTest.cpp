@@ -38,7 +38,9 @@ TEST(RetryAfter, EveryValueEndsBetweenNowAndADayFromNow) {
     for (const auto& c : cases) {
         const auto end = RetryAfterEnd(c.value, now);
         ASSERT_EQ(end.has_value(), c.wait.has_value()) << c.value;
-        if (end) EXPECT_EQ(duration_cast<seconds>(*end - now), *c.wait) << c.value;
+        if (end) {
+            EXPECT_EQ(duration_cast<seconds>(*end - now), *c.wait) << c.value;
+        }
     }
 }
 
