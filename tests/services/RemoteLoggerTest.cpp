@@ -144,14 +144,18 @@ TEST(RemoteLogger, FolderNamesAreReplacedBeforeTheReportLeaves) {
     const char* oldHome = std::getenv("HOME");
     const std::string savedHome = oldHome ? oldHome : "";
     setenv("HOME", home.path().c_str(), 1);
-    LoggerWorld w(endpoint.server.Url("/tobbulog.php"));
-    const auto data = w.world.dataDir();
-    const auto content = w.world->config().contentRoot;
+    testing_support::TempDir contentDir;
+    auto config = ConfigWith({{"remoteLogUrl", endpoint.server.Url("/tobbulog.php")}});
+    config.contentRoot = contentDir.path();
+    TestWorld world(std::move(config));
+    world->CreateObject("RemoteLogger").AddComponent<RemoteLogger>();
+    const auto data = world.dataDir();
+    const auto content = contentDir.path();
     engine::LogError("Preferences file {} is damaged", (data / "prefs.json").string());
     engine::LogError("Sound clip {} not found", (content / "Audio/pop.wav").string());
     engine::LogError("Cannot read {} or {}", (home.path() / "notes.txt").string(), home.path().string() + "x/other");
     setenv("HOME", savedHome.c_str(), 1);
-    ASSERT_TRUE(StepUntil([&] { w.world.Frame(); }, [&] { return endpoint.fields().size() == 3; }));
+    ASSERT_TRUE(StepUntil([&] { world.Frame(); }, [&] { return endpoint.fields().size() == 3; }));
     auto fields = endpoint.fields();
     std::sort(fields.begin(), fields.end());
     EXPECT_TRUE(fields[0].starts_with("LogString: Cannot read ~/notes.txt or " + home.path().string() + "x/other"))
