@@ -100,6 +100,10 @@ void Web::Cancel(WebTicket ticket) {
     if (worker_) worker_->Cancel(ticket.value);
 }
 
+bool Web::WaitUntilIdle(std::chrono::steady_clock::time_point deadline) {
+    return !worker_ || worker_->WaitUntilIdle(deadline);
+}
+
 void Web::Deliver() {
     if (pending_.empty()) return;
     for (auto& refused : refused_) {
