@@ -320,9 +320,13 @@ TEST(WebQueue, ATimeOutStartsWhenTheRequestIsSentNotWhileItWaitsForAConnection) 
         ++received;
         r.set_content("ok", "text/plain");
     });
+    // Threads enough that no connection waits for the server itself.
+    server.http.new_task_queue = [] { return new httplib::ThreadPool(64); };
     server.Start();
-    TestWorld world(WithSettings({{"webTimeout", "2"}}));
-    constexpr int kPosts = 3 * 8;  // three rounds of the connections a server gets
+    // Four rounds of a second each: the last ones would wait past the time-out were it
+    // counted from the call.
+    TestWorld world(WithSettings({{"webTimeout", "2.5"}}));
+    constexpr int kPosts = 4 * 8;  // four rounds of the connections a server gets
     int ok = 0, failed = 0;
     std::string firstError;
     for (int i = 0; i < kPosts; ++i)
