@@ -28,7 +28,7 @@ engine::EngineConfig ConfigFrom(const Options& options, std::filesystem::path co
     config.screenWidth = options.width;
     config.screenHeight = options.height;
     config.language = options.language;
-    if (!options.deviceId.empty()) config.deviceId = options.deviceId;
+    config.deviceId = options.deviceId;  // empty: the id this data folder keeps
     if (!options.settingsFile.empty()) config.settings = engine::Settings::Load(options.settingsFile);
     return config;
 }

@@ -48,7 +48,7 @@ std::string Usage() {
         "  --tour DIR         visit every screen of the build and save a PNG of each into DIR (desktop only)\n"
         "  --log FILE         write every log line, with its kind, to FILE\n"
         "  --settings FILE    settings (outside addresses, ...) from a JSON object or key=value lines\n"
-        "  --device-id ID     the device identifier the app reports\n"
+        "  --device-id ID     the device identifier the app reports (default: the one its data folder keeps)\n"
         "  --autoplay         let the app play the game by itself\n"
         "  --mistakes P       share of wrong answers when autoplaying, 0 to 1 (default 0)\n"
         "  --help             this text\n"

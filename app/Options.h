@@ -28,7 +28,7 @@ struct Options {
     std::filesystem::path tour;  // walk every screen of the build, a screenshot of each into this folder
     std::filesystem::path logFile;
     std::filesystem::path settingsFile;
-    std::string deviceId;  // empty: the engine's default
+    std::string deviceId;  // empty: the id kept in the data folder
     bool autoplay = false;
     double mistakes = 0;  // share of wrong answers the autoplayer gives, 0..1
 };

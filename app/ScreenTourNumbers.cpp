@@ -165,6 +165,8 @@ numbers::Station* DriveToStation(TourSteps& steps, numbers::NumberloopGameManage
             steps.advance(kArrival);
             steps.visit(kind);
         }
+        // The points a task solved at the first try earns, so the score screen shows a round played well.
+        driver.ChangeRoundScore(numbers::NumberloopBaseTask::POINTS, task->GetTaskType());
         driver.StartMinigameMove(false);
         steps.advance(kMove);
     }
@@ -211,10 +213,9 @@ bool NumbersTour(TourSteps& steps) {
             if (!PauseMenu(steps)) return false;
         }
         if (!Board(*driver, *station)) return false;
-        if (r == 0) {
-            steps.advance(kScore);
-            steps.visit("Score");
-        }
+        if (r + 1 == kRounds.size()) break;
+        steps.advance(kScore);
+        if (r == 0) steps.visit("Score");
     }
     steps.advance(kToSuccess);
     auto* success = dynamic_cast<numbers::Station*>(driver->currentTask());

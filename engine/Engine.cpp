@@ -2,6 +2,7 @@
 
 #include "engine/AppBridge.h"
 #include "engine/DataFolder.h"
+#include "engine/DeviceId.h"
 #include "engine/EventSystem.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
@@ -33,6 +34,8 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config
     resources_ = std::make_unique<Resources>(config_.contentRoot);
     if (!config_.dataDir.empty()) dataFolderLock_ = std::make_unique<DataFolderLock>(config_.dataDir);
     preferences_ = std::make_unique<Preferences>(config_.dataDir / "prefs.json", storesWritable());
+    if (config_.deviceId.empty())
+        config_.deviceId = config_.dataDir.empty() ? NewDeviceId() : KeptDeviceId(config_.dataDir, storesWritable());
     localization_ = std::make_unique<Localization>(config_.contentRoot / "loc", config_.language);
     web_ = std::make_unique<Web>(config_.settings);
     network_ = std::make_unique<Network>(config_.settings);

@@ -49,7 +49,7 @@ struct EngineConfig {
     int screenWidth = 1920;
     int screenHeight = 1080;
     std::string language = "EN";
-    std::string deviceId = "desktop";
+    std::string deviceId = "desktop";  // empty: the id kept in the data folder (DeviceId.h)
     int targetFrameRate = 60;
     Settings settings{};  // --settings: the outside addresses and the like; empty when unset
 };

@@ -97,6 +97,7 @@ void GameManager::Initialize() {
     LoadData();
     heldGifts_ = 0;
     UsedDragLetterWords.clear();
+    StartStatistics();
 }
 
 void GameManager::Start() {
@@ -261,6 +262,7 @@ void GameManager::StartNextMinigame() {
 
 engine::Routine GameManager::EndRound() {
     ++heldGifts_;
+    TrackTime();
     co_await engine::WaitForSeconds(0.75);
     if (heldGifts_ > 5) {
         if (successScreen_) successScreen_->ChangeActiveState(true);

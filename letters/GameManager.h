@@ -23,6 +23,7 @@
 
 #include "core/Enums.h"
 #include "core/RoundDriver.h"
+#include "core/StatisticsOutbox.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Templates.h"
@@ -136,6 +137,16 @@ public:
     void RestartGame() override;
     void DebugLog(std::string_view log);
 
+    // --- Statistics (through the outbox to the setting "statisticsUrl", game "letters"; nothing
+    // is sent while it is empty): the numbers game's events and fields, the task kind being the
+    // task type's name
+    void PostData(std::string category, std::string label, std::string eventName, int measure, int level);
+    // A right or wrong answer of a task of the round ("Finished", "success" or "failure").
+    void PostAnswer(LetterloopTaskType type, bool right);
+    // The play time: engine seconds since TimeAtStart.
+    void TrackTime();
+    std::string GetProgressTrackerLink() const;
+
     // --- Progress file
     void LoadData();
     void SaveData(bool closingGame);
@@ -152,6 +163,8 @@ public:
 
 private:
     void Initialize();
+    // The anonymised id and the outbox; the launch is announced.
+    void StartStatistics();
     void BuildTaskList(bool isFirstRound);
     void CreateTask(LetterloopTaskType type, int min, int max);
     void MoveToNextMinigame();
@@ -166,6 +179,8 @@ private:
 
     static inline engine::Ref<GameManager> instance_;
 
+    engine::Ref<core::StatisticsOutbox> statisticsOutbox_;  // none while "statisticsUrl" is empty
+    std::string deviceUniqueID_;
     engine::Ref<engine::GameObject> wrongAnswerImage_;
     engine::Ref<engine::GameObject> fireworks_;
     engine::Ref<core::ParticleEffectActivator> fireworksScript_;

@@ -39,6 +39,7 @@ void LetterloopBaseTask::ReactToCorrectAnswer() {
     if (type != LetterloopTaskType::MemoryTask) StopTaskAudio();  // the memory cards' sounds go on
     auto* driver = GameManager::Instance();
     if (!driver) return;
+    driver->PostAnswer(type, true);
     if (correctOnFirstTry_) driver->IgniteFireworks();
     if (!pointsGiven_) {
         pointsGiven_ = true;
@@ -64,6 +65,7 @@ void LetterloopBaseTask::CountMistake() {
     if (hasRightAnswer()) return;
     correctOnFirstTry_ = false;
     auto* driver = GameManager::Instance();
+    if (driver) driver->PostAnswer(GetTaskType(), false);
     if (mistakeCount_ < MAX_MISTAKES_PER_TASK) {
         ++mistakeCount_;
         if (driver) driver->IncreaseRoundMistakeCount(GetTaskType());

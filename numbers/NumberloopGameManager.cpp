@@ -70,6 +70,7 @@ void NumberloopGameManager::Initialize() {
     }
     friendsOnTrain_ = 0;
     deviceUniqueID_ = GetDeviceIDSHA1(engine().deviceId());
+    if (!engine().settings().Get("statisticsUrl").empty()) statisticsOutbox_ = &core::StatisticsOutbox::Of(engine());
     PostData("GameLaunched", "", "", 1, 0);
 }
 

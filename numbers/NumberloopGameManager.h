@@ -24,6 +24,7 @@
 
 #include "core/Enums.h"
 #include "core/RoundDriver.h"
+#include "core/StatisticsOutbox.h"
 #include "engine/AudioClip.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -127,7 +128,7 @@ public:
     void StartNextRound();
     void RestartGame() override;
 
-    // --- Statistics (posted to the setting "statisticsUrl"; nothing is sent when it is empty)
+    // --- Statistics (through the outbox to the setting "statisticsUrl"; nothing when it is empty)
     void PostData(std::string category, std::string label, std::string eventName, int measure, int level);
     void TrackTime();
     std::string GetProgressTrackerLink() const;
@@ -147,11 +148,11 @@ private:
     void MoveDone();
     // Once a round had 3 to 6 wrong answers: logged once, kept for the rest of the app's run.
     void SwitchOnAfterRewardLists();
-    engine::Routine Upload(std::string category, std::string label, std::string eventName, int measure, int level);
 
     static inline engine::Ref<NumberloopGameManager> instance_;
     static inline std::string deviceUniqueID_;
 
+    engine::Ref<core::StatisticsOutbox> statisticsOutbox_;  // none while "statisticsUrl" is empty
     engine::Ref<engine::GameObject> fireworks_;
     engine::Ref<core::ParticleEffectActivator> fireworksScript_;
     GameDifficulty gameDifficulty_ = GameDifficulty::Easy;

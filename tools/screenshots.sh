@@ -17,21 +17,30 @@ cmake --preset release >/dev/null
 cmake --build --preset release -j4 >/dev/null
 app="$root/build/release/app/learnapp"
 status=0
+# One tour: its screenshots, its log, and its faults on the output.
+tour() {
+  local build="$1" size="$2" lang="$3" dir="$out/$1/$2/$3"
+  rm -rf "$dir"
+  mkdir -p "$dir"
+  if ! tests/app/with-xvfb.sh "$app" "$build" --size "$size" --lang "$lang" --seed 1 --data-dir "$dir/data" \
+      --tour "$dir" --log "$dir/log.txt" >/dev/null 2>&1; then
+    echo "screenshots: the $build tour failed at $size in $lang (see $dir/log.txt)" >&2
+    rm -rf "$dir/data"
+    return 1
+  fi
+  rm -rf "$dir/data"
+  grep -h "Screen tour:\|Placeholder drawn for" "$dir/log.txt" || true
+  echo "$build $size $lang: $(find "$dir" -name '*.png' | wc -l) screenshots in $dir"
+}
+# The four languages of a shape run side by side, each on its own Xvfb display.
 for build in "${builds[@]}"; do
   for size in 1440x1080 1920x1080 2400x1080; do
+    pids=()
     for lang in EN FI RU JA; do
-      dir="$out/$build/$size/$lang"
-      rm -rf "$dir"
-      mkdir -p "$dir"
-      if ! tests/app/with-xvfb.sh "$app" "$build" --size "$size" --lang "$lang" --seed 1 --data-dir "$dir/data" \
-          --tour "$dir" --log "$dir/log.txt" >/dev/null 2>&1; then
-        echo "screenshots: the $build tour failed at $size in $lang (see $dir/log.txt)" >&2
-        status=1
-      fi
-      rm -rf "$dir/data"
-      grep -h "Screen tour:\|Placeholder drawn for" "$dir/log.txt" || true
-      echo "$build $size $lang: $(find "$dir" -name '*.png' | wc -l) screenshots in $dir"
+      tour "$build" "$size" "$lang" &
+      pids+=($!)
     done
+    for pid in "${pids[@]}"; do wait "$pid" || status=1; done
   done
 done
 exit $status

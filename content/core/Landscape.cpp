@@ -27,13 +27,11 @@ constexpr std::array<Layer, 3> kLayers{{
     {"Near", "Meadow", -345, 390},  // down to the screen's bottom edge, below the track too
 }};
 
-// Three tints, so the backgrounds the numbers game cycles through look apart.
-constexpr std::array<engine::Color, kBackgroundCount> kTints{{{1, 1, 1, 1}, {1, 0.9f, 0.75f, 1}, {0.8f, 0.9f, 1, 1}}};
-
-// A row of tiles from the screen's left edge to `reach` to the right of it.
+// A row of tiles from the screen's left edge to `reach` to the right of it, in the pictures' own
+// colours (a tint turned the sun olive and the meadow brown).
 // A taller tile keeps its picture's shape (the sun stays round) and so is wider too.
-void AddTiles(engine::Engine& engine, engine::GameObject& row, const char* sprite, float height, engine::Color tint,
-              float reach, float tileWidth = kTileWidth) {
+void AddTiles(engine::Engine& engine, engine::GameObject& row, const char* sprite, float height, float reach,
+              float tileWidth = kTileWidth) {
     const float left = -ScreenSize(engine).x / 2 + tileWidth / 2;
     const int count = static_cast<int>(std::ceil(reach / tileWidth));
     for (int i = 0; i < count; ++i) {
@@ -42,7 +40,6 @@ void AddTiles(engine::Engine& engine, engine::GameObject& row, const char* sprit
         tile.transform().size = {tileWidth + 2, height};  // overlap a little: no seams between tiles
         auto& image = tile.AddComponent<engine::Image>();
         image.sprite = SceneSprite(engine, sprite);
-        image.color = tint;
         image.raycastTarget = false;
     }
 }
@@ -65,14 +62,13 @@ engine::GameObject& BuildLandscapeReaching(engine::Engine& engine, engine::GameO
             auto& row = engine.CreateObject(layer.name, &background);
             row.transform().localPosition = {0, layer.y - extra / 2 + (sky ? extra / 2 : 0), 0};
             const float height = layer.height + (sky ? extra : 0);
-            AddTiles(engine, row, layer.sprite, height, kTints[static_cast<std::size_t>(b)], reach,
-                     kTileWidth * height / layer.height);
+            AddTiles(engine, row, layer.sprite, height, reach, kTileWidth * height / layer.height);
         }
     }
 
     auto& track = engine.CreateObject("Track", parent);
     track.transform().localPosition = {0, -420 - extra / 2, 0};
-    AddTiles(engine, track, "Track", 80, {1, 1, 1, 1}, reach);
+    AddTiles(engine, track, "Track", 80, reach);
 
     auto& mover = landscape.AddComponent<core::BackgroundMover>();
     mover.trackHolder = &track;

@@ -25,7 +25,7 @@ namespace {
 
 using engine::Vec2;
 
-constexpr float kLevelsY = -200;  // where the level buttons end up
+constexpr float kLevelsY = -230;  // where the level buttons end up, clear of the board
 
 engine::Text& IntroLabel(engine::Engine& engine, engine::GameObject& parent, std::string name, Vec2 position, Vec2 size,
                          int fontSize) {
@@ -42,7 +42,8 @@ engine::Text& IntroLabel(engine::Engine& engine, engine::GameObject& parent, std
 numbers::IntroScreen& BuildIntroScreen(engine::Engine& engine, engine::GameObject& canvas, engine::GameObject* menuObjects) {
     auto& root = Place(engine, canvas, "IntroCanvas", {0, 0}, ScreenSize(engine));
     auto& objects = Place(engine, root, "IntroObjects", {0, 0}, ScreenSize(engine));
-    objects.AddComponent<engine::Image>().sprite = SceneSprite(engine, "Sky");
+    objects.AddComponent<engine::Image>().color = kMenuSkyColour;
+    AddMenuScene(engine, objects);
 
     auto& board = Place(engine, objects, "Board", {0, 200}, {1500, 540});
     AddControlImage(engine, board, ControlShape::Panel, {1, 0.97f, 0.85f, 1});

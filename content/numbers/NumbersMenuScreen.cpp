@@ -79,7 +79,8 @@ void BuildSplashScreen(engine::Engine& engine) {
     canvas.SetTag("Canvas");
     content::AddScreenCanvas(canvas);
     auto& splash = Place(engine, canvas, "Splash", {0, 0}, content::ScreenSize(engine));
-    splash.AddComponent<engine::Image>().sprite = content::SceneSprite(engine, "Sky");
+    splash.AddComponent<engine::Image>().color = content::kMenuSkyColour;
+    content::AddMenuScene(engine, splash);
     splash.AddComponent<parents::InitializeSettings>();
 
     auto& spinner = Place(engine, splash, "Spinner", {0, -80}, {200, 200});
@@ -155,7 +156,9 @@ void BuildNumbersMenuScreen(engine::Engine& engine) {
 
     auto& menuObject = Place(engine, canvas, "MainMenu", {0, 0}, content::ScreenSize(engine));
     auto& objects = Place(engine, menuObject, "MainMenuObjects", {0, 0}, content::ScreenSize(engine));
-    objects.AddComponent<engine::Image>().sprite = content::SceneSprite(engine, "Sky");
+    // A backdrop that takes the touches the menu's buttons do not, under the scenery.
+    objects.AddComponent<engine::Image>().color = content::kMenuSkyColour;
+    content::AddMenuScene(engine, objects);
     auto& menu = menuObject.AddComponent<parents::MainMenu>();
     auto& startSound = menuObject.AddComponent<engine::AudioSource>();
     startSound.playOnAwake = false;  // the play button's sound, on its tap only

@@ -1,8 +1,8 @@
 // Tasks/Station: the platform at the end of every round. Four platform looks (the three of the
 // stations and the success look), four places for the waiting animals on the right of the
 // train, ten animal templates (standing picture, seated picture as first child, "Emote" on both
-// animators, a drag base), the animals' ghosts in their own layer, the replay button of the
-// success station and the touch blocker.
+// animators, a drag base), the animals' ghosts in their own layer, the replay button and the
+// praise of the success station and the touch blocker.
 
 #include "content/Layout.h"
 #include "content/Registry.h"
@@ -14,6 +14,8 @@
 #include "engine/AnimatorController.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
+#include "engine/Localization.h"
+#include "engine/Text.h"
 #include "numbers/Station.h"
 #include "numbers/StationAnimal.h"
 
@@ -30,8 +32,10 @@ using engine::ParameterType;
 using engine::Vec2;
 using quarn::enums::AnimalType;
 
+// Every animal is a head of one size: on the platform, and on the train, where six sit side by
+// side on the wagon's seats (80 apart) without touching.
 constexpr float kAnimalSize = 190;
-constexpr float kSeatedSize = 100;
+constexpr float kSeatedSize = 74;
 
 // Waiting: a hop on "Emote".
 std::shared_ptr<const engine::AnimatorController> WaitingController() {
@@ -73,7 +77,7 @@ engine::TemplateBuilder AnimalTemplate(AnimalType type) {
         auto& root = engine.CreateObject(name, parent);
         root.transform().size = {kAnimalSize, kAnimalSize};
         root.AddComponent<engine::Image>().sprite = content::AnimalSprite(engine, name);
-        auto& seated = Place(engine, root, "SitPose", {0, 10}, {kSeatedSize, kSeatedSize});
+        auto& seated = Place(engine, root, "SitPose", {0, -35}, {kSeatedSize, kSeatedSize});  // in the wagon, head out
         auto& seatedImage = seated.AddComponent<engine::Image>();
         seatedImage.sprite = content::AnimalSprite(engine, name + "_sit");
         seatedImage.raycastTarget = false;
@@ -97,12 +101,19 @@ engine::GameObject& BuildStation(engine::Engine& engine, engine::GameObject* par
         image.gameObject().SetActive(false);
         station.stationThemeImages.emplace_back(&image);
     }
+    // The success look praises the child as its voice does, above the platform and clear of the
+    // replay button and the screen's corner controls.
+    auto& praise = content::tasks::Label(engine, station.stationThemeImages.back()->gameObject(), "Praise", {-320, 470},
+                                         {1000, 130}, 64);
+    praise.text = engine.localization().Get("SUCCESS_PRAISE", "Numberloop");
+    praise.bold = true;
     station.animalHolder = &Place(engine, root, "Animals", {0, 0}, {0, 0});
     for (int k = 0; k < 4; ++k) station.animalPositions.push_back({60.0f + 240.0f * static_cast<float>(k), -190, 0});
     for (const auto type : quarn::enums::Values<AnimalType>())
         if (type != AnimalType::None) station.stationAnimals.push_back(AnimalTemplate(type));
 
-    auto& replay = Place(engine, root, "ReplayButton", {420, 60}, {280, 280});
+    // On the platform under its roof, where the animals waited: clear of the roof and the praise.
+    auto& replay = Place(engine, root, "ReplayButton", {420, -180}, {190, 190});
     replay.AddComponent<engine::Image>().sprite = content::NumbersUiSprite(engine, "Replay");
     replay.AddComponent<engine::Button>().onClick.AddPersistentListener(
         [s = engine::Ref(station)] {

@@ -26,10 +26,10 @@
 namespace {
 
 // One post as the server saw it: its fields in order, the date's value left out (it depends on
-// the clock) but its place kept.
+// the clock) but its place kept, and the event id, which must come last, taken off.
 using Post = std::vector<std::pair<std::string, std::string>>;
 
-Post FieldsOf(const std::string& body) {
+Post FieldsOf(const std::string& body, std::string& eventId) {
     Post fields;
     std::istringstream in(body);
     for (std::string pair; std::getline(in, pair, '&');) {
@@ -38,6 +38,10 @@ Post FieldsOf(const std::string& body) {
         auto value = eq == std::string::npos ? std::string() : pair.substr(eq + 1);
         if (name == "date") value = std::stoll(value) % 1001 == 0 ? "1001s" : value;
         fields.emplace_back(std::move(name), std::move(value));
+    }
+    if (!fields.empty() && fields.back().first == "event_id") {
+        eventId = fields.back().second;
+        fields.pop_back();
     }
     return fields;
 }
@@ -50,7 +54,10 @@ protected:
         engine::Log::SetEcho(false);
         server.http.Post("/stats", [this](const httplib::Request& request, httplib::Response& response) {
             std::lock_guard lock(mutex);
-            posts.insert(FieldsOf(request.body));
+            std::string eventId;
+            posts.insert(FieldsOf(request.body, eventId));
+            EXPECT_TRUE(core::IsEventId(eventId)) << request.body;
+            EXPECT_TRUE(eventIds.insert(eventId).second) << "an event posted twice: " << request.body;
             queries.insert(request.target.substr(request.target.find('?') + 1));
             response.set_content("ok", "text/plain");
         });
@@ -100,6 +107,7 @@ protected:
 
     std::mutex mutex;
     std::multiset<Post> posts;
+    std::set<std::string> eventIds;
     std::set<std::string> queries;
     testing_support::LoopbackServer server;
     testing_support::TempDir dir;

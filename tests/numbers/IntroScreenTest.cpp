@@ -71,6 +71,22 @@ TEST(IntroScreen, PlaySlidesTheButtonsAndAsksForALevelOnce) {
     EXPECT_FLOAT_EQ(play.transform().localPosition.y, playY - 350);
 }
 
+TEST(IntroScreen, WhileTheStoryPlaysOnlyThePlayButtonShowsAndOnceUsedItGoes) {
+    IntroWorld world;
+    world.OpenIntro();
+    auto& play = world.Object("IntroPlayButton");
+    const auto levels = {"EasyButton", "MediumButton", "HardButton"};
+    EXPECT_TRUE(play.activeInHierarchy());
+    for (const char* level : levels) EXPECT_FALSE(world.Object(level).activeInHierarchy()) << level;
+    world.rounds.Tap(play);
+    world.rounds.world.Frames(1);
+    for (const char* level : levels) EXPECT_TRUE(world.Object(level).activeInHierarchy()) << level << " slides in";
+    EXPECT_TRUE(play.activeInHierarchy()) << "still sliding away";
+    world.rounds.world.Seconds(1.0);
+    EXPECT_FALSE(play.activeInHierarchy());
+    for (const char* level : levels) EXPECT_TRUE(world.Object(level).activeInHierarchy()) << level;
+}
+
 TEST(IntroScreen, ASlideEndsExactly350AwayWithALongFrame) {
     IntroWorld world;
     world.OpenIntro();

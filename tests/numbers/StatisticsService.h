@@ -1,14 +1,18 @@
 #pragma once
 // A statistics service on loopback for the numbers tests: a real HTTP server that keeps every
-// form posted to it (the query and the fields in order), and the world setting that points the
-// app's "statisticsUrl" at it.
+// form posted to it (the query, the fields in order and the event id), and the world setting
+// that points the app's "statisticsUrl" at it. As the real service does, it refuses (400) a post
+// whose last field is not a well-formed "event_id"; a repeat of an event id is kept in the list
+// (so tests see it) and answered like the first.
 //
 //   StatisticsService service;
 //   NumbersWorld world(WithService(service));
 //   ... StepUntil(frame, [&] { return service.posts().size() == 2; }) ...
 
+#include "core/Statistics.h"
 #include "engine/Web.h"
 #include "tests/numbers/NumbersWorld.h"
+#include "tests/support/FormBody.h"
 #include "tests/support/LoopbackServer.h"
 
 #include <mutex>
@@ -20,32 +24,9 @@ namespace numbers_tests {
 
 struct Post {
     std::string query;
-    engine::FormFields fields;
+    engine::FormFields fields;  // without the event id
+    std::string eventId;
 };
-
-inline std::string Decode(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '+') out.push_back(' ');
-        else if (text[i] == '%' && i + 2 < text.size()) {
-            out.push_back(static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16)));
-            i += 2;
-        } else out.push_back(text[i]);
-    }
-    return out;
-}
-
-inline engine::FormFields Fields(std::string_view body) {
-    engine::FormFields fields;
-    while (!body.empty()) {
-        const auto amp = body.find('&');
-        const auto pair = body.substr(0, amp);
-        const auto eq = pair.find('=');
-        fields.emplace_back(Decode(pair.substr(0, eq)), eq == std::string_view::npos ? "" : Decode(pair.substr(eq + 1)));
-        body = amp == std::string_view::npos ? std::string_view() : body.substr(amp + 1);
-    }
-    return fields;
-}
 
 class StatisticsService {
 public:
@@ -54,7 +35,15 @@ public:
         server.http.Post("/stats", [this](const httplib::Request& request, httplib::Response& response) {
             std::lock_guard lock(mutex_);
             const auto query = request.target.substr(request.target.find('?') + 1);
-            posts_.push_back({query, Fields(request.body)});
+            auto fields = testing_support::FormFieldsOf(request.body);
+            if (fields.empty() || fields.back().first != "event_id" || !core::IsEventId(fields.back().second)) {
+                response.status = 400;
+                response.set_content("no event id", "text/plain");
+                return;
+            }
+            const auto eventId = fields.back().second;
+            fields.pop_back();
+            posts_.push_back({query, std::move(fields), eventId});
             response.status = failures_-- > 0 ? 500 : 200;
             response.set_content("ok", "text/plain");
         });

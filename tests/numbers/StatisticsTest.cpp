@@ -64,21 +64,29 @@ TEST(Statistics, TheDriverAnnouncesTheLaunchOnce) {
     EXPECT_EQ(posts[0].fields[1].first, "date");
     EXPECT_EQ(std::stoll(posts[0].fields[1].second) % 1001, 0);
     EXPECT_EQ(posts[0].fields[2], (std::pair<std::string, std::string>{"measure", "1"}));
+    EXPECT_TRUE(core::IsEventId(posts[0].eventId)) << posts[0].eventId;
     EXPECT_EQ(world.driver().GetProgressTrackerLink(), service.url() + "?" + posts[0].query);
 }
 
-TEST(Statistics, AFailedPostLogsItsErrorAndTheNextOneGoes) {
+// The server's error keeps the event: it is posted again, with the same event id, before the
+// next one goes.
+TEST(Statistics, AFailedPostLogsItsErrorIsSentAgainAndTheNextOneGoes) {
     StatisticsService service(1);
     NumbersWorld world(WithService(service));
     ASSERT_TRUE(testing_support::StepUntil([&] { world.world.Frame(); },
                                            [&] { return world.log.Contains("statistics post GameLaunched failed"); }));
     EXPECT_TRUE(world.log.Contains("500"));
     world.driver().PostData("CompareTask", "Finished", "success", 0, 0);
-    ASSERT_TRUE(testing_support::StepUntil([&] { world.world.Frame(); }, [&] { return service.posts().size() == 2; }));
+    ASSERT_TRUE(testing_support::StepUntil([&] { world.world.Frame(); }, [&] { return service.posts().size() == 3; }));
     world.world.Frames(5);
     EXPECT_EQ(world.log.Count("statistics post"), 1u);
-    EXPECT_EQ(service.posts()[1].fields.at(0).second, "CompareTask");
-    EXPECT_EQ(service.posts()[1].fields.at(2).second, "success");
+    const auto posts = service.posts();
+    ASSERT_EQ(posts.size(), 3u);
+    EXPECT_EQ(posts[1].fields, posts[0].fields);
+    EXPECT_EQ(posts[1].eventId, posts[0].eventId);
+    EXPECT_EQ(posts[2].fields.at(0).second, "CompareTask");
+    EXPECT_EQ(posts[2].fields.at(2).second, "success");
+    EXPECT_NE(posts[2].eventId, posts[0].eventId);
 }
 
 TEST(Statistics, NothingIsSentWithoutAnAddress) {

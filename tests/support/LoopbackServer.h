@@ -37,10 +37,12 @@ public:
         thread_.join();
     }
 
-    void Start() {
+    // Listens on a free port, or on the one given (a server that comes back where it was).
+    void Start(int port = 0) {
         http.set_tcp_nodelay(true);  // answers go out at once, not after the client's delayed ack
         // The socket listens from here on: connections queue until the thread accepts them.
-        port_ = http.bind_to_any_port("127.0.0.1");
+        if (port == 0) port_ = http.bind_to_any_port("127.0.0.1");
+        else port_ = http.bind_to_port("127.0.0.1", port) ? port : -1;
         thread_ = std::thread([this] {
             http.listen_after_bind();
             listenEnded_ = true;

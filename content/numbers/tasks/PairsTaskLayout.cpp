@@ -74,7 +74,8 @@ engine::GameObject& BuildPairsTask(engine::Engine& engine, engine::GameObject* p
     task.pointer = clock.hand;
     task.tens = clock.tens;
     task.ones = clock.ones;
-    task.successIndicator = &content::numbertasks::SuccessIndicator(engine, root, {780, -40});
+    // Below the counter and right of the sum, clear of both.
+    task.successIndicator = &content::numbertasks::SuccessIndicator(engine, root, {800, -100});
     content::tasks::TouchBlocker(engine, root);
     return root;
 }
