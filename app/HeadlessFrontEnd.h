@@ -1,7 +1,7 @@
 #pragma once
 // Steps the engine at a fixed frame time as fast as the machine allows; nothing is drawn.
-// Before each frame it waits for the platform's work that the frame would read (web answers,
-// look-ups and echoes, the analytics client's start-up check), each bounded by its own
+// Before each frame it waits for the platform's work that the frame would read (awaited web
+// answers, look-ups and echoes, the analytics client's start-up check), each bounded by its own
 // time-out and all of it by kLongestWait: results then arrive at the same frame however busy
 // the machine is, and a headless run's outcome does not depend on its load.
 

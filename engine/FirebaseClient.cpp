@@ -209,7 +209,9 @@ void FirebaseClient::StartFetch(Fetch fetch) {
             return;
         }
     }
-    web_.Send(WebRequest::Get(url), [this, fetch = std::move(fetch), finish](const WebResult& result) {
+    auto request = WebRequest::Get(url);
+    request.awaited = true;  // the start-up goes on when the fetch has ended
+    web_.Send(std::move(request), [this, fetch = std::move(fetch), finish](const WebResult& result) {
         if (result.status == 429) {
             if (const auto until = RetryAfterEnd(result.Header("retry-after"), SystemClock::now())) {
                 {

@@ -66,6 +66,7 @@ WebRequest::Awaiter::~Awaiter() {
 
 void WebRequest::Awaiter::await_suspend(Routine::Handle h) {
     web = &detail::EngineOf(h).web();
+    request.awaited = true;
     ticket = web->Send(std::move(request), Filler());
     Wait(h);
 }

@@ -56,8 +56,8 @@ public:
     // Runs the callbacks of the requests finished so far. Called by the engine as each frame
     // begins; a frame with nothing finished costs a check and allocates nothing.
     void Deliver();
-    // Waits until every request sent so far has an outcome (each is bounded by its time-out),
-    // at most until the deadline; whether it came to that. The headless front end waits so
+    // Waits until every awaited request sent so far has an outcome (each is bounded by its
+    // time-out), at most until the deadline; whether it came to that. The headless front end waits so
     // before each frame, so answers arrive by frames, not by the machine's load.
     bool WaitUntilIdle(std::chrono::steady_clock::time_point deadline);
 

@@ -54,6 +54,11 @@ struct WebRequest {
     std::optional<std::string> body;  // a POST of this body; none: a GET
     std::string contentType;          // of the body
     Answer answer = Answer::Text;
+    // What the app does next waits for the answer: a routine awaits it (set by co_await), or
+    // the caller says so (the remote configuration of the start-up). The headless front end
+    // lets no frame begin before such answers are in (Web::WaitUntilIdle); a post whose
+    // answer only ends up in a log line or a queue is not waited for.
+    bool awaited = false;
 
     // The fields URL-encoded in the given order (application/x-www-form-urlencoded).
     static WebRequest PostForm(std::string url, const FormFields& fields);

@@ -125,8 +125,8 @@ WebWorker::~WebWorker() {
 void WebWorker::Submit(std::uint64_t id, WebRequest request) {
     {
         std::lock_guard lock(mutex_);
+        if (request.awaited) ++unfinished_;
         submitted_.emplace_back(id, std::move(request));
-        ++unfinished_;
     }
     curl_multi_wakeup(multi_);
 }
@@ -159,8 +159,9 @@ void WebWorker::Run() {
     std::deque<std::unique_ptr<Transfer>> waiting;  // not sent yet: their server has enough
     std::map<std::string, int> perServer;          // transfers running to each
 
-    // No longer counted as unfinished: finished, or cancelled (by the main thread).
-    const auto settled = [&] {
+    // An awaited request no longer counted as unfinished: finished, or cancelled (by the main thread).
+    const auto settled = [&](const Transfer& t) {
+        if (!t.request.awaited) return;
         std::lock_guard lock(mutex_);
         if (--unfinished_ == 0) idle_.notify_all();
     };
@@ -229,7 +230,7 @@ void WebWorker::Run() {
         std::lock_guard lock(mutex_);
         finished_.emplace_back(t.id, std::move(result));
         anyFinished_.store(true, std::memory_order_release);
-        if (--unfinished_ == 0) idle_.notify_all();
+        if (t.request.awaited && --unfinished_ == 0) idle_.notify_all();
     };
 
     const auto remove = [&](Transfer* t) {
@@ -255,11 +256,11 @@ void WebWorker::Run() {
         for (const auto id : cancelling) {
             const auto same = [id](const auto& t) { return t->id == id; };
             if (const auto found = std::find_if(transfers.begin(), transfers.end(), same); found != transfers.end()) {
+                settled(**found);
                 remove(found->get());
-                settled();
             } else if (const auto queued = std::find_if(waiting.begin(), waiting.end(), same); queued != waiting.end()) {
+                settled(**queued);
                 waiting.erase(queued);
-                settled();
             }
         }
         cancelling.clear();

@@ -37,8 +37,8 @@ public:
     void Cancel(std::uint64_t id);
     // Appends what has finished since the last call to `out`; without a lock when nothing has.
     void TakeFinished(std::vector<Finished>& out);
-    // Waits until every request submitted so far has finished or been cancelled, at most until
-    // the deadline; whether it came to that.
+    // Waits until every awaited request submitted so far has finished or been cancelled, at
+    // most until the deadline; whether it came to that.
     bool WaitUntilIdle(std::chrono::steady_clock::time_point deadline);
 
 private:
@@ -51,7 +51,7 @@ private:
     std::vector<std::pair<std::uint64_t, WebRequest>> submitted_;
     std::vector<std::uint64_t> cancelled_;
     std::vector<Finished> finished_;
-    std::size_t unfinished_ = 0;  // submitted, neither finished nor cancelled
+    std::size_t unfinished_ = 0;  // awaited ones submitted, neither finished nor cancelled
     std::condition_variable idle_;
     std::atomic<bool> anyFinished_{false};
     std::atomic<bool> stop_{false};

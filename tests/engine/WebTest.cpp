@@ -353,13 +353,15 @@ TEST(WebQueue, ACancelledWaitingRequestIsNeverSent) {
     TestWorld world;
     int answered = 0;
     std::vector<engine::WebTicket> tickets;
-    for (int i = 0; i < 12; ++i)
-        tickets.push_back(world->web().Send(WebRequest::Get(server.Url("/get/" + std::to_string(i))),
-                                            [&](const WebResult& r) { answered += r.ok(); }));
+    for (int i = 0; i < 12; ++i) {
+        auto request = WebRequest::Get(server.Url("/get/" + std::to_string(i)));
+        request.awaited = true;  // so that the wait below must see the cancelled ones settled
+        tickets.push_back(world->web().Send(std::move(request), [&](const WebResult& r) { answered += r.ok(); }));
+    }
     for (int i = 8; i < 12; i += 2) world->web().Cancel(tickets[i]);  // two of those that wait
+    EXPECT_TRUE(world->web().WaitUntilIdle(std::chrono::steady_clock::now() + 10s));
     ASSERT_TRUE(StepUntil([&] { world.Frame(); }, [&] { return answered == 10 && world->web().inFlight() == 0; }));
     world.Frames(2);
-    EXPECT_TRUE(world->web().WaitUntilIdle(std::chrono::steady_clock::now() + 5s));
     EXPECT_EQ(received.load(), 10);
 }
 
