@@ -11,6 +11,7 @@
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/Localization.h"
+#include "engine/JsonLimits.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "services/RemoteLogger.h"
@@ -139,7 +140,7 @@ int App::Run(FrontEnd& frontEnd, std::ostream& out) {
     } else {
         while (frontEnd.Frame()) {}
     }
-    if (options_.dumpTree) out << DumpTree(*engine_).dump(2) << '\n';
+    if (options_.dumpTree) out << engine::DumpJson(DumpTree(*engine_), 2) << '\n';
     if (!options_.screenshot.empty() && !frontEnd.Screenshot(options_.screenshot))
         engine::LogWarning("No screenshot {}: the {} front end has nothing to save", options_.screenshot.string(),
                            frontEnd.headless() ? "headless" : "desktop");

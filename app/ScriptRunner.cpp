@@ -6,6 +6,7 @@
 #include "app/Seeding.h"
 #include "app/TreeDump.h"
 #include "engine/Engine.h"
+#include "engine/JsonLimits.h"
 #include "engine/EventSystem.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
@@ -93,13 +94,16 @@ std::string ScriptRunner::Perform(const ScriptStep& step) {
         case Kind::ExpectHidden: return ExpectShown(args[0], false);
         case Kind::ExpectText: return ExpectText(args[0], args[1]);
         case Kind::ExpectLog:
-            return log_.Find(args[0]) ? std::string() : fmt::format("no log line contains {}", Quoted(args[0]));
+            if (log_.Find(args[0])) return {};
+            if (const auto forgotten = log_.forgotten())
+                return fmt::format("no log line kept contains {} (the oldest {} lines are no longer kept)", Quoted(args[0]), forgotten);
+            return fmt::format("no log line contains {}", Quoted(args[0]));
         case Kind::ExpectNoLog:
             if (auto line = log_.Find(args[0]))
                 return fmt::format("[{}] {}", engine::LogKindName(line->kind), line->text);
             return {};
         case Kind::Dump:
-            out_ << DumpTree(engine_, args.empty() ? std::string_view{} : std::string_view(args[0])).dump(2) << '\n';
+            out_ << engine::DumpJson(DumpTree(engine_, args.empty() ? std::string_view{} : std::string_view(args[0])), 2) << '\n';
             out_.flush();
             return {};
         case Kind::Screenshot: return Screenshot(args[0]);

@@ -1,5 +1,6 @@
 #include "engine/AppEventsClient.h"
 
+#include "engine/JsonLimits.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
 #include "engine/Web.h"
@@ -24,11 +25,11 @@ void AppEventsClient::LogAppEvent(const std::string& name, float valueToSum, con
                         .count();
     const auto& url = settings_.Get("appEventsUrl");
     if (url.empty()) {
-        LogMessage("App event: {}", event.dump());
+        LogMessage("App event: {}", DumpJson(event));
         return;
     }
     ++eventsPosted_;
-    web_.Send(WebRequest::PostJson(url, event.dump()), [name](const WebResult& result) {
+    web_.Send(WebRequest::PostJson(url, DumpJson(event)), [name](const WebResult& result) {
         if (!result.ok()) LogWarning("App event {} was not posted: {}", name, result.error);
     });
 }

@@ -69,7 +69,11 @@ Engine::~Engine() {
     routines_.clear();
     CompactComponents();
     roots_.clear();
-    // What still runs is cancelled and the workers end: no callback after the end.
+    // The data folder is free before anything below may wait, so that a run started meanwhile
+    // can save.
+    dataFolderLock_.reset();
+    // What still runs is cancelled and the workers end: no callback after the end. None of
+    // them waits for a server or the resolver.
     firebase_.reset();
     appEvents_.reset();
     web_.reset();

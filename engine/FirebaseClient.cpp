@@ -1,38 +1,22 @@
 #include "engine/FirebaseClient.h"
 
+#include "engine/JsonLimits.h"
 #include "engine/Log.h"
+#include "engine/RetryAfter.h"
 #include "engine/Settings.h"
+#include "engine/Utf8.h"
 #include "engine/Web.h"
 
-#include <curl/curl.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <optional>
 
 namespace engine {
 namespace {
 
 using SystemClock = std::chrono::system_clock;
-
-// Retry-After: delta seconds or an HTTP date.
-std::optional<SystemClock::time_point> RetryAfter(std::string_view value) {
-    if (value.empty()) return std::nullopt;
-    long seconds = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seconds);
-    if (error == std::errc() && end == value.data() + value.size() && seconds >= 0)
-        return SystemClock::now() + std::chrono::seconds(seconds);
-    const std::string text(value);
-    const time_t when = curl_getdate(text.c_str(), nullptr);
-    if (when < 0) return std::nullopt;
-    return SystemClock::from_time_t(when);
-}
-
-std::string ValueText(const nlohmann::json& value) {
-    return value.is_string() ? value.get<std::string>() : value.dump();
-}
 
 }  // namespace
 
@@ -187,10 +171,10 @@ void FirebaseClient::Deliver() {
         for (const auto& [key, value] : parameters) event["parameters"][key] = value;
         event["time"] = std::chrono::duration_cast<std::chrono::milliseconds>(SystemClock::now().time_since_epoch()).count();
         if (url.empty()) {
-            LogMessage("Analytics event: {}", event.dump());
+            LogMessage("Analytics event: {}", DumpJson(event));
             continue;
         }
-        web_.Send(WebRequest::PostJson(url, event.dump()), [name = name](const WebResult& result) {
+        web_.Send(WebRequest::PostJson(url, DumpJson(event)), [name = name](const WebResult& result) {
             if (!result.ok()) LogWarning("Analytics event {} was not posted: {}", name, result.error);
         });
         std::lock_guard lock(mutex_);
@@ -225,9 +209,11 @@ void FirebaseClient::StartFetch(Fetch fetch) {
             return;
         }
     }
-    web_.Send(WebRequest::Get(url), [this, fetch = std::move(fetch), finish](const WebResult& result) {
+    auto request = WebRequest::Get(url);
+    request.awaited = true;  // the start-up goes on when the fetch has ended
+    web_.Send(std::move(request), [this, fetch = std::move(fetch), finish](const WebResult& result) {
         if (result.status == 429) {
-            if (const auto until = RetryAfter(result.Header("retry-after"))) {
+            if (const auto until = RetryAfterEnd(result.Header("retry-after"), SystemClock::now())) {
                 {
                     std::lock_guard lock(mutex_);
                     info_.throttledEndTime = *until;
@@ -241,7 +227,7 @@ void FirebaseClient::StartFetch(Fetch fetch) {
             finish(fetch, FetchStatus::Failure, FetchFailureReason::Error);
             return;
         }
-        const auto json = nlohmann::json::parse(result.body, nullptr, false);
+        const auto json = ParseOutsideJson(result.body);
         if (json.is_discarded() || !json.is_object()) {
             finish(fetch, FetchStatus::Failure, FetchFailureReason::Invalid);
             return;
@@ -249,7 +235,7 @@ void FirebaseClient::StartFetch(Fetch fetch) {
         {
             std::lock_guard lock(mutex_);
             fetched_.clear();
-            for (const auto& [key, value] : json.items()) fetched_.emplace(key, ValueText(value));
+            for (const auto& [key, value] : json.items()) fetched_.emplace(ValidUtf8(key), JsonValueText(value));
             fetchedNew_ = true;
         }
         finish(fetch, FetchStatus::Success, FetchFailureReason::Error);

@@ -11,10 +11,17 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -108,7 +115,10 @@ NetworkReachability CurrentReachability() {
     return any ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
 }
 
-HostAddresses LookUp(const std::string& host) {
+namespace {
+
+// The resolver's blocking answer.
+HostAddresses AskResolver(const std::string& host) {
     HostAddresses found;
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
@@ -126,6 +136,50 @@ HostAddresses LookUp(const std::string& host) {
     }
     ::freeaddrinfo(list);
     return found;
+}
+
+// One look-up between its resolver thread and the one waiting for it.
+struct PendingLookUp {
+    std::mutex mutex;
+    std::condition_variable answered;
+    bool done = false;
+    bool givenUp = false;
+    HostAddresses found;
+};
+
+// Resolver threads still asking for a look-up that was given up: process-wide, since they
+// outlive the engine that started them.
+std::atomic<int> unanswered{0};
+
+}  // namespace
+
+HostAddresses LookUp(const std::string& host, double timeoutSeconds, const std::atomic<bool>& stop) {
+    if (unanswered.load() >= kMostUnansweredLookUps)
+        return HostAddresses{"Host name " + host + " not looked up: the name server has not answered earlier look-ups", {}};
+    auto pending = std::make_shared<PendingLookUp>();
+    try {
+        std::thread([pending, host] {
+            auto found = AskResolver(host);
+            std::lock_guard lock(pending->mutex);
+            pending->found = std::move(found);
+            pending->done = true;
+            if (pending->givenUp) --unanswered;
+            pending->answered.notify_all();
+        }).detach();
+    } catch (const std::system_error& error) {
+        return HostAddresses{"Host name " + host + " not looked up: " + error.what(), {}};
+    }
+    const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(timeoutSeconds));
+    std::unique_lock lock(pending->mutex);
+    // In slices, so a stop is seen soon.
+    while (!pending->done && !stop.load() && Clock::now() < end)
+        pending->answered.wait_until(lock, std::min(end, Clock::now() + std::chrono::milliseconds(50)));
+    if (pending->done) return std::move(pending->found);
+    pending->givenUp = true;
+    ++unanswered;
+    return HostAddresses{fmt::format("Host name {} not found: no answer from the name server within {} seconds", host,
+                                     timeoutSeconds),
+                         {}};
 }
 
 EchoResult Echo(const std::string& address, int tcpPort, double timeoutSeconds, const std::atomic<bool>& stop) {

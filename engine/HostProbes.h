@@ -25,8 +25,13 @@ struct EchoResult {
 // Any interface up, not loopback, with an address.
 NetworkReachability CurrentReachability();
 
-// The system resolver's answer for a host name (IPv4 and IPv6).
-HostAddresses LookUp(const std::string& host);
+// The system resolver's answer for a host name (IPv4 and IPv6), waited for at most
+// `timeoutSeconds` and given up early once `stop` is set. The resolver cannot be interrupted
+// (a name server that never answers holds it for minutes): it asks on a thread of its own,
+// which is left to end by itself when the wait gives up. While kMostUnansweredLookUps such
+// threads still wait, further look-ups fail at once rather than pile up threads.
+HostAddresses LookUp(const std::string& host, double timeoutSeconds, const std::atomic<bool>& stop);
+inline constexpr int kMostUnansweredLookUps = 4;
 
 // An ICMP echo where the system lets an unprivileged program send one, else a TCP connect to
 // the port; at most `timeoutSeconds`, and given up early once `stop` is set. A refused

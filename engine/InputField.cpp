@@ -4,6 +4,7 @@
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
+#include "engine/Utf8.h"
 
 namespace engine {
 namespace {
@@ -36,8 +37,12 @@ void InputField::DeactivateInputField() {
     EndEdit();
 }
 
-void InputField::InsertText(std::string_view typed) {
+void InputField::InsertText(std::string_view raw) {
     if (!focused_) return;
+    // What is typed becomes a stored name or a form field: a stray byte from the front end
+    // would break the text, so it is U+FFFD from here on.
+    const std::string valid = ValidUtf8(raw);
+    const std::string_view typed = valid;
     std::string added;
     int length = CodePoints(text_);
     for (std::size_t i = 0; i < typed.size();) {

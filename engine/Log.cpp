@@ -1,5 +1,7 @@
 #include "engine/Log.h"
 
+#include "engine/Utf8.h"
+
 #include <cstdio>
 #include <mutex>
 #include <optional>
@@ -98,20 +100,12 @@ void Deliver(LogState& state, const std::vector<Line>& lines) {
     --depth;
 }
 
-// Appends the UTF-8 sequence at text[i] when it is a valid one that is no control; its length,
-// or 0 when it must be escaped.
+// The length of the well-formed UTF-8 sequence at text[i] when it is no control, or 0 when it
+// must be escaped.
 std::size_t PrintableSequence(std::string_view text, std::size_t i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    std::size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 && lead <= 0xDF ? 2 : 0;
-    if (length == 0 || i + length > text.size()) return 0;
-    for (std::size_t k = 1; k < length; ++k)
-        if ((byte(i + k) & 0xC0) != 0x80) return 0;
-    if (lead == 0xC2 && byte(i + 1) < 0xA0) return 0;                      // C1 controls U+0080..U+009F
-    if (lead == 0xE0 && byte(i + 1) < 0xA0) return 0;                      // overlong
-    if (lead == 0xED && byte(i + 1) >= 0xA0) return 0;                     // surrogates
-    if (lead == 0xF0 && byte(i + 1) < 0x90) return 0;                      // overlong
-    if (lead == 0xF4 && byte(i + 1) >= 0x90) return 0;                     // beyond U+10FFFF
+    char32_t codePoint = 0;
+    const auto length = Utf8SequenceAt(text, i, codePoint);
+    if (length == 0 || (codePoint >= 0x80 && codePoint <= 0x9F)) return 0;  // C1 controls U+0080..U+009F
     return length;
 }
 

@@ -46,12 +46,13 @@ void Network::Cancel(WebTicket ticket) {
 
 void Network::Submit(Job job) {
     if (!thread_.joinable()) {
-        echoTimeout_ = WebLimits::From(settings_).connectTimeout;
+        timeout_ = WebLimits::From(settings_).connectTimeout;
         thread_ = std::thread([this] { Run(); });
     }
     {
         std::lock_guard lock(mutex_);
         jobs_.push_back(std::move(job));
+        ++unfinished_;
     }
     wake_.notify_one();
 }
@@ -66,11 +67,18 @@ void Network::Run() {
             job = std::move(jobs_.front());
             jobs_.erase(jobs_.begin());
         }
-        Outcome outcome = job.lookup ? Outcome(LookUp(job.host)) : Outcome(engine::Echo(job.host, job.port, echoTimeout_, stop_));
+        Outcome outcome = job.lookup ? Outcome(LookUp(job.host, timeout_, stop_))
+                                     : Outcome(engine::Echo(job.host, job.port, timeout_, stop_));
         std::lock_guard lock(mutex_);
         finished_.emplace_back(job.id, std::move(outcome));
         anyFinished_.store(true, std::memory_order_release);
+        if (--unfinished_ == 0) idle_.notify_all();
     }
+}
+
+bool Network::WaitUntilIdle(std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock lock(mutex_);
+    return idle_.wait_until(lock, deadline, [this] { return unfinished_ == 0; });
 }
 
 void Network::Deliver() {

@@ -8,14 +8,17 @@
 //   HostAddresses found = co_await HostLookup("links.example.org");
 //   EchoResult echo = co_await EchoProbe(found.LastIPv4(), 443);   // echo.time < 0: no answer
 //
-// An empty host name fails at the next frame without asking the resolver. The echo gives up
-// after the connect time-out of WebLimits. The engine's end drops what still waits.
+// An empty host name fails at the next frame without asking the resolver. A look-up and an
+// echo give up after the connect time-out of WebLimits (a name server that never answers
+// costs that long, not the resolver's own minutes). The engine's end drops what still waits
+// and never waits for the resolver.
 
 #include "engine/HostProbes.h"
 #include "engine/PendingCallbacks.h"
 #include "engine/Web.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -42,6 +45,9 @@ public:
 
     // Called by the engine as each frame begins, with the web results.
     void Deliver();
+    // Waits until every look-up and echo asked for so far has an outcome (each is bounded by
+    // the connect time-out), at most until the deadline; whether it came to that.
+    bool WaitUntilIdle(std::chrono::steady_clock::time_point deadline);
 
     // Look-ups handed to the resolver, and echoes sent, since the engine started.
     std::uint64_t lookups() const { return lookups_; }
@@ -66,13 +72,15 @@ private:
     std::vector<std::pair<std::uint64_t, Outcome>> refused_;
     std::uint64_t lookups_ = 0;
     std::uint64_t echoes_ = 0;
-    double echoTimeout_ = 0;
+    double timeout_ = 0;  // of a look-up and of an echo
 
     std::mutex mutex_;
     std::condition_variable wake_;
     std::vector<Job> jobs_;
     std::vector<std::pair<std::uint64_t, Outcome>> finished_;
     std::vector<std::pair<std::uint64_t, Outcome>> taken_;
+    std::size_t unfinished_ = 0;  // jobs submitted without an outcome yet
+    std::condition_variable idle_;
     std::atomic<bool> anyFinished_{false};
     std::atomic<bool> stop_{false};
     std::thread thread_;

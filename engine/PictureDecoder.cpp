@@ -11,9 +11,16 @@ namespace engine {
 namespace {
 
 bool SideOk(long width, long height, std::string& error) {
-    if (width > 0 && height > 0 && width <= kLargestPictureSide && height <= kLargestPictureSide) return true;
-    error = fmt::format("The picture is {} x {} pixels; at most {} a side are read", width, height, kLargestPictureSide);
-    return false;
+    if (width <= 0 || height <= 0 || width > kLargestPictureSide || height > kLargestPictureSide) {
+        error = fmt::format("The picture is {} x {} pixels; at most {} a side are read", width, height, kLargestPictureSide);
+        return false;
+    }
+    if (static_cast<long long>(width) * height > kMostPicturePixels) {
+        error = fmt::format("The picture is {} x {} pixels; at most {} pixels in all are read", width, height,
+                            kMostPicturePixels);
+        return false;
+    }
+    return true;
 }
 
 std::shared_ptr<const Pixels> DecodePng(std::string_view bytes, std::string& error) {

@@ -10,8 +10,11 @@
 
 namespace engine {
 
-// Pictures wider or taller than this are refused rather than decoded.
+// Pictures wider or taller than this, or of more pixels than this in all, are refused before
+// they are decoded: a few hundred compressed bytes can describe a picture whose pixels fill
+// gigabytes. 4096 x 4096 is 64 MiB of RGBA.
 inline constexpr int kLargestPictureSide = 8192;
+inline constexpr long long kMostPicturePixels = 4096LL * 4096LL;
 
 // The pixels, or null with the reason in `error`.
 std::shared_ptr<const Pixels> DecodePicture(std::string_view bytes, std::string& error);

@@ -2,6 +2,7 @@
 
 #include "engine/AtomicFile.h"
 #include "engine/Log.h"
+#include "engine/Utf8.h"
 
 #include <optional>
 #include <utility>
@@ -212,6 +213,13 @@ private:
         if (!entry.id) return;
         if (!entry.text) return Note(fmt::format("msgid \"{}\" has no msgstr", *entry.id));
         if (entry.id->empty() || entry.text->empty() || fuzzy) return;
+        // Every text of the app is UTF-8: a stray byte (a table saved in another encoding) shows
+        // as U+FFFD rather than reach a label or a JSON writer.
+        for (auto* field : {&*entry.id, &*entry.text, entry.context ? &*entry.context : nullptr})
+            if (field && !IsUtf8(*field)) {
+                Note(fmt::format("msgid \"{}\" is not UTF-8; its stray bytes read as U+FFFD", *entry.id));
+                *field = ValidUtf8(*field);
+            }
         const auto section = entry.context.value_or("");
         if (!table_[section].emplace(std::move(*entry.id), std::move(*entry.text)).second)
             return Note(fmt::format("a second text for one key in section \"{}\"", section));

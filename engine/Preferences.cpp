@@ -3,6 +3,7 @@
 #include "engine/AtomicFile.h"
 #include "engine/JsonLimits.h"
 #include "engine/Log.h"
+#include "engine/Utf8.h"
 
 #include <nlohmann/json.hpp>
 
@@ -44,13 +45,10 @@ void Preferences::Load() {
         return;
     }
     const auto& text = read.text;
-    if (!JsonDepthWithin(text, kMaxDepth)) {
-        KeepAside(text, fmt::format("nested deeper than {} levels", kMaxDepth));
-        return;
-    }
-    const auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    std::string problem;
+    const auto json = ParseOutsideJson(text, &problem);
     if (!json.is_object()) {
-        KeepAside(text, json.is_discarded() ? "not valid JSON" : "not a JSON object");
+        KeepAside(text, json.is_discarded() ? problem : "not a JSON object");
         return;
     }
     std::vector<std::string> dropped;
@@ -79,7 +77,7 @@ bool Preferences::Save() {
     nlohmann::json json = nlohmann::json::object();
     for (const auto& entry : values_)
         std::visit([&json, &key = entry.first](const auto& v) { json[key] = v; }, entry.second);
-    if (!WriteFileAtomically(file_, json.dump(2) + "\n")) return false;
+    if (!WriteFileAtomically(file_, DumpJson(json, 2) + "\n")) return false;
     changed_ = false;
     return true;
 }
@@ -98,7 +96,14 @@ void Preferences::Set(std::string_view key, Value value) {
     changed_ = true;
 }
 
-void Preferences::SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+void Preferences::SetString(std::string_view key, std::string value) {
+    // What the store holds is written as JSON, which has no spelling for a stray byte.
+    if (!IsUtf8(value)) {
+        LogWarning("Preferences: the value for key \"{}\" is not UTF-8; its stray bytes are stored as U+FFFD", key);
+        value = ValidUtf8(value);
+    }
+    Set(key, std::move(value));
+}
 void Preferences::SetInt(std::string_view key, int value) { Set(key, value); }
 void Preferences::SetFloat(std::string_view key, float value) {
     // JSON has no spelling for these; storing one would lose the key at the next load.

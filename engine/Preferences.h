@@ -8,9 +8,11 @@
 // A damaged file (not JSON, nested deeper than kMaxDepth, not an object, or values of other kinds)
 // is never lost: it is kept as the next numbered copy "<file>.bad.N" (SetAside, never over an
 // older copy) and the store starts with what could be read, which the next save writes as a sound
-// file. Values stay exactly as read: reals are held as doubles, so every one a file holds is
+// file; a number beyond what a real can hold costs only its own key. Values stay exactly as read: reals are held as doubles, so every one a file holds is
 // written back the same. A file that is no store file at all (a link, a pipe, a folder, larger
 // than kStoreFileLimit) is left alone and not saved over; the store runs from memory.
+
+#include "engine/JsonLimits.h"
 
 #include <filesystem>
 #include <map>
@@ -28,7 +30,7 @@ public:
     explicit Preferences(std::filesystem::path file, bool saving = true);
 
     // Nesting a preferences file may have; the store's own files are one level deep.
-    static constexpr int kMaxDepth = 16;
+    static constexpr int kMaxDepth = kMaxJsonDepth;
 
     void SetString(std::string_view key, std::string value);
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;

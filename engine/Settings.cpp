@@ -3,6 +3,7 @@
 #include "engine/AtomicFile.h"
 #include "engine/JsonLimits.h"
 #include "engine/Log.h"
+#include "engine/Utf8.h"
 
 #include <charconv>
 #include <cmath>
@@ -22,18 +23,15 @@ std::string_view Trim(std::string_view text) {
 
 bool ReadJson(const std::string& text, Settings& settings, std::string& error) {
     // Settings are one level deep; a deeper file is refused before anything recurses into it.
-    if (!JsonDepthWithin(text, 16)) {
-        error = "nested too deep";
-        return false;
-    }
-    const auto json = nlohmann::json::parse(text, nullptr, false);
+    std::string problem;
+    const auto json = ParseOutsideJson(text, &problem);
     if (json.is_discarded() || !json.is_object()) {
-        error = "not a JSON object";
+        error = problem.starts_with("nested") ? problem : "not a JSON object";
         return false;
     }
     for (const auto& [key, value] : json.items()) {
         if (value.is_string()) settings.Set(key, value.get<std::string>());
-        else if (value.is_number() || value.is_boolean()) settings.Set(key, value.dump());
+        else if (value.is_number() || value.is_boolean()) settings.Set(key, JsonValueText(value));
         else {
             error = "the value of \"" + key + "\" is not a string, number or boolean";
             return false;
@@ -53,7 +51,14 @@ bool ReadLines(const std::string& text, Settings& settings, std::string& error) 
             error = "line " + std::to_string(number) + " is not key=value";
             return false;
         }
-        settings.Set(std::string(Trim(trimmed.substr(0, equals))), std::string(Trim(trimmed.substr(equals + 1))));
+        const auto key = Trim(trimmed.substr(0, equals));
+        const auto value = Trim(trimmed.substr(equals + 1));
+        // Every text inside the app is UTF-8 (a JSON writer would refuse anything else).
+        if (!IsUtf8(key) || !IsUtf8(value)) {
+            LogError("Settings file: line {} is not UTF-8; it is left out", number);
+            continue;
+        }
+        settings.Set(std::string(key), std::string(value));
     }
     return true;
 }

@@ -39,6 +39,13 @@ std::string_view WebResult::Header(std::string_view name) const {
     return {};
 }
 
+std::string QuoteAnswer(std::string_view answer, std::size_t most) {
+    if (answer.size() <= most) return std::string(answer);
+    std::size_t end = most;
+    while (end > 0 && (static_cast<unsigned char>(answer[end]) & 0xC0) == 0x80) --end;  // a character's middle
+    return fmt::format("{} ... ({} bytes)", answer.substr(0, end), answer.size());
+}
+
 WebRequest WebRequest::PostForm(std::string url, const FormFields& fields) {
     return WebRequest{std::move(url), EncodeForm(fields), "application/x-www-form-urlencoded", Answer::Text};
 }
@@ -59,6 +66,7 @@ WebRequest::Awaiter::~Awaiter() {
 
 void WebRequest::Awaiter::await_suspend(Routine::Handle h) {
     web = &detail::EngineOf(h).web();
+    request.awaited = true;
     ticket = web->Send(std::move(request), Filler());
     Wait(h);
 }
@@ -91,6 +99,10 @@ void Web::Cancel(WebTicket ticket) {
     if (!pending_.Remove(ticket)) return;
     std::erase_if(refused_, [&](const Refused& r) { return r.id == ticket.value; });
     if (worker_) worker_->Cancel(ticket.value);
+}
+
+bool Web::WaitUntilIdle(std::chrono::steady_clock::time_point deadline) {
+    return !worker_ || worker_->WaitUntilIdle(deadline);
 }
 
 void Web::Deliver() {

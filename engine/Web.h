@@ -12,6 +12,7 @@
 #include "engine/PendingCallbacks.h"
 #include "engine/WebRequest.h"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -55,6 +56,10 @@ public:
     // Runs the callbacks of the requests finished so far. Called by the engine as each frame
     // begins; a frame with nothing finished costs a check and allocates nothing.
     void Deliver();
+    // Waits until every awaited request sent so far has an outcome (each is bounded by its
+    // time-out), at most until the deadline; whether it came to that. The headless front end waits so
+    // before each frame, so answers arrive by frames, not by the machine's load.
+    bool WaitUntilIdle(std::chrono::steady_clock::time_point deadline);
 
     std::size_t inFlight() const { return pending_.size(); }
     // Requests that left for the worker since the engine started (none without an address).

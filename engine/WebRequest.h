@@ -40,6 +40,13 @@ struct WebResult {
     std::string_view Header(std::string_view name) const;
 };
 
+// The most of an answer that a log line quotes: an answer is outside text of any length.
+inline constexpr std::size_t kQuotedAnswerBytes = 200;
+
+// The start of an answer for a log line: at most `most` bytes (never half a character), and
+// when there is more, " ... (N bytes)" after it.
+std::string QuoteAnswer(std::string_view answer, std::size_t most = kQuotedAnswerBytes);
+
 struct WebRequest {
     enum class Answer : std::uint8_t { Text, Picture };
 
@@ -47,6 +54,11 @@ struct WebRequest {
     std::optional<std::string> body;  // a POST of this body; none: a GET
     std::string contentType;          // of the body
     Answer answer = Answer::Text;
+    // What the app does next waits for the answer: a routine awaits it (set by co_await), or
+    // the caller says so (the remote configuration of the start-up). The headless front end
+    // lets no frame begin before such answers are in (Web::WaitUntilIdle); a post whose
+    // answer only ends up in a log line or a queue is not waited for.
+    bool awaited = false;
 
     // The fields URL-encoded in the given order (application/x-www-form-urlencoded).
     static WebRequest PostForm(std::string url, const FormFields& fields);

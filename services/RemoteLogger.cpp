@@ -6,7 +6,10 @@
 
 #include <execinfo.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <filesystem>
 
 namespace services {
 
@@ -31,6 +34,36 @@ void RemoteLogger::Awake() {
     if (!gameObject().parent()) engine().DontDestroyOnLoad(&gameObject());
     sendURL = engine().settings().Get("remoteLogUrl");
     mainThread_ = std::this_thread::get_id();
+    // Each folder as given and as the system resolves it, written the way the log writes text.
+    const auto add = [this](const std::filesystem::path& folder, const char* name) {
+        if (folder.empty()) return;
+        std::error_code error;
+        for (const auto& form : {folder, std::filesystem::absolute(folder, error), std::filesystem::weakly_canonical(folder, error)}) {
+            auto text = engine::Log::Escape(form.string());
+            while (text.size() > 1 && text.back() == '/') text.pop_back();
+            if (text.size() > 1) folders_.emplace_back(std::move(text), name);
+        }
+    };
+    add(engine().config().dataDir, "<data>");
+    add(engine().config().contentRoot, "<content>");
+    if (const char* home = std::getenv("HOME")) add(home, "~");
+    std::sort(folders_.begin(), folders_.end(), [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+}
+
+std::string RemoteLogger::WithoutFolders(std::string text) const {
+    // Only whole folder names: "/home/ann" is no part of "/home/anna".
+    const auto partOfName = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '_'; };
+    for (const auto& [folder, name] : folders_)
+        for (auto at = text.find(folder); at != std::string::npos; at = text.find(folder, at)) {
+            const auto end = at + folder.size();
+            if (end < text.size() && partOfName(text[end])) {
+                ++at;
+                continue;
+            }
+            text.replace(at, folder.size(), name);
+            at += name.size();
+        }
+    return text;
 }
 
 void RemoteLogger::OnEnable() {
@@ -58,7 +91,7 @@ void RemoteLogger::HandleLog(std::string_view logString, std::string_view stackT
         return;
     }
     ReportDropped();
-    StartCoroutine(SendRequest(fmt::format("LogString: {} StackTrace: {}", logString, stackTrace)));
+    StartCoroutine(SendRequest(WithoutFolders(fmt::format("LogString: {} StackTrace: {}", logString, stackTrace))));
 }
 
 bool RemoteLogger::Admit() {
@@ -87,7 +120,7 @@ engine::Routine RemoteLogger::SendRequest(std::string textToSend) {
     if (!result.ok())
         engine::LogMessage("Post request to server failed, error: {}", result.error);
     else
-        engine::LogMessage("Server response: {}", result.body);
+        engine::LogMessage("Server response: {}", engine::QuoteAnswer(result.body));
     inside_ = false;
 }
 

@@ -7,7 +7,9 @@
 // A storm of errors does not become a storm of requests: at most kMostInFlight posts run at
 // once and kMostPerMinute start in any minute; the reports beyond that are dropped and counted
 // in one line once posting resumes (or when the logger goes). Nothing but the log text leaves
-// the device: the stack trace names the program's own frames by module and offset only.
+// the device: the stack trace names the program's own frames by module and offset only, and
+// the device's folders in the text (the data folder, the content folder, the home folder) are
+// replaced by "<data>", "<content>" and "~" before it is posted.
 
 #include "engine/Component.h"
 #include "engine/Log.h"
@@ -17,6 +19,8 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace services {
 
@@ -38,9 +42,12 @@ public:
 
 private:
     bool Admit();
+    // The text with the device's folder names replaced.
+    std::string WithoutFolders(std::string text) const;
     void ReportDropped();
 
     std::string sendURL;
+    std::vector<std::pair<std::string, std::string>> folders_;  // as the log writes them, longest first
     engine::Log::Subscription subscription_;
     std::thread::id mainThread_;
     bool inside_ = false;  // lines logged by the logger itself are not reports

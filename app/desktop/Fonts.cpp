@@ -3,12 +3,33 @@
 #include "engine/Log.h"
 
 #include <fontconfig/fontconfig.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 namespace app::desktop {
 namespace {
+
+// The font stays open while the app runs: close-on-exec, so the apps the launcher starts do
+// not inherit its descriptor. Null (TTF_OpenFontRW then fails with SDL's error) when it
+// cannot be opened.
+SDL_RWops* OpenCloseOnExec(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        SDL_SetError("cannot open %s", file.c_str());
+        return nullptr;
+    }
+    FILE* stream = ::fdopen(fd, "rb");
+    if (!stream) {
+        ::close(fd);
+        SDL_SetError("cannot open %s", file.c_str());
+        return nullptr;
+    }
+    return SDL_RWFromFP(stream, SDL_TRUE);
+}
 
 // The file fontconfig has for the pattern ("DejaVu Sans:bold"), when its family is the one
 // asked for (fontconfig answers every pattern with something; a stand-in would not do).
@@ -129,7 +150,7 @@ TTF_Font* Fonts::Open(Face face) {
     for (const auto& file : Candidates(contentRoot_, face)) {
         std::error_code error;
         if (!std::filesystem::is_regular_file(file, error)) continue;
-        if (FontPtr font{TTF_OpenFont(file.c_str(), 32)}) {
+        if (FontPtr font{TTF_OpenFontRW(OpenCloseOnExec(file), 1, 32)}) {
             // IPA Gothic has no bold of its own: its outlines are emboldened.
             if (face == Face::JapaneseBold) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
             return (fonts_[face] = std::move(font)).get();

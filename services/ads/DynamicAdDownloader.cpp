@@ -1,6 +1,7 @@
 #include "services/ads/DynamicAdDownloader.h"
 
 #include "engine/Engine.h"
+#include "engine/JsonLimits.h"
 #include "engine/Links.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
@@ -111,9 +112,10 @@ std::string DynamicAdDownloader::FeedFileName(DynamicAdType adType, std::string_
 }
 
 std::optional<DynamicAdDownloader::Root> DynamicAdDownloader::ParseFeed(std::string_view text, std::string& error) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
+    std::string problem;
+    const auto json = engine::ParseOutsideJson(text, &problem);
     if (json.is_discarded()) {
-        error = "the feed is not JSON";
+        error = problem.starts_with("nested") ? "the feed is " + problem : std::string("the feed is not JSON");
         return std::nullopt;
     }
     if (!json.is_object()) {
@@ -214,7 +216,7 @@ engine::Routine DynamicAdDownloader::GetAdsFile(DynamicAdType adType) {
     const auto feed = co_await engine::WebRequest::Get(_serverLocation + fileName);
     if (!feed.ok()) {
         HideLoading();
-        engine::LogError(feed.error);
+        engine::LogError("DynamicAdDownloader: the ad feed {} could not be fetched: {}", fileName, feed.error);
         co_return;
     }
     std::string error;
@@ -233,10 +235,12 @@ engine::Routine DynamicAdDownloader::GetAdsFile(DynamicAdType adType) {
     }
     _adGameID = ad->id;
     engine::LogMessage("Ad Game ID: " + _adGameID);
-    const auto picture = co_await engine::WebRequest::GetPicture(_serverLocation + engine::PercentEncode(ad->img));
+    const std::string img = ad->img;  // the feed may be replaced while the picture comes
+    const auto picture = co_await engine::WebRequest::GetPicture(_serverLocation + engine::PercentEncode(img));
     HideLoading();
     if (!picture.ok() || !picture.sprite) {
-        engine::LogError(picture.ok() ? std::string("DynamicAdDownloader: the picture is empty") : picture.error);
+        engine::LogError("DynamicAdDownloader: the ad picture {} could not be fetched: {}", img,
+                         picture.ok() ? std::string("the answer is empty") : picture.error);
         co_return;
     }
     adPicture_ = *picture.sprite;

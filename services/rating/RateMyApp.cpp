@@ -141,7 +141,14 @@ void RateMyApp::SendEmail() {
         parents::AddressNotice::Tell(engine(), "feedbackEmail");
         return;
     }
-    engine().links().Open("mailto:" + _feedbackEmailAddress + "?subject=" + engine::PercentEncode(_feedbackEmailSubject) + "&body=");
+    // The address is a setting: encoded around its "@", so a "?" or "&" in it cannot add a
+    // recipient, a header or a body to the mail.
+    const auto at = _feedbackEmailAddress.rfind('@');
+    const std::string address = at == std::string::npos
+                                    ? engine::PercentEncode(_feedbackEmailAddress)
+                                    : engine::PercentEncode(std::string_view(_feedbackEmailAddress).substr(0, at)) + "@" +
+                                          engine::PercentEncode(std::string_view(_feedbackEmailAddress).substr(at + 1));
+    engine().links().Open("mailto:" + address + "?subject=" + engine::PercentEncode(_feedbackEmailSubject) + "&body=");
 }
 
 bool RateMyApp::Invoke(std::string_view operation) {

@@ -88,6 +88,18 @@ TEST(InputField, TypingStopsAtTheCharacterLimitCountingCharactersNotBytes) {
     EXPECT_EQ(scene.field->text(), "longer than the limit");
 }
 
+// What is typed becomes a stored name: stray bytes from the front end arrive as U+FFFD, each
+// one character of the limit.
+TEST(InputField, TypedStrayBytesBecomeReplacementCharacters) {
+    FieldScene scene;
+    scene.field->characterLimit = 5;
+    ui_scene::Tap(scene.world, kCentre);
+    scene.Type("B\xff\xc3");
+    scene.Type("\xf5\x80\x80\x80");
+    EXPECT_EQ(scene.field->text(), "B\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd");
+    EXPECT_EQ(scene.changes.back(), scene.field->text());
+}
+
 TEST(InputField, SubmitEndsTheEdit) {
     FieldScene scene;
     auto& world = scene.world;

@@ -92,6 +92,21 @@ msgstr "Leiki"
     EXPECT_EQ(Text(table, "Letterloop", "PLAY"), "Leiki");
 }
 
+// A table saved in another encoding, or a stray byte in it: the text shows U+FFFD where the
+// byte was, with one line for the file, and nothing downstream meets a byte that is not UTF-8.
+TEST(PoFile, TextsThatAreNotUtf8ShowReplacementCharacters) {
+    LogCapture log;
+    const auto table = ParsePo("msgid \"GOOD\"\nmsgstr \"ok\"\n\nmsgid \"PLAY\"\nmsgstr \"Pelaa\xff\"\n\n"
+                               "msgctxt \"Numberloop\"\nmsgid \"K\\xfe\"\nmsgstr \"s\xe4\"\n",
+                               "FI.po");
+    EXPECT_EQ(Text(table, "", "GOOD"), "ok");
+    EXPECT_EQ(Text(table, "", "PLAY"), "Pelaa\xef\xbf\xbd");
+    EXPECT_EQ(Text(table, "Numberloop", "K\xef\xbf\xbd"), "s\xef\xbf\xbd");
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("is not UTF-8"), std::string::npos) << log.lines()[0];
+    EXPECT_NE(log.lines()[0].find("FI.po"), std::string::npos) << log.lines()[0];
+}
+
 TEST(PoFile, DamagedEntriesAreSkippedWithOneLineForTheFile) {
     LogCapture log;
     const auto table = ParsePo(R"(msgid "GOOD1"

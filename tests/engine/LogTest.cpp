@@ -120,6 +120,10 @@ TEST(Log, ControlCharactersReachNoListenerAndNoTerminalRaw) {
         {"C1 \xc2\x9b" "31m", "C1 \\u009b31m"},
         {"stray \x9b and cut \xe2\x82", "stray \\x9b and cut \\xe2\\x82"},
         {"ok: \xc3\xa4 \xd0\xb6 \xe3\x81\x82 \xf0\x9f\x9a\x82", "ok: \xc3\xa4 \xd0\xb6 \xe3\x81\x82 \xf0\x9f\x9a\x82"},
+        // Lead bytes that begin no sequence at all, however well their continuation bytes look.
+        {"lead \xf5\x80\x80 \xf8\x88\x80\x80\x80 \xff\x80\x80 \xfe", "lead \\xf5\\x80\\x80 \\xf8\\x88\\x80\\x80\\x80 \\xff\\x80\\x80 \\xfe"},
+        {"overlong \xc0\xaf \xe0\x80\xaf surrogate \xed\xa0\x80 past \xf4\x90\x80\x80",
+         "overlong \\xc0\\xaf \\xe0\\x80\\xaf surrogate \\xed\\xa0\\x80 past \\xf4\\x90\\x80\\x80"},
     };
     for (const auto& c : cases) {
         std::vector<Heard> heard;

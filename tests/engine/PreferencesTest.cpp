@@ -114,6 +114,40 @@ TEST(Preferences, ValuesOfOtherKindsAreDroppedOneLineEachAndTheFileIsKeptAside) 
     EXPECT_EQ(ReadFile(dir / "prefs.json.bad.1"), text);
 }
 
+// A number beyond what a real holds is one damaged value, not a damaged file.
+TEST(Preferences, OneOutOfRangeNumberCostsOnlyThatValue) {
+    for (const std::string& big : {std::string("1e400"), std::string("-1E999"), std::string(400, '9')}) {
+        TempDir dir;
+        const auto file = dir / "prefs.json";
+        const std::string text = R"({"openTimes": 4, "far": )" + big + R"(, "InstallDate": "01/10/2024", "ratio": 0.5})";
+        Write(file, text);
+        LogCapture log;
+        Preferences prefs(file);
+        EXPECT_EQ(prefs.GetInt("openTimes"), 4) << big;
+        EXPECT_EQ(prefs.GetString("InstallDate"), "01/10/2024") << big;
+        EXPECT_EQ(prefs.GetFloat("ratio"), 0.5f) << big;
+        EXPECT_FALSE(prefs.HasKey("far")) << big;
+        ASSERT_EQ(log.lines().size(), 1u) << big;
+        EXPECT_EQ(log.Count("\"far\""), 1u) << log.lines()[0];
+        EXPECT_EQ(ReadFile(dir / "prefs.json.bad.1"), text);
+    }
+}
+
+// Text from outside (a typed name) reaches the store as UTF-8, and the file is written.
+TEST(Preferences, AStringWithStrayBytesIsStoredWithReplacementCharacters) {
+    TempDir dir;
+    const auto file = dir / "prefs.json";
+    LogCapture log;
+    {
+        Preferences prefs(file);
+        prefs.SetString("stored_groups", "Bears\xff;Owls");
+        EXPECT_EQ(prefs.GetString("stored_groups"), "Bears\xef\xbf\xbd;Owls");
+        ASSERT_TRUE(prefs.Save());
+    }
+    EXPECT_EQ(log.Count("is not UTF-8"), 1u);
+    EXPECT_EQ(Preferences(file).GetString("stored_groups"), "Bears\xef\xbf\xbd;Owls");
+}
+
 TEST(Preferences, AFailedSaveKeepsTheValuesAndTheNextSaveWritesThem) {
     TempDir dir;
     const auto file = dir / "prefs.json";

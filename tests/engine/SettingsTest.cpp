@@ -50,4 +50,21 @@ TEST(Settings, AMissingOrDamagedFileLogsOneLineAndGivesNone) {
     }
 }
 
+// Every text of the app is UTF-8: a line with stray bytes (a file saved in another encoding,
+// or a byte of junk in an id) is left out with a line naming it, and the rest is read.
+TEST(Settings, ALineThatIsNotUtf8IsLeftOutAndTheRestRead) {
+    TempDir dir;
+    Write(dir / "s.txt", "analyticsUrl=http://127.0.0.1:9/a\nlauncherApps=letter\xffloop=letters\nappId=numberloop\n");
+    LogCapture log;
+    const auto settings = engine::Settings::Load(dir / "s.txt");
+    EXPECT_FALSE(settings.Has("launcherApps"));
+    EXPECT_EQ(settings.Get("analyticsUrl"), "http://127.0.0.1:9/a");
+    EXPECT_EQ(settings.Get("appId"), "numberloop");
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("line 2 is not UTF-8"), std::string::npos) << log.lines()[0];
+    // JSON itself has no room for stray bytes: such a file is damaged as a whole.
+    Write(dir / "s.json", "{\"launcherApps\": \"letter\xffloop=letters\"}");
+    EXPECT_TRUE(engine::Settings::Load(dir / "s.json").values().empty());
+}
+
 }  // namespace

@@ -73,6 +73,26 @@ std::string Jpeg(int width, int height) {
     return bytes;
 }
 
+// A black width x height PNG of one bit a pixel: a few kilobytes for millions of pixels.
+std::string BlackPng(int width, int height) {
+    std::string bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(
+        png, &bytes, [](png_structp p, png_bytep data, png_size_t size) {
+            static_cast<std::string*>(png_get_io_ptr(p))->append(reinterpret_cast<const char*>(data), size);
+        },
+        nullptr);
+    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 1, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    std::vector<png_byte> row(std::size_t(width + 7) / 8, 0);
+    for (int y = 0; y < height; ++y) png_write_row(png, row.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+
 class PictureServer : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -142,6 +162,28 @@ TEST_F(PictureServer, AnAnswerThatIsNoReadablePictureFails) {
         EXPECT_FALSE(result->sprite) << name;
         EXPECT_EQ(result->status, 200) << name;
         EXPECT_NE(result->error.find("picture"), std::string::npos) << name << ": " << result->error;
+    }
+}
+
+// What a picture costs is its pixels: a small file of many pixels is refused before decoding.
+TEST(PictureDecoder, RefusesMorePixelsInAllThanItReads) {
+    struct Case {
+        int width, height;
+        bool read;
+    };
+    const Case cases[] = {{8192, 8192, false}, {8192, 2049, false}, {4097, 4096, false}, {8192, 2048, true}, {8192, 16, true}};
+    for (const auto& c : cases) {
+        const auto bytes = BlackPng(c.width, c.height);
+        ASSERT_LT(bytes.size(), 300u << 10) << c.width << "x" << c.height;
+        std::string error;
+        const auto pixels = engine::DecodePicture(bytes, error);
+        EXPECT_EQ(pixels != nullptr, c.read) << c.width << "x" << c.height << ": " << error;
+        if (!c.read) {
+            EXPECT_NE(error.find("pixels in all"), std::string::npos) << error;
+        }
+        if (pixels) {
+            EXPECT_EQ(pixels->rgba.size(), std::size_t(c.width) * std::size_t(c.height) * 4);
+        }
     }
 }
 

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 using engine::Component;
@@ -298,6 +299,70 @@ TEST(WebLimits, NoCookieIsKeptBetweenRequests) {
     ASSERT_TRUE(Fetch(world, WebRequest::Get(server.Url("/set")))->ok());
     ASSERT_TRUE(Fetch(world, WebRequest::Get(server.Url("/check")))->ok());
     EXPECT_EQ(cookieSeen, "");
+}
+
+}  // namespace
+
+namespace {
+
+// More posts to one server than it has connections: those beyond wait for a free one, and
+// their time-out starts when they are sent, so a slow server that answers each within the
+// time-out receives every one.
+TEST(WebQueue, ATimeOutStartsWhenTheRequestIsSentNotWhileItWaitsForAConnection) {
+    LoopbackServer server;
+    std::atomic<int> received{0};
+    std::atomic<int> running{0}, mostAtOnce{0};
+    server.http.Post("/post", [&](const httplib::Request&, httplib::Response& r) {
+        const int now = ++running;
+        for (int seen = mostAtOnce; now > seen && !mostAtOnce.compare_exchange_weak(seen, now);) {}
+        std::this_thread::sleep_for(1000ms);
+        --running;
+        ++received;
+        r.set_content("ok", "text/plain");
+    });
+    // Threads enough that no connection waits for the server itself.
+    server.http.new_task_queue = [] { return new httplib::ThreadPool(64); };
+    server.Start();
+    // Four rounds of a second each: the last ones would wait past the time-out were it
+    // counted from the call.
+    TestWorld world(WithSettings({{"webTimeout", "2.5"}}));
+    constexpr int kPosts = 4 * 8;  // four rounds of the connections a server gets
+    int ok = 0, failed = 0;
+    std::string firstError;
+    for (int i = 0; i < kPosts; ++i)
+        world->web().Send(WebRequest::PostForm(server.Url("/post"), {{"n", std::to_string(i)}}), [&](const WebResult& r) {
+            if (r.ok()) ++ok;
+            else if (++failed == 1) firstError = r.error;
+        });
+    ASSERT_TRUE(StepUntil([&] { world.Frame(); }, [&] { return ok + failed == kPosts; }));
+    EXPECT_EQ(ok, kPosts) << firstError;
+    EXPECT_EQ(received.load(), kPosts);
+    EXPECT_LE(mostAtOnce.load(), 8);
+}
+
+// Waiting requests are cancelled like running ones, and the queue moves on.
+TEST(WebQueue, ACancelledWaitingRequestIsNeverSent) {
+    LoopbackServer server;
+    std::atomic<int> received{0};
+    server.http.Get(R"(/get/(\d+))", [&](const httplib::Request&, httplib::Response& r) {
+        std::this_thread::sleep_for(300ms);
+        ++received;
+        r.set_content("ok", "text/plain");
+    });
+    server.Start();
+    TestWorld world;
+    int answered = 0;
+    std::vector<engine::WebTicket> tickets;
+    for (int i = 0; i < 12; ++i) {
+        auto request = WebRequest::Get(server.Url("/get/" + std::to_string(i)));
+        request.awaited = true;  // so that the wait below must see the cancelled ones settled
+        tickets.push_back(world->web().Send(std::move(request), [&](const WebResult& r) { answered += r.ok(); }));
+    }
+    for (int i = 8; i < 12; i += 2) world->web().Cancel(tickets[i]);  // two of those that wait
+    EXPECT_TRUE(world->web().WaitUntilIdle(std::chrono::steady_clock::now() + 10s));
+    ASSERT_TRUE(StepUntil([&] { world.Frame(); }, [&] { return answered == 10 && world->web().inFlight() == 0; }));
+    world.Frames(2);
+    EXPECT_EQ(received.load(), 10);
 }
 
 }  // namespace

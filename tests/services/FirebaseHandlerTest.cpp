@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <ctime>
 #include <mutex>
 #include <optional>
 
@@ -63,6 +64,16 @@ TEST(FirebaseGuard, AnEventBeforeReadyIsDroppedWithTwoLinesAndAfterItReachesTheC
     EXPECT_EQ(started.callbacks, 1);
 }
 
+// The time an hour from now, in the format.
+std::string InAnHour(const char* format) {
+    const std::time_t when = std::time(nullptr) + 3600;
+    std::tm utc{};
+    gmtime_r(&when, &utc);
+    char text[64];
+    std::strftime(text, sizeof text, format, &utc);
+    return text;
+}
+
 // Each outcome of the first fetch: its line, the remote value, the callback run once.
 TEST(FirebaseFetch, EachStatusLogsItsLineAndRunsTheCallbackOnce) {
     struct Case {
@@ -78,7 +89,7 @@ TEST(FirebaseFetch, EachStatusLogsItsLineAndRunsTheCallbackOnce) {
         {200, R"({"newsletterPopupDefaultStyle": "true"})", "", "Firebase Fetch succesful, activating data!", false, true},
         {500, "oops", "", "Firebase Fetch failed due to reason: Unknown!", true, true},
         {429, "slow down", "120", "Firebase Fetch throttled until ", true, true},
-        {429, "slow down", "Wed, 21 Oct 2037 07:28:00 GMT", "Firebase Fetch throttled until 2037-10-21 07:28:00 UTC", true, true},
+        {429, "slow down", InAnHour("%a, %d %b %Y %H:%M:%S GMT"), "Firebase Fetch throttled until " + InAnHour("%Y-%m-%d %H:%M:%S UTC"), true, true},
         {200, "[false]", "", "Firebase Fetch failed due to reason: Invalid!", true, true},
         {200, "newsletterPopupDefaultStyle=false", "", "Firebase Fetch failed due to reason: Invalid!", true, true},
     };

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <mutex>
 
 using services::RemoteLogger;
@@ -129,6 +130,56 @@ TEST(RemoteLogger, LinesOfOtherThreadsAreNotPosted) {
     std::thread([] { engine::LogError("from a worker"); }).join();
     StepFor(w.world, 100);
     EXPECT_EQ(w.world->web().sent(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// The device's folders stay on the device: the data folder, the content folder and the home
+// folder are named by their placeholders in the posted text, whichever form the line has.
+TEST(RemoteLogger, FolderNamesAreReplacedBeforeTheReportLeaves) {
+    LogEndpoint endpoint;
+    testing_support::TempDir home;
+    const char* oldHome = std::getenv("HOME");
+    const std::string savedHome = oldHome ? oldHome : "";
+    setenv("HOME", home.path().c_str(), 1);
+    testing_support::TempDir contentDir;
+    auto config = ConfigWith({{"remoteLogUrl", endpoint.server.Url("/tobbulog.php")}});
+    config.contentRoot = contentDir.path();
+    TestWorld world(std::move(config));
+    world->CreateObject("RemoteLogger").AddComponent<RemoteLogger>();
+    const auto data = world.dataDir();
+    const auto content = contentDir.path();
+    engine::LogError("Preferences file {} is damaged", (data / "prefs.json").string());
+    engine::LogError("Sound clip {} not found", (content / "Audio/pop.wav").string());
+    engine::LogError("Cannot read {} or {}", (home.path() / "notes.txt").string(), home.path().string() + "x/other");
+    setenv("HOME", savedHome.c_str(), 1);
+    ASSERT_TRUE(StepUntil([&] { world.Frame(); }, [&] { return endpoint.fields().size() == 3; }));
+    auto fields = endpoint.fields();
+    std::sort(fields.begin(), fields.end());
+    EXPECT_TRUE(fields[0].starts_with("LogString: Cannot read ~/notes.txt or " + home.path().string() + "x/other"))
+        << "only whole folder names: " << fields[0];
+    EXPECT_TRUE(fields[1].starts_with("LogString: Preferences file <data>/prefs.json is damaged")) << fields[1];
+    EXPECT_TRUE(fields[2].starts_with("LogString: Sound clip <content>/Audio/pop.wav not found")) << fields[2];
+    for (const auto& field : fields) EXPECT_EQ(field.find(data.string()), std::string::npos) << field;
+}
+
+// A junk answer of the endpoint is quoted by its start only.
+TEST(RemoteLogger, OnlyTheStartOfTheServersAnswerIsLogged) {
+    LoopbackServer server;
+    const std::string junk(1 << 20, '\x01');
+    server.http.Post("/tobbulog.php", [&](const httplib::Request&, httplib::Response& r) { r.set_content(junk, "text/plain"); });
+    server.Start();
+    LoggerWorld w(server.Url("/tobbulog.php"));
+    LogCapture log;
+    engine::LogError("Sound clip pop not found");
+    ASSERT_TRUE(StepUntil([&] { w.world.Frame(); }, [&] { return log.Contains("Server response: "); }));
+    for (const auto& line : log.lines())
+        if (line.starts_with("Server response: ")) {
+            EXPECT_LT(line.size(), 1000u);
+            EXPECT_NE(line.find("... (1048576 bytes)"), std::string::npos) << line.substr(0, 100);
+        }
 }
 
 }  // namespace

@@ -206,7 +206,9 @@ TEST_F(Feed, GarbageOrAnOversizedFeedIsOneErrorLineAndNoAdvertisement) {
         {R"([1, 2, 3])", "the feed is not a JSON object"},
         {R"({"play": {"id": "x"}})", "\"play\" is not a list"},
         {R"({"play": [{"id": 5, "img": "x.png"}]})", "has a field of the wrong kind"},
-        {std::string(20 << 20, 'x'), "larger than"},
+        {std::string(20 << 20, 'x'), "the ad feed dynamic_en.ads could not be fetched: The answer is larger than"},
+        {R"({"play": [{"id": "x", "img": )" + std::string(400000, '[') + std::string(400000, ']') + "}]}",
+         "DynamicAdDownloader: dynamic_en.ads: the feed is nested deeper than 16 levels"},
     };
     for (const auto& [feed, error] : feeds) {
         SCOPED_TRACE(error);

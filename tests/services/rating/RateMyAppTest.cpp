@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
+#include <vector>
 #include <string>
 
 namespace launcher_tests {
@@ -198,6 +200,34 @@ TEST(RateMyApp, WithoutAnAddressTheAnswerSaysOnTheScreenWhyNothingOpens) {
         // It goes by itself after a while, or at a tap.
         w.world.Seconds(parents::AddressNotice::kShownSeconds + 0.1);
         EXPECT_FALSE(w.Shown("AddressNotice"));
+    }
+}
+
+// The address is a setting: whatever it holds stays the address, never more recipients,
+// headers or a body of the mail.
+TEST(RateMyApp, TheFeedbackAddressIsPercentEncodedInTheMailLink) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"feedback@example.org", "mailto:feedback@example.org?subject="},
+        {"a@example.org?cc=other@example.net", "mailto:a%40example.org%3Fcc%3Dother@example.net?subject="},
+        {"a@example.org&body=hello", "mailto:a@example.org%26body%3Dhello?subject="},
+        {"a b#x@example.org", "mailto:a%20b%23x@example.org?subject="},
+        {"no-at-sign?bcc=x", "mailto:no-at-sign%3Fbcc%3Dx?subject="},
+    };
+    for (const auto& [address, link] : cases) {
+        SCOPED_TRACE(address);
+        engine::EngineConfig config;
+        config.settings.Set("feedbackEmail", address);
+        config.settings.Set("feedbackSubject", "Hi");
+        LauncherWorld w(
+            [](LauncherWorld& world) {
+                world.prefs().SetString("InstallDate", "01/10/2024");
+                world.prefs().SetInt("openTimes", 10);
+            },
+            config);
+        ArmOn(w, "02/01/2024");
+        Answer(w, "AppRater/NoButton");
+        EXPECT_TRUE(w.log.Contains("Open link: " + link + "Hi&body=")) << link;
+        EXPECT_EQ(w.log.Count("Open link: "), 1u);
     }
 }
 
