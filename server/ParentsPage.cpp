@@ -13,7 +13,7 @@ std::string Head(const PageTexts& texts, std::string_view title) {
     return fmt::format(
         "<!DOCTYPE html>\n<html lang=\"{}\"><head><meta charset=\"utf-8\">"
         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
-        "<title>{}</title><link rel=\"stylesheet\" href=\"/page.css\"></head><body><main>",
+        "<title>{}</title><link rel=\"stylesheet\" href=\"/page.css\"><link rel=\"icon\" href=\"/favicon.svg\"></head><body><main>",
         texts.code, HtmlEscape(title));
 }
 
@@ -83,18 +83,21 @@ std::string DayChartSvg(const Progress& progress, const PageTexts& texts) {
     const auto first = progress.days.end() - static_cast<std::ptrdiff_t>(count);
     std::int64_t highest = 1;
     for (auto day = first; day != progress.days.end(); ++day) highest = std::max(highest, day->success + day->failure);
-    constexpr int kBar = 20, kGap = 6, kLeft = 34, kTop = 10, kPlot = 120, kBottom = 26;
+    constexpr int kBar = 22, kGap = 8, kLeft = 34, kTop = 12, kPlot = 140, kBottom = 28;
     const int width = std::max(320, kLeft + static_cast<int>(count) * (kBar + kGap) + kGap);
     const int height = kTop + kPlot + kBottom;
+    // A date label is wider than a bar: every how many bars one fits.
+    const std::size_t labelEvery = count <= 1 ? 1 : std::max<std::size_t>(2, (count + 7) / 8);
     std::string svg = fmt::format(
-        "<svg class=\"day-chart\" xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 {} {}\" role=\"img\" "
-        "aria-label=\"{}\"><g class=\"axis\"><line x1=\"{}\" y1=\"{}\" x2=\"{}\" y2=\"{}\" stroke=\"#888\"/>"
-        "<text x=\"{}\" y=\"{}\" text-anchor=\"end\" font-size=\"11\">{}</text>"
-        "<text x=\"{}\" y=\"{}\" text-anchor=\"end\" font-size=\"11\">0</text></g>",
-        width, height, HtmlEscape(texts.chartLabel), kLeft, kTop + kPlot, width - kGap, kTop + kPlot, kLeft - 4, kTop + 10,
-        highest, kLeft - 4, kTop + kPlot);
+        "<svg class=\"day-chart\" xmlns=\"http://www.w3.org/2000/svg\" width=\"{}\" height=\"{}\" viewBox=\"0 0 {} {}\" "
+        "role=\"img\" aria-label=\"{}\"><g class=\"axis\"><line x1=\"{}\" y1=\"{}\" x2=\"{}\" y2=\"{}\" stroke=\"#888\"/>"
+        "<text x=\"{}\" y=\"{}\" text-anchor=\"end\" font-size=\"13\">{}</text>"
+        "<text x=\"{}\" y=\"{}\" text-anchor=\"end\" font-size=\"13\">0</text></g>",
+        width, height, width, height, HtmlEscape(texts.chartLabel), kLeft, kTop + kPlot, width - kGap, kTop + kPlot,
+        kLeft - 5, kTop + 10, highest, kLeft - 5, kTop + kPlot);
     int x = kLeft + kGap;
-    for (auto day = first; day != progress.days.end(); ++day, x += kBar + kGap) {
+    std::size_t index = 0;
+    for (auto day = first; day != progress.days.end(); ++day, x += kBar + kGap, ++index) {
         const int rightHeight = static_cast<int>(day->success * kPlot / highest);
         const int wrongHeight = static_cast<int>(day->failure * kPlot / highest);
         const int base = kTop + kPlot;
@@ -104,8 +107,11 @@ std::string DayChartSvg(const Progress& progress, const PageTexts& texts) {
                            base - rightHeight, kBar, rightHeight);
         svg += fmt::format("<rect class=\"wrong\" x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" fill=\"#e0823a\"/>", x,
                            base - rightHeight - wrongHeight, kBar, wrongHeight);
-        svg += fmt::format("<text x=\"{}\" y=\"{}\" text-anchor=\"middle\" font-size=\"9\">{}</text></g>", x + kBar / 2,
-                           base + 14, day->day.substr(5));
+        // Labels count back from the newest day, so the last day played is always named.
+        if ((count - 1 - index) % labelEvery == 0)
+            svg += fmt::format("<text x=\"{}\" y=\"{}\" text-anchor=\"middle\" font-size=\"12\">{}</text>", x + kBar / 2,
+                               base + 18, day->day.substr(5));
+        svg += "</g>";
     }
     return svg + "</svg>";
 }
@@ -149,6 +155,10 @@ std::string MessagePageHtml(std::string_view language, std::string_view title, s
     return Head(texts, title) + fmt::format("<h1>{}</h1><p>{}</p>", HtmlEscape(title), HtmlEscape(body)) + std::string(kTail);
 }
 
+std::string_view FaviconSvg() {
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 32 32"><rect x="3" y="9" width="20" height="14" rx="3" fill="#2e9d5b"/><rect x="22" y="13" width="7" height="10" rx="2" fill="#e0823a"/><circle cx="9" cy="25" r="3" fill="#333"/><circle cx="20" cy="25" r="3" fill="#333"/></svg>)";
+}
+
 std::string_view PageCss() {
     return R"(*{box-sizing:border-box}
 body{margin:0;font-family:"DejaVu Sans",system-ui,sans-serif;background:#f6f4ee;color:#222;line-height:1.4}
@@ -161,10 +171,12 @@ section{background:#fff;border-radius:12px;padding:16px;margin:0 0 16px;box-shad
 .summary div{min-width:0}
 .summary dt{font-size:.85rem;color:#555}
 .summary dd{margin:0;font-size:1.2rem;font-weight:bold}
-.chart svg{display:block;width:100%;height:auto;max-height:260px}
+.chart svg{display:block;max-width:100%;height:auto}
 .tasks{width:100%;border-collapse:collapse;margin-top:12px;table-layout:fixed}
-.tasks th,.tasks td{padding:6px 4px;text-align:right;border-bottom:1px solid #e4e1d8;overflow-wrap:anywhere}
-.tasks th:first-child,.tasks td:first-child{text-align:left;width:40%}
+.tasks th,.tasks td{padding:6px 4px;text-align:right;border-bottom:1px solid #e4e1d8}
+.tasks td{overflow-wrap:anywhere}
+.tasks th{font-size:.85rem;vertical-align:bottom}
+.tasks th:first-child,.tasks td:first-child{text-align:left;width:36%}
 .notice{background:#e3f4e8;border-radius:8px;padding:8px 12px}
 form{margin:16px 0}
 button{font:inherit;padding:10px 16px;border-radius:8px;border:1px solid #b33;background:#fff;color:#b33;cursor:pointer}

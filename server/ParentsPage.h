@@ -36,5 +36,6 @@ std::string ConfirmDeleteHtml(const PageRequest& request);
 std::string MessagePageHtml(std::string_view language, std::string_view title, std::string_view body);
 
 std::string_view PageCss();
+std::string_view FaviconSvg();
 
 }  // namespace server

@@ -103,6 +103,10 @@ void Service::Install(httplib::Server& http) {
         r.set_header("Cache-Control", "max-age=3600");
         r.set_content(std::string(PageCss()), "text/css; charset=utf-8");
     });
+    http.Get("/favicon.svg", [](const httplib::Request&, httplib::Response& r) {
+        r.set_header("Cache-Control", "max-age=86400");
+        r.set_content(std::string(FaviconSvg()), "image/svg+xml");
+    });
     if (!options_.contentDir.empty()) {
         http.set_file_extension_and_mimetype_mapping("ads", "application/json");
         http.set_mount_point("/dynads", options_.contentDir);

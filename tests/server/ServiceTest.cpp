@@ -125,7 +125,9 @@ TEST_F(ServiceTest, BadPostsAreRefusedWithAReasonAndNothingIsStored) {
         const auto result = Post(c.path, c.body);
         ASSERT_TRUE(result) << c.reason;
         EXPECT_EQ(result->status, c.status) << c.reason;
-        if (!c.reason.empty()) EXPECT_EQ(result->body, c.reason + "\n");
+        if (!c.reason.empty()) {
+            EXPECT_EQ(result->body, c.reason + "\n");
+        }
     }
     EXPECT_TRUE(storage_->GamesOf(id).empty());
     EXPECT_EQ(Get("/api/progress?id=" + id + "&game_id=chess")->status, 400);

@@ -194,7 +194,7 @@ TEST_P(StorageTest, AFailedGroupStoresNothingAndTheNextOneGoesIn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, StorageTest, ::testing::Values("sqlite", "postgresql"),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& param) { return param.param; });
 
 // A database server that goes away fails the calls; the same storage works again once it is back.
 TEST(PostgresqlStorageTest, AStoppedServerFailsAndRecovers) {
