@@ -85,7 +85,7 @@ std::vector<std::string> TestPostgres::AsServerUser(std::vector<std::string> arg
     return arguments;
 }
 
-TestPostgres::TestPostgres() : bin_(FindPostgresBin()), root_(geteuid() == 0) {
+TestPostgres::TestPostgres(bool durable) : bin_(FindPostgresBin()), root_(geteuid() == 0), durable_(durable) {
     if (bin_.empty()) {
         ADD_FAILURE() << "PostgreSQL is not installed (the Debian package postgresql; tools/setup.sh installs it)";
         throw std::runtime_error("no PostgreSQL");
@@ -105,8 +105,8 @@ TestPostgres::TestPostgres() : bin_(FindPostgresBin()), root_(geteuid() == 0) {
 
 void TestPostgres::Start() {
     std::string output;
-    const std::string settings = "-c listen_addresses='' -c fsync=off -c unix_socket_directories=" + folder_.path() +
-                                 " -p 5432";
+    const std::string settings = std::string("-c listen_addresses='' ") + (durable_ ? "" : "-c fsync=off ") +
+                                 "-c max_connections=200 -c unix_socket_directories=" + folder_.path() + " -p 5432";
     const int code = RunProgram(AsServerUser({bin_ + "/pg_ctl", "-D", folder_.path() + "/data", "-o", settings, "-l",
                                               folder_.path() + "/server.log", "-w", "-t", "30", "start"}),
                                 &output);
@@ -136,9 +136,11 @@ std::string EventId(std::int64_t unixMillis, std::uint64_t counter) {
                        0x8000 | ((counter >> 12) & 0x3FFF), counter >> 26);
 }
 
-LocalService::LocalService(server::Storage& storage, server::ServiceOptions options)
+LocalService::LocalService(server::Storage& storage, server::ServiceOptions options, int threads)
     : service_(storage, std::move(options)) {
-    http_.new_task_queue = [] { return new httplib::ThreadPool(16); };
+    http_.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
+    http_.set_tcp_nodelay(true);
+    http_.set_keep_alive_max_count(1000000);
     service_.Install(http_);
     port_ = http_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { http_.listen_after_bind(); });

@@ -36,7 +36,8 @@ int RunProgram(const std::vector<std::string>& arguments, std::string* output = 
 // Fails the test (ADD_FAILURE + throws) when PostgreSQL's programs are missing: never skips.
 class TestPostgres {
 public:
-    TestPostgres();
+    // durable: fsync on, as a real installation runs (the tests run without it, for speed).
+    explicit TestPostgres(bool durable = false);
     ~TestPostgres();
     // A new, empty database on the server; its postgresql:// address.
     std::string NewDatabase();
@@ -49,6 +50,7 @@ private:
     TempFolder folder_;
     std::string bin_;
     bool root_ = false;
+    bool durable_ = false;
     int databases_ = 0;
 };
 
@@ -61,7 +63,7 @@ std::string EventId(std::int64_t unixMillis, std::uint64_t counter);
 // The service on 127.0.0.1 in this process.
 class LocalService {
 public:
-    LocalService(server::Storage& storage, server::ServiceOptions options = {});
+    LocalService(server::Storage& storage, server::ServiceOptions options = {}, int threads = 16);
     ~LocalService();
     int port() const { return port_; }
     httplib::Client Client() const;
