@@ -21,19 +21,24 @@ GroupCommit::~GroupCommit() {
 
 GroupCommit::Outcome GroupCommit::Store(Record record) {
     Waiter waiter{std::move(record)};
-    std::unique_lock lock(mutex_);
-    if (stopping_) return Outcome::Failed;
-    queue_.push_back(&waiter);
-    queued_.notify_one();
-    if (!finished_.wait_for(lock, longestWait_, [&] { return waiter.done; })) {
+    {
+        std::lock_guard lock(mutex_);
+        if (stopping_) return Outcome::Failed;
+        queue_.push_back(&waiter);
+        if (writerWaiting_) queued_.notify_one();
+    }
+    if (!waiter.done.try_acquire_for(longestWait_)) {
         // Still queued: take it out, so the writer never touches this frame again. Once the
         // writer has it, wait for its group to end.
-        const auto found = std::find(queue_.begin(), queue_.end(), &waiter);
-        if (found != queue_.end()) {
-            queue_.erase(found);
-            return Outcome::Failed;
+        {
+            std::lock_guard lock(mutex_);
+            const auto found = std::find(queue_.begin(), queue_.end(), &waiter);
+            if (found != queue_.end()) {
+                queue_.erase(found);
+                return Outcome::Failed;
+            }
         }
-        finished_.wait(lock, [&] { return waiter.done; });
+        waiter.done.acquire();
     }
     return waiter.stored ? Outcome::Stored : Outcome::Failed;
 }
@@ -46,16 +51,19 @@ std::uint64_t GroupCommit::groupsCommitted() const {
 void GroupCommit::Run() {
     std::vector<Waiter*> group;
     std::vector<Record> records;
-    std::unique_lock lock(mutex_);
     for (;;) {
-        queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-        if (queue_.empty() && stopping_) return;
-        const std::size_t count = std::min(queue_.size(), largestGroup_);
-        group.assign(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(count));
-        queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(count));
+        {
+            std::unique_lock lock(mutex_);
+            writerWaiting_ = true;
+            queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            writerWaiting_ = false;
+            if (queue_.empty() && stopping_) return;
+            const std::size_t count = std::min(queue_.size(), largestGroup_);
+            group.assign(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(count));
+            queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(count));
+        }
         records.clear();
-        for (auto* waiter : group) records.push_back(waiter->record);
-        lock.unlock();
+        for (auto* waiter : group) records.push_back(std::move(waiter->record));
         bool stored = true;
         try {
             storage_.Commit(records);
@@ -63,13 +71,14 @@ void GroupCommit::Run() {
             stored = false;
             LogLineError("the database did not take {} posts: {}", records.size(), error.what());
         }
-        lock.lock();
-        if (stored) ++groups_;
+        if (stored) {
+            std::lock_guard lock(mutex_);
+            ++groups_;
+        }
         for (auto* waiter : group) {
             waiter->stored = stored;
-            waiter->done = true;
+            waiter->done.release();
         }
-        finished_.notify_all();
     }
 }
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <deque>
 #include <mutex>
+#include <semaphore>
 #include <thread>
 
 namespace server {
@@ -35,10 +36,12 @@ public:
     std::uint64_t groupsCommitted() const;
 
 private:
+    // Each waiter is woken alone when its group ends (a shared condition would wake every
+    // waiting handler at every commit).
     struct Waiter {
         Record record;
-        bool done = false;
         bool stored = false;
+        std::binary_semaphore done{0};
     };
     void Run();
 
@@ -47,8 +50,8 @@ private:
     const std::chrono::milliseconds longestWait_;
     mutable std::mutex mutex_;
     std::condition_variable queued_;
-    std::condition_variable finished_;
     std::deque<Waiter*> queue_;
+    bool writerWaiting_ = false;
     bool stopping_ = false;
     std::uint64_t groups_ = 0;
     std::thread thread_;

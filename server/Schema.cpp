@@ -36,6 +36,38 @@ CREATE TABLE client_events (id BIGSERIAL PRIMARY KEY, source TEXT NOT NULL, name
   json TEXT NOT NULL, received_ms BIGINT NOT NULL);
 CREATE TABLE sign_ups (id BIGSERIAL PRIMARY KEY, email TEXT NOT NULL, account TEXT NOT NULL,
   list TEXT NOT NULL, interest TEXT NOT NULL, received_ms BIGINT NOT NULL);)"},
+    // Version 2: the parents' page reads per-day counts that a trigger keeps as events come in
+    // (a repeat that the unique index drops fires no trigger), instead of counting every event
+    // of a child each time; the two page indexes give way to one for the time events.
+    {2,
+     R"(CREATE TABLE day_counts (device_id TEXT NOT NULL, game TEXT NOT NULL, day TEXT NOT NULL, task TEXT NOT NULL,
+  success INTEGER NOT NULL, failure INTEGER NOT NULL, PRIMARY KEY (device_id, game, day, task)) WITHOUT ROWID;
+INSERT INTO day_counts SELECT device_id, game, day, task, SUM(label = 'success'), SUM(label = 'failure')
+  FROM events WHERE kind = 0 GROUP BY device_id, game, day, task;
+CREATE TRIGGER events_counted AFTER INSERT ON events WHEN NEW.kind = 0 BEGIN
+  INSERT INTO day_counts VALUES (NEW.device_id, NEW.game, NEW.day, NEW.task, NEW.label = 'success', NEW.label = 'failure')
+  ON CONFLICT (device_id, game, day, task) DO UPDATE SET success = success + excluded.success,
+  failure = failure + excluded.failure;
+END;
+DROP INDEX events_by_task;
+DROP INDEX events_by_day;
+CREATE INDEX events_by_time ON events (device_id, game, kind, occurred_ms);)",
+     R"(CREATE TABLE day_counts (device_id TEXT NOT NULL, game TEXT NOT NULL, day TEXT NOT NULL, task TEXT NOT NULL,
+  success BIGINT NOT NULL, failure BIGINT NOT NULL, PRIMARY KEY (device_id, game, day, task));
+INSERT INTO day_counts SELECT device_id, game, day, task, SUM(CASE WHEN label = 'success' THEN 1 ELSE 0 END),
+  SUM(CASE WHEN label = 'failure' THEN 1 ELSE 0 END) FROM events WHERE kind = 0 GROUP BY device_id, game, day, task;
+CREATE FUNCTION count_event() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  INSERT INTO day_counts VALUES (NEW.device_id, NEW.game, NEW.day, NEW.task,
+    CASE WHEN NEW.label = 'success' THEN 1 ELSE 0 END, CASE WHEN NEW.label = 'failure' THEN 1 ELSE 0 END)
+  ON CONFLICT (device_id, game, day, task) DO UPDATE SET success = day_counts.success + EXCLUDED.success,
+    failure = day_counts.failure + EXCLUDED.failure;
+  RETURN NULL;
+END $$;
+CREATE TRIGGER events_counted AFTER INSERT ON events FOR EACH ROW WHEN (NEW.kind = 0) EXECUTE FUNCTION count_event();
+DROP INDEX events_by_task;
+DROP INDEX events_by_day;
+CREATE INDEX events_by_time ON events (device_id, game, kind, occurred_ms);)"},
 };
 
 }  // namespace

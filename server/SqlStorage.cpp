@@ -4,7 +4,10 @@
 #include "server/Storage.h"
 
 #include <fmt/format.h>
+#include <condition_variable>
 #include <functional>
+#include <stop_token>
+#include <thread>
 #include <mutex>
 
 namespace server {
@@ -22,18 +25,18 @@ constexpr const char* kInsertClientEvent =
 constexpr const char* kInsertSignUp =
     "INSERT INTO sign_ups (email, account, list, interest, received_ms) VALUES ($1, $2, $3, $4, $5)";
 constexpr const char* kTaskCounts =
-    "SELECT task, SUM(CASE WHEN label = 'success' THEN 1 ELSE 0 END), SUM(CASE WHEN label = 'failure' THEN 1 ELSE 0 END) "
-    "FROM events WHERE device_id = $1 AND game = $2 AND kind = 0 GROUP BY task ORDER BY task";
+    "SELECT task, SUM(success), SUM(failure) FROM day_counts WHERE device_id = $1 AND game = $2 GROUP BY task ORDER BY task";
 constexpr const char* kDayCounts =
-    "SELECT day, SUM(CASE WHEN label = 'success' THEN 1 ELSE 0 END), SUM(CASE WHEN label = 'failure' THEN 1 ELSE 0 END) "
-    "FROM events WHERE device_id = $1 AND game = $2 AND kind = 0 GROUP BY day ORDER BY day";
+    "SELECT day, SUM(success), SUM(failure) FROM day_counts WHERE device_id = $1 AND game = $2 GROUP BY day ORDER BY day";
 constexpr const char* kTimeEvents =
     "SELECT day, kind, measure FROM events WHERE device_id = $1 AND game = $2 AND kind IN (1, 2) "
     "ORDER BY occurred_ms, id";
 constexpr const char* kGamesOf = "SELECT DISTINCT game FROM events WHERE device_id = $1 ORDER BY game";
 constexpr const char* kDeleteEvents = "DELETE FROM events WHERE device_id = $1";
 constexpr const char* kDeleteDevice = "DELETE FROM devices WHERE id = $1";
+constexpr const char* kDeleteCounts = "DELETE FROM day_counts WHERE device_id = $1";
 constexpr const char* kPurgeEvents = "DELETE FROM events WHERE day < $1";
+constexpr const char* kPurgeCounts = "DELETE FROM day_counts WHERE day < $1";
 constexpr const char* kPurgeLog = "DELETE FROM log_lines WHERE received_ms < $1";
 constexpr const char* kPurgeClientEvents = "DELETE FROM client_events WHERE received_ms < $1";
 constexpr const char* kCountsPerDay =
@@ -106,7 +109,10 @@ auto InTransaction(SqlConnection& connection, Work&& work, bool writesOnly = fal
 
 class SqlStorage final : public Storage {
 public:
-    explicit SqlStorage(std::function<std::unique_ptr<SqlConnection>()> open) : pool_(std::move(open)) {}
+    explicit SqlStorage(std::function<std::unique_ptr<SqlConnection>()> open, bool checkpoints = false)
+        : pool_(std::move(open)) {
+        if (checkpoints) checkpointer_ = std::jthread([this](std::stop_token stop) { Checkpoints(stop); });
+    }
 
     int Migrate() override {
         return pool_.With([](SqlConnection& db) {
@@ -181,6 +187,7 @@ public:
                 const SqlValue key[] = {std::string_view(deviceId)};
                 const auto events = db.Change(kDeleteEvents, key);
                 db.Change(kDeleteDevice, key);
+                db.Change(kDeleteCounts, key);
                 return events;
             });
         });
@@ -193,6 +200,7 @@ public:
                 const SqlValue millis[] = {oldestMs};
                 PurgeCounts counts;
                 counts.events = db.Change(kPurgeEvents, day);
+                db.Change(kPurgeCounts, day);
                 counts.logLines = db.Change(kPurgeLog, millis);
                 counts.clientEvents = db.Change(kPurgeClientEvents, millis);
                 return counts;
@@ -277,7 +285,25 @@ private:
         db.Write(kInsertSignUp, values);
     }
 
+    // SQLite's write-ahead log is copied into the database file once a second, beside the
+    // writer (a passive checkpoint never blocks it).
+    void Checkpoints(std::stop_token stop) {
+        std::mutex mutex;
+        std::condition_variable_any wake;
+        std::unique_lock lock(mutex);
+        for (;;) {
+            wake.wait_for(lock, stop, std::chrono::seconds(1), [] { return false; });
+            if (stop.stop_requested()) return;
+            try {
+                pool_.With([](SqlConnection& db) { db.Script("PRAGMA wal_checkpoint(PASSIVE)"); });
+            } catch (const StorageError&) {
+                // The next round tries again; the log only grows meanwhile.
+            }
+        }
+    }
+
     ConnectionPool pool_;
+    std::jthread checkpointer_;  // last: it stops before the pool goes
 };
 
 }  // namespace
@@ -287,7 +313,7 @@ std::unique_ptr<Storage> OpenStorage(const std::string& url) {
     if (url.starts_with(kSqlite)) {
         const std::string path = url.substr(kSqlite.size());
         if (path.empty()) throw StorageError("sqlite: needs a file path (sqlite:/path/to/file.db)");
-        auto storage = std::make_unique<SqlStorage>([path] { return OpenSqlite(path); });
+        auto storage = std::make_unique<SqlStorage>([path] { return OpenSqlite(path); }, true);
         storage->Ping();
         return storage;
     }

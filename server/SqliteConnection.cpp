@@ -23,9 +23,12 @@ public:
             throw StorageError(fmt::format("cannot open the SQLite database {}: {}", path, reason));
         }
         sqlite3_busy_timeout(db_, 5000);
-        // WAL lets the page's readers run beside the writer; FULL syncs the log at each commit,
-        // so an acknowledged post survives a crash of the machine, not only of the server.
-        Script("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
+        // WAL lets the page's readers run beside the writer. NORMAL writes each commit to the
+        // log before it returns (a killed server loses nothing) and syncs the disk at
+        // checkpoints: a sync per commit would cap a group commit at the disk's flush rate.
+        // The storage checkpoints on a thread of its own (SqlStorage.cpp), so no commit waits
+        // for one.
+        Script("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0;");
     }
     ~SqliteConnection() override {
         for (auto& [sql, statement] : statements_) sqlite3_finalize(statement);

@@ -63,6 +63,41 @@ TEST_P(StorageTest, MigratingAgainKeepsTheVersionAndTheData) {
     EXPECT_EQ(reopened->Progress(DeviceId(1), "math").tasks.size(), 1u);
 }
 
+// A database made by the first version of the schema, with play in it, is upgraded in place.
+TEST_P(StorageTest, UpgradesADatabaseOfTheFirstSchemaWithItsData) {
+    const std::string first = GetParam() == "sqlite" ? "sqlite:" + folder_.path() + "/first.db" : postgres_->NewDatabase();
+    const std::string schema = GetParam() == "sqlite" ? server::Migrations()[0].sqlite : server::Migrations()[0].postgresql;
+    const std::string play =
+        "CREATE TABLE schema_version (version INTEGER NOT NULL); INSERT INTO schema_version VALUES (1); "
+        "INSERT INTO events (device_id, game, kind, task, action, label, date_value, measure, level, language, event_id, "
+        "received_ms, occurred_ms, day) VALUES ('" + DeviceId(1) + "', 'math', 0, 'CompareTask', 'Finished', 'success', 1, "
+        "0, 0, 'en', NULL, 1, 1, '2027-01-02'), ('" + DeviceId(1) + "', 'math', 0, 'CompareTask', 'Finished', 'failure', 1, "
+        "0, 0, 'en', NULL, 1, 1, '2027-01-03');";
+    if (GetParam() == "sqlite") {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((folder_.path() + "/first.db").c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, (schema + play).c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    } else {
+        std::string output;
+        ASSERT_EQ(server_tests::RunProgram(
+                      {postgres_->Program("psql"), "-q", "-v", "ON_ERROR_STOP=1", "-d", first, "-c", schema + play}, &output),
+                  0)
+            << output;
+    }
+    auto storage = server::OpenStorage(first);
+    EXPECT_EQ(storage->SchemaVersion(), 1);
+    EXPECT_EQ(storage->Migrate(), server::NewestSchemaVersion());
+    storage->Commit({Event(DeviceId(1), "CompareTask", "success", std::nullopt, "2027-01-03")});
+    const auto rows = storage->Progress(DeviceId(1), "math");
+    ASSERT_EQ(rows.tasks.size(), 1u);
+    EXPECT_EQ(rows.tasks[0].success, 2);
+    EXPECT_EQ(rows.tasks[0].failure, 1);
+    ASSERT_EQ(rows.days.size(), 2u);
+    EXPECT_EQ(rows.days[1].success, 1);
+    EXPECT_EQ(rows.days[1].failure, 1);
+}
+
 TEST_P(StorageTest, CountsAnswersPerTaskAndDay) {
     const auto a = DeviceId(1), b = DeviceId(2);
     std::vector<server::Record> records;
