@@ -131,7 +131,7 @@ int App::RunTour(FrontEnd& frontEnd) {
     std::filesystem::create_directories(options_.tour, error);
     int failures = 0;
     // Only the stops are drawn: the way between them is stepped without a window frame.
-    ScreenTour tour(*engine_, [this](double seconds) { engine_->Advance(seconds, 1.0 / 60.0); });
+    ScreenTour tour(*engine_, build_, [this](double seconds) { engine_->Advance(seconds, 1.0 / 60.0); });
     const bool whole = tour.Run([&](const std::string& stop) {
         if (!frontEnd.Screenshot(options_.tour / (stop + ".png"))) ++failures;
         for (const auto& fault : LayoutFaults(*engine_)) engine::LogWarning("Screen tour: {}: {}", stop, fault);

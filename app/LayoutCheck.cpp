@@ -6,11 +6,14 @@
 #include "engine/Engine.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Sprite.h"
 #include "engine/Text.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
 
 namespace app {
 namespace {
@@ -50,11 +53,12 @@ bool Reachable(engine::Engine& engine, engine::GameObject& object) {
 }
 
 // A text is hidden behind a panel when what a finger at its centre meets first, other than the
-// text's own button or panel, is a picture that is no button (a backdrop, a screen's panel).
+// text's own button or panel, is a picture that is no button (a backdrop, a screen's panel), or
+// anything on another canvas drawn over the text's (a page or a gate over the menu).
 bool HiddenBehindAPanel(engine::Engine& engine, engine::GameObject& text) {
     for (auto* hit : engine.events().RaycastAll(ScreenCentre(text))) {
         if (hit == &text || IsAncestor(*hit, text)) return false;
-        return hit->GetComponent<engine::Button>() == nullptr;
+        return hit->GetComponent<engine::Button>() == nullptr || CanvasOf(*hit) != CanvasOf(text);
     }
     return false;
 }
@@ -68,7 +72,27 @@ void Collect(engine::Engine& engine, engine::GameObject& object, std::vector<Con
     for (const auto& child : object.children()) Collect(engine, *child, controls);
 }
 
+void CollectPlaceholders(const engine::GameObject& object, std::set<std::string>& seen, std::vector<std::string>& names) {
+    if (!object.activeInHierarchy()) return;
+    // A card whose own picture is switched off can still show its children.
+    if (auto* image = object.GetComponent<engine::Image>(); image && image->sprite && IsShown(object)) {
+        const auto& sprite = *image->sprite;
+        if (sprite.picture.empty() && !sprite.pixels) {
+            auto name = sprite.atlas.empty() ? sprite.name : sprite.atlas + "/" + sprite.name;
+            if (seen.insert(name).second) names.push_back(std::move(name));
+        }
+    }
+    for (const auto& child : object.children()) CollectPlaceholders(*child, seen, names);
+}
+
 }  // namespace
+
+std::vector<std::string> PlaceholdersShown(const engine::Engine& engine) {
+    std::set<std::string> seen;
+    std::vector<std::string> names;
+    for (const auto& root : engine.roots()) CollectPlaceholders(*root, seen, names);
+    return names;
+}
 
 CanvasBox CanvasBoxOf(const engine::GameObject& object) {
     const auto& transform = object.transform();

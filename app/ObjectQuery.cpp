@@ -12,10 +12,21 @@
 namespace app {
 namespace {
 
-void CollectMatches(engine::GameObject& object, std::string_view path, std::vector<engine::GameObject*>& found) {
-    if (object.destroyed()) return;
-    if (MatchesPath(object, path)) found.push_back(&object);
-    for (const auto& child : object.children()) CollectMatches(*child, path, found);
+// leaf: the path's last name, which most objects fail at once (a script waits on the whole tree
+// every frame). activeOnly leaves out inactive subtrees, where nothing is shown.
+void CollectMatches(engine::GameObject& object, std::string_view path, std::string_view leaf, bool activeOnly,
+                    std::vector<engine::GameObject*>& found) {
+    if (object.destroyed() || (activeOnly && !object.activeSelf())) return;
+    if (object.name() == leaf && MatchesPath(object, path)) found.push_back(&object);
+    for (const auto& child : object.children()) CollectMatches(*child, path, leaf, activeOnly, found);
+}
+
+std::vector<engine::GameObject*> Find(const engine::Engine& engine, std::string_view path, bool activeOnly) {
+    std::vector<engine::GameObject*> found;
+    const auto slash = path.rfind('/');
+    const auto leaf = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    for (const auto& root : engine.roots()) CollectMatches(*root, path, leaf, activeOnly, found);
+    return found;
 }
 
 void CollectDrawn(engine::GameObject& object, std::vector<engine::GameObject*>& drawn) {
@@ -54,8 +65,12 @@ bool MatchesPath(const engine::GameObject& object, std::string_view path) {
 }
 
 std::vector<engine::GameObject*> FindByPath(const engine::Engine& engine, std::string_view path) {
-    std::vector<engine::GameObject*> found;
-    for (const auto& root : engine.roots()) CollectMatches(*root, path, found);
+    return Find(engine, path, false);
+}
+
+std::vector<engine::GameObject*> FindShownByPath(const engine::Engine& engine, std::string_view path) {
+    auto found = Find(engine, path, true);
+    std::erase_if(found, [](const engine::GameObject* o) { return !IsShown(*o); });
     return found;
 }
 

@@ -27,6 +27,8 @@ namespace app {
 bool MatchesPath(const engine::GameObject& object, std::string_view path);
 // Every object the path matches, shown or not, in tree order.
 std::vector<engine::GameObject*> FindByPath(const engine::Engine& engine, std::string_view path);
+// The shown ones of those, in tree order (inactive subtrees are not walked).
+std::vector<engine::GameObject*> FindShownByPath(const engine::Engine& engine, std::string_view path);
 bool IsShown(const engine::GameObject& object);
 // The object's label: its own text, else the first text below it (shown or not); null if none.
 const engine::Text* LabelOf(const engine::GameObject& object);

@@ -45,7 +45,7 @@ std::string Usage() {
         "  --script FILE      run the steps of an automation script, exit non-zero at the first failing one\n"
         "  --dump-tree        print the object tree as JSON at the end of the run\n"
         "  --screenshot FILE  save a PNG of the window at the end of the run (desktop only)\n"
-        "  --tour DIR         visit every letters screen and save a PNG of each into DIR (desktop only)\n"
+        "  --tour DIR         visit every screen of the build and save a PNG of each into DIR (desktop only)\n"
         "  --log FILE         write every log line, with its kind, to FILE\n"
         "  --settings FILE    settings (outside addresses, ...) from a JSON object or key=value lines\n"
         "  --device-id ID     the device identifier the app reports\n"

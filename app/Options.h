@@ -25,7 +25,7 @@ struct Options {
     std::filesystem::path script;
     bool dumpTree = false;
     std::filesystem::path screenshot;
-    std::filesystem::path tour;  // walk every letters screen, a screenshot of each into this folder
+    std::filesystem::path tour;  // walk every screen of the build, a screenshot of each into this folder
     std::filesystem::path logFile;
     std::filesystem::path settingsFile;
     std::string deviceId;  // empty: the engine's default

@@ -1,115 +1,76 @@
 #include "app/ScreenTour.h"
 
-#include "core/Enums.h"
+#include "app/ObjectQuery.h"
+#include "app/ScreenTourStops.h"
+#include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "letters/GameManager.h"
-#include "letters/GiftHolder.h"
-#include "letters/LetterloopBaseTask.h"
-#include "letters/PauseButtonBehavior.h"
-#include "letters/PauseMenu.h"
-#include "letters/Shop.h"
-#include "letters/ShopItem.h"
-#include "letters/SuccessScreen.h"
+#include "parents/CalculatorGate.h"
 
-#include <fmt/format.h>
-
-#include <set>
-#include <vector>
+#include <array>
 
 namespace app {
 namespace {
 
-using quarn::enums::GameDifficulty;
-
-constexpr double kArrival = 1.6;      // the train's move (1 s) and a moment to settle
-constexpr double kShopOpening = 3.5;  // window slide and the first hint
-constexpr double kPanel = 0.6;        // a panel's fade
-constexpr double kScore = 2.5;        // the round's end (0.75 s) and the medals
-constexpr double kTrophy = 7.5;       // the success screen's trophy view
-
-struct Round {
-    GameDifficulty difficulty;
-    bool phonic;
+struct BuildTour {
+    const char* build;
+    bool (*tour)(TourSteps&);
 };
+constexpr std::array<BuildTour, 3> kTours{{{"letters", LettersTour}, {"numbers", NumbersTour}, {"launcher", LauncherTour}}};
+
+// The gate's flashes after the right answer, its wait and a frame for the action.
+constexpr double kGateAnswered =
+    2 * parents::CalculatorGate::kFlashes * parents::CalculatorGate::kFlashHalfSeconds + parents::CalculatorGate::kAnsweredWait + 0.2;
 
 }  // namespace
 
-bool ScreenTour::Run(const Visit& visit) {
-    engine_.LoadScreen(0);
-    advance_(0.5);
-    visit("Menu");
+std::vector<std::string> ScreenTour::Builds() {
+    std::vector<std::string> builds;
+    for (const auto& tour : kTours) builds.emplace_back(tour.build);
+    return builds;
+}
 
-    const auto& language = engine_.config().language;
-    std::vector<Round> rounds{{GameDifficulty::Easy, false}, {GameDifficulty::Hard, false}};
-    if (language == "EN" || language == "FI") rounds.push_back({GameDifficulty::Medium, true});
-    std::set<std::string> seen;
-    for (std::size_t r = 0; r < rounds.size(); ++r) {
-        auto* driver = letters::GameManager::Instance();
-        if (!driver) return false;
-        if (driver->phonicMode() != rounds[r].phonic) driver->TogglePhonicMode();
-        driver->StartGame(rounds[r].difficulty);
-        advance_(0.1);
-        const auto tasks = driver->taskListInUse();
-        for (std::size_t i = 0; i < tasks.size(); ++i) {
-            advance_(kArrival);
-            if (!tasks[i]) continue;
-            const auto taskType = tasks[i]->GetTaskType();
-            auto type = quarn::enums::ToString(taskType);
-            if (taskType == quarn::enums::LetterloopTaskType::Shop) advance_(kShopOpening);
-            // A task reads and speaks otherwise in phonic mode; the shop is the same.
-            if (rounds[r].phonic && taskType != quarn::enums::LetterloopTaskType::Shop && !type.starts_with("Phonic"))
-                type = "Phonic" + type;
-            if (seen.insert(type).second) visit(type);
-            if (i + 1 < tasks.size()) driver->StartMinigameMove();
-        }
-        if (r == 0 && !EndGame(visit)) return false;
-        driver->RestartGame();
-        advance_(0.5);
+bool ScreenTour::Run(const Visit& visit) {
+    for (const auto& tour : kTours) {
+        if (build_ != tour.build) continue;
+        TourSteps steps{engine_, advance_, visit};
+        return tour.tour(steps);
     }
+    engine::LogError("Screen tour: the {} build has no tour", build_);
+    return false;
+}
+
+engine::GameObject* TourSteps::Shown(std::string_view path) const {
+    std::vector<engine::GameObject*> shown;
+    for (auto* object : FindByPath(engine, path))
+        if (IsShown(*object)) shown.push_back(object);
+    auto* top = Topmost(engine, shown);
+    if (!top) engine::LogError("Screen tour: {} is not shown", path);
+    return top;
+}
+
+bool TourSteps::Click(std::string_view path) const {
+    auto* object = Shown(path);
+    if (!object) return false;
+    auto* button = object->GetComponent<engine::Button>();
+    if (!button || !button->interactable) {
+        engine::LogError("Screen tour: {} is no button a finger can use", path);
+        return false;
+    }
+    button->onClick.Invoke();
     return true;
 }
 
-// At the shop of the first round: the pause menu, the round's score, then the six gifts on the
-// train and the success screen.
-bool ScreenTour::EndGame(const Visit& visit) {
-    auto* pause = engine_.FindObjectOfType<letters::PauseButtonBehavior>();
-    auto* menu = engine_.FindObjectOfType<letters::PauseMenu>();
-    auto* shop = engine_.FindObjectOfType<letters::Shop>();
-    auto* success = engine_.FindObjectOfType<letters::SuccessScreen>();
-    auto* driver = letters::GameManager::Instance();
-    std::vector<letters::GiftHolder*> seats;
-    for (int i = 1; i <= 6; ++i)
-        if (auto* seat = engine_.Find(fmt::format("GiftSeat{}", i)))
-            if (auto* holder = seat->GetComponent<letters::GiftHolder>()) seats.push_back(holder);
-    if (!pause || !menu || !shop || !success || !driver || seats.size() != 6 || shop->shopItems.size() < 6) {
-        engine::LogError("Screen tour: the game screen lacks its pause menu, shop, gift seats or success screen");
-        return false;
+bool TourSteps::PassGate() const {
+    for (auto* gate : engine.FindObjectsOfType<parents::CalculatorGate>()) {
+        if (!gate->isOpen()) continue;
+        for (const char digit : std::string(gate->answer())) gate->AddLetter(std::string_view(&digit, 1));
+        advance(kGateAnswered);
+        return true;
     }
-    pause->OnButtonPress();
-    advance_(kPanel);
-    visit("Pause");
-    menu->ContinueButtonBehavior();
-    advance_(kPanel);
-
-    // Each gift is paid with money a child would have earned for it, so no screen shows a debt.
-    const auto give = [&](std::size_t seat) {
-        driver->ChangeMoneyAmount(shop->shopItems[seat]->Price());
-        seats[seat]->TrySetGift(shop->shopItems[seat].get());
-    };
-    give(0);
-    seats[0]->StartCoroutine(driver->EndRound());
-    advance_(kScore);
-    visit("Score");
-
-    for (std::size_t i = 1; i < seats.size(); ++i) give(i);
-    success->ChangeActiveState(true);
-    advance_(1);
-    visit("SuccessTrophy");
-    advance_(kTrophy + 6 * 1.6 + 1);
-    visit("SuccessGifts");
-    return true;
+    engine::LogError("Screen tour: no gate is open");
+    return false;
 }
 
 }  // namespace app

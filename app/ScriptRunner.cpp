@@ -123,12 +123,13 @@ std::string ScriptRunner::WaitSeconds(double seconds) {
 std::string ScriptRunner::WaitUntil(const std::string& path, bool shown, double seconds) {
     const double start = engine_.time();
     while (true) {
-        const auto matches = FindByPath(engine_, path);
-        if (ShownOnly(matches).empty() != shown) return {};
+        if (FindShownByPath(engine_, path).empty() != shown) return {};
         if (engine_.time() + kTimeEpsilon >= start + seconds)
-            return fmt::format("still {} after {} s; {}", shown ? "not shown" : "shown", seconds, Describe(matches, path));
+            return fmt::format("still {} after {} s; {}", shown ? "not shown" : "shown", seconds,
+                               Describe(FindByPath(engine_, path), path));
         if (!Frame())
-            return fmt::format("the app quit after {:.2f} s; {}", engine_.time() - start, Describe(matches, path));
+            return fmt::format("the app quit after {:.2f} s; {}", engine_.time() - start,
+                               Describe(FindByPath(engine_, path), path));
     }
 }
 
@@ -136,6 +137,10 @@ std::string ScriptRunner::Tap(const std::string& path) {
     auto* target = Topmost(engine_, ShownOnly(FindByPath(engine_, path)));
     if (!target) return Describe(FindByPath(engine_, path), path) + "; none shown to tap";
     const auto point = ScreenCentre(*target);
+    // No finger reaches it there: a control pushed off the screen is a fault the step shows.
+    if (point.x < 0 || point.y < 0 || point.x > float(engine_.screenWidth()) || point.y > float(engine_.screenHeight()))
+        return fmt::format("{} is off the screen (its centre at {:.0f}, {:.0f} of {} x {})", target->Path(), point.x, point.y,
+                           engine_.screenWidth(), engine_.screenHeight());
     engine_.events().PointerDown(point);
     if (auto e = Frames(1); !e.empty()) return e;
     engine_.events().PointerUp(point);

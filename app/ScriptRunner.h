@@ -2,7 +2,8 @@
 // Runs a parsed script against a front end, step by step, stopping at the first step that
 // fails. Frames are stepped through the front end (so the desktop draws them); input goes
 // through the engine's event system at the objects' screen positions, as a finger's would:
-//   tap   press at the centre of the topmost shown match, a frame, release there, a frame
+//   tap   press at the centre of the topmost shown match, a frame, release there, a frame;
+//         a match whose centre is off the screen fails the step (no finger reaches it)
 //   drag  press on the first object, a frame, moves towards the second over several frames
 //         (one per frame, past the drag threshold), release over the second, a frame
 //   key   the back key, a frame (where the back key leaves the app, that frame may end it:

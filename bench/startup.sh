@@ -26,7 +26,7 @@ measure() {  # name command...
   shift
   for _ in 1 2 3; do "$probe" "$@" >>"$out" 2>/dev/null || true; done
   printf '%-10s' "$name"
-  for key in first_map_ms first_paint_ms memory_mib threads idle_cpu_percent; do printf ' %s=%s' "$key" "$(median "$out" "$key")"; done
+  for key in first_map_ms first_paint_ms first_content_ms memory_mib threads idle_cpu_percent; do printf ' %s=%s' "$key" "$(median "$out" "$key")"; done
   echo
 }
 
@@ -35,7 +35,7 @@ if command -v tuxmath >/dev/null || [[ -x /usr/games/tuxmath ]]; then
   tuxmath=$(command -v tuxmath || echo /usr/games/tuxmath)
   HOME="$dir/home" measure tuxmath "$tuxmath"
   printf '%-10s' "ratio"
-  for key in first_map_ms first_paint_ms memory_mib threads idle_cpu_percent; do
+  for key in first_map_ms first_paint_ms first_content_ms memory_mib threads idle_cpu_percent; do
     awk -v k="$key" -v a="$(median "$dir/learnapp" "$key")" -v b="$(median "$dir/tuxmath" "$key")" \
       'BEGIN { printf " %s=%s", k, (b > 0 ? sprintf("%.2f", a / b) : "-") }'
   done

@@ -34,3 +34,14 @@ function(learnapp_tests name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "LEARNAPP_CONTENT=${PROJECT_BINARY_DIR}/content")
 endfunction()
+
+# A library whose files register themselves (layouts in content/Registry.h) and so must be linked
+# whole: learnapp_library(<name> ...) plus the interface <name>_whole that links it so. Link the
+# _whole targets only (of this library and of those below it in DEPS), so each program gets just
+# the layouts it needs and a change to one game's layouts relinks only that game's programs.
+function(learnapp_registering_library name)
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  learnapp_library(${name} DIRS ${ARG_DIRS} DEPS ${ARG_DEPS})
+  add_library(${name}_whole INTERFACE)
+  target_link_libraries(${name}_whole INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}>")
+endfunction()

@@ -42,9 +42,14 @@ bool ProcessAppBridge::StartActivity(const LaunchIntent& intent) {
         LogError("App bridge: {} did not start: {}", intent.packageName, std::strerror(failure));
         return false;
     }
-    children_.push_back(child);
+    children_.push_back({child, intent.packageName});
     LogMessage("App bridge: started {} (process {})", intent.packageName, child);
     return true;
+}
+
+bool ProcessAppBridge::IsRunning(std::string_view packageName) {
+    ReapEnded();
+    return std::any_of(children_.begin(), children_.end(), [&](const Child& child) { return child.packageName == packageName; });
 }
 
 std::size_t ProcessAppBridge::runningChildren() {
@@ -53,10 +58,10 @@ std::size_t ProcessAppBridge::runningChildren() {
 }
 
 void ProcessAppBridge::ReapEnded() {
-    std::erase_if(children_, [](pid_t child) {
+    std::erase_if(children_, [](const Child& child) {
         int status = 0;
-        const pid_t result = waitpid(child, &status, WNOHANG);
-        return result == child || (result < 0 && errno == ECHILD);
+        const pid_t result = waitpid(child.process, &status, WNOHANG);
+        return result == child.process || (result < 0 && errno == ECHILD);
     });
 }
 
@@ -75,7 +80,12 @@ bool StandInAppBridge::StartActivity(const LaunchIntent& intent) {
         return false;
     }
     started_.push_back(intent.packageName);
+    running_.insert(intent.packageName);
     return true;
+}
+
+void StandInAppBridge::End(std::string_view packageName) {
+    if (const auto found = running_.find(packageName); found != running_.end()) running_.erase(found);
 }
 
 }  // namespace engine

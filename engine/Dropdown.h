@@ -11,6 +11,11 @@
 //
 // The opened list takes its look from `look` (plain white rows by default): a sprite with a
 // border is drawn sliced, so a layout can give the list the app's own panel and row shapes.
+//
+// The list opens below the drop-down, or above it when there is more room there, and always
+// inside the screen: when its entries do not all fit, it shows as many rows as fit, with a
+// scroll bar, and scrolls a row at a time by a drag across it or by the wheel. The selected
+// entry is among the rows shown when the list opens.
 
 #include "engine/Math.h"
 #include "engine/Event.h"
@@ -57,6 +62,11 @@ public:
     bool expanded() const { return static_cast<bool>(list_); }
     void Show();
     void Hide();
+    // The open list's rows: the first entry shown and how many are shown (0 while closed).
+    int firstShown() const { return first_; }
+    int rowsShown() const { return expanded() ? int(rows_.size()) : 0; }
+    // Scrolls the open list by whole rows (positive: later entries), within the entries.
+    void ScrollRows(int rows);
 
     void OnPointerClick(PointerEventData& eventData) override;
     void Awake() override;
@@ -65,11 +75,16 @@ public:
 private:
     int Clamp(int index) const;
     void Pick(int index);
-    GameObject& BuildList(GameObject& canvasRoot);
+    GameObject& BuildList(GameObject& canvasRoot, Vec2 screenSize);
+    // Gives the shown rows the entries from first_ on, and places the scroll bar's thumb.
+    void ShowRows();
 
     int value_ = 0;
     Ref<GameObject> list_;
     Ref<GameObject> backdrop_;
+    std::vector<Ref<GameObject>> rows_;
+    Ref<GameObject> thumb_;
+    int first_ = 0;
 };
 
 }  // namespace engine

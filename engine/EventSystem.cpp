@@ -25,13 +25,16 @@ void CollectHits(GameObject& object, Vec2 world, std::vector<GameObject*>& hits)
 
 EventSystem::EventSystem(Engine& engine) : engine_(engine) {}
 
-void EventSystem::PointerDown(Vec2 screenPosition) { queue_.push_back({Input::Kind::Down, screenPosition, {}}); }
-void EventSystem::PointerMove(Vec2 screenPosition) { queue_.push_back({Input::Kind::Move, screenPosition, {}}); }
-void EventSystem::PointerUp(Vec2 screenPosition) { queue_.push_back({Input::Kind::Up, screenPosition, {}}); }
-void EventSystem::BackKey() { queue_.push_back({Input::Kind::Back, {}, {}}); }
-void EventSystem::TypeText(std::string text) { queue_.push_back({Input::Kind::Text, {}, std::move(text)}); }
-void EventSystem::Backspace() { queue_.push_back({Input::Kind::Backspace, {}, {}}); }
-void EventSystem::Submit() { queue_.push_back({Input::Kind::Submit, {}, {}}); }
+void EventSystem::PointerDown(Vec2 screenPosition) { queue_.push_back({Input::Kind::Down, screenPosition, {}, {}}); }
+void EventSystem::PointerMove(Vec2 screenPosition) { queue_.push_back({Input::Kind::Move, screenPosition, {}, {}}); }
+void EventSystem::PointerUp(Vec2 screenPosition) { queue_.push_back({Input::Kind::Up, screenPosition, {}, {}}); }
+void EventSystem::Scroll(Vec2 screenPosition, Vec2 notches) {
+    queue_.push_back({Input::Kind::Scroll, screenPosition, {}, notches});
+}
+void EventSystem::BackKey() { queue_.push_back({Input::Kind::Back, {}, {}, {}}); }
+void EventSystem::TypeText(std::string text) { queue_.push_back({Input::Kind::Text, {}, std::move(text), {}}); }
+void EventSystem::Backspace() { queue_.push_back({Input::Kind::Backspace, {}, {}, {}}); }
+void EventSystem::Submit() { queue_.push_back({Input::Kind::Submit, {}, {}, {}}); }
 
 void EventSystem::ProcessInput() {
     backKeyDown_ = false;
@@ -49,6 +52,7 @@ void EventSystem::Handle(const Input& input) {
         case Input::Kind::Down: Press(input.position); break;
         case Input::Kind::Move: Move(input.position); break;
         case Input::Kind::Up: Release(input.position); break;
+        case Input::Kind::Scroll: Wheel(input.position, input.notches); break;
         case Input::Kind::Back:
             backKeyDown_ = true;
             onBackKey.Invoke();
@@ -127,6 +131,17 @@ void EventSystem::Release(Vec2 screen) {
     data_.pointerDrag.Reset();
     clickTarget_.Reset();
     pressCanvas_.Reset();
+}
+
+void EventSystem::Wheel(Vec2 screen, Vec2 notches) {
+    const auto hits = RaycastAll(screen);
+    GameObject* hit = hits.empty() ? nullptr : hits.front();
+    PointerEventData wheel;
+    wheel.screenPosition = screen;
+    wheel.position = wheel.pressPosition = ToWorld(screen);
+    wheel.pointerCurrentRaycast = hit;
+    wheel.scrollDelta = notches;
+    events::Execute<IScrollHandler>(events::FindHandler<IScrollHandler>(hit), [&](IScrollHandler& h) { h.OnScroll(wheel); });
 }
 
 GameObject* EventSystem::Track(Vec2 screen) {

@@ -7,6 +7,8 @@
 //   release  up to the pressed object -> click (released over the object that took the press
 //            and no drag happened) -> drop to the topmost target under the pointer -> end-drag
 //            to the dragged object
+//   wheel    scroll to the first object with a scroll handler upward from the topmost hit
+//            under the pointer (not to a pressed or dragged object)
 //   keys     the back key (Escape), typed text, backspace and submit for the focused field
 // Hits are the graphics that catch the pointer (see Graphic), topmost first: across root
 // canvases the higher sortingOrder, then the later root; within a canvas, children over their
@@ -46,6 +48,8 @@ public:
     void PointerDown(Vec2 screenPosition);
     void PointerMove(Vec2 screenPosition);
     void PointerUp(Vec2 screenPosition);
+    // A wheel's turn over that point, in notches (y positive away from the user).
+    void Scroll(Vec2 screenPosition, Vec2 notches);
     void BackKey();
     void TypeText(std::string text);
     void Backspace();
@@ -78,14 +82,16 @@ public:
 
 private:
     struct Input {
-        enum class Kind { Down, Move, Up, Back, Text, Backspace, Submit } kind;
+        enum class Kind { Down, Move, Up, Scroll, Back, Text, Backspace, Submit } kind;
         Vec2 position;
         std::string text;
+        Vec2 notches{};
     };
 
     void Press(Vec2 screen);
     void Move(Vec2 screen);
     void Release(Vec2 screen);
+    void Wheel(Vec2 screen, Vec2 notches);
     void Handle(const Input& input);
     // Moves the pointer there and finds what lies under it; returns the topmost hit.
     GameObject* Track(Vec2 screen);

@@ -179,6 +179,9 @@ void Log::Flush() {
 }
 
 Log::Subscription Log::Listen(Listener listener) {
+    // A new listener never heard the last line, so the next one must reach it whole rather than
+    // as a repeat: the pending fold goes to those who did hear it, and the run starts afresh.
+    Flush();
     auto& state = State();
     std::lock_guard lock(state.mutex);
     const auto id = state.nextId++;

@@ -9,7 +9,8 @@
 // and bytes that are not UTF-8) are written as escapes ("\n", "\x1b", "\u009b"), so outside
 // text in a message cannot forge lines or colour a terminal. A line written again right after
 // itself is not repeated: the run of repeats is folded into one line "... repeated N times",
-// written when another line comes or at Flush.
+// written when another line comes, at Flush, or when a new listener subscribes (which hears the
+// next line whole).
 //
 //   auto subscription = Log::Listen([](LogKind kind, std::string_view line) { ... });
 //   LogError("Sound clip {} not found", name);    // fmt-style; "[error] ..." on standard error

@@ -15,6 +15,7 @@ struct PointerEventData {
     Vec2 position;         // where the pointer is, in world (canvas) pixels
     Vec2 pressPosition;    // world position of the press
     Vec2 delta;            // world movement since the last event; for the first drag, since the press
+    Vec2 scrollDelta;      // a wheel's turn: notches, y positive away from the user (scroll events only)
     Ref<GameObject> pointerPress;           // the object that took the press (down or click handler)
     Ref<GameObject> pointerDrag;            // the object being dragged, or that would be
     Ref<GameObject> pointerPressRaycast;    // the topmost raycast target at the press
@@ -62,6 +63,13 @@ class IDropHandler {
 public:
     virtual ~IDropHandler() = default;
     virtual void OnDrop(PointerEventData& eventData) = 0;
+};
+
+// The wheel turned over the object (scrollDelta).
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& eventData) = 0;
 };
 
 // Selection: a press selects the first object upward with a select handler (or nothing) and

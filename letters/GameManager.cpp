@@ -232,6 +232,7 @@ void GameManager::StartMinigameMove() {
         currentTask_->ShowDescription(false);
     }
     if (repeatButton_) repeatButton_->ChangeButtonState(false);
+    DeactivateWrongAnswerImage();  // a mark left from the task behind must not ride into the next one
     MoveToNextMinigame();
     if (currentTask_) currentTask_->ShowDescription(false);
     if (!backgroundMover_) {

@@ -19,10 +19,12 @@ void IntroScreenButton::Start() {
 
 void IntroScreenButton::OnClick() {
     if (auto* button = GetComponent<engine::Button>()) button->onClick.RemoveAllListeners();
+    for (auto* level : {easy.get(), med.get(), hard.get()})
+        if (level) level->SetActive(true);
     StartCoroutine(MoveUp(easy));
     StartCoroutine(MoveUp(med));
     StartCoroutine(MoveUp(hard));
-    StartCoroutine(MoveDown(&gameObject()));
+    StartCoroutine(SlideAway());
     if (audio) {
         if (audio->isPlaying()) audio->Stop();
         if (auto* driver = NumberloopGameManager::Instance(); driver && driver->audioManager())
@@ -34,6 +36,11 @@ void IntroScreenButton::OnClick() {
 
 engine::Routine IntroScreenButton::MoveUp(engine::Ref<engine::GameObject> rt) { return Slide(std::move(rt), 1); }
 engine::Routine IntroScreenButton::MoveDown(engine::Ref<engine::GameObject> rt) { return Slide(std::move(rt), -1); }
+
+engine::Routine IntroScreenButton::SlideAway() {
+    co_await MoveDown(&gameObject());
+    gameObject().SetActive(false);
+}
 
 engine::Routine IntroScreenButton::Slide(engine::Ref<engine::GameObject> rt, float direction) {
     if (!rt) co_return;

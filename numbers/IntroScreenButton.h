@@ -3,6 +3,8 @@
 // button itself down by as much (side by side, speed units per second, ending exactly 350 away
 // however long the frames are), speaks the level prompt "chooselevel" and shows the text
 // "INTRODUCTION_CONTENT". It acts once: the tap removes its own click handler.
+// While the story plays the level buttons are hidden (the layout builds them hidden): the tap
+// shows them as they slide in, and the used play button goes once it has slid away.
 
 #include "engine/AudioSource.h"
 #include "engine/Component.h"
@@ -36,6 +38,7 @@ public:
 
 private:
     engine::Routine Slide(engine::Ref<engine::GameObject> rt, float direction);
+    engine::Routine SlideAway();
 };
 
 }  // namespace numbers

@@ -3,21 +3,29 @@
 # Makes the sound clips of one script of content/Audio (run by the build, one call per script):
 #   tools/clips.sh voice SCRIPT OUT_DIR STATE LANG   espeak-ng speaks each line: OUT_DIR/<clip>_<LANG>.wav
 #   tools/clips.sh sound SCRIPT OUT_DIR STATE        sox synthesises each line: OUT_DIR/<name>.wav
+#   tools/clips.sh measure WAV                        prints the clip's peak and loudness in dBFS
 # A script line is `name<TAB>text` (voice) or `name<TAB>sox arguments` (sound); blank lines and
-# lines whose first non-blank character is '#' are skipped.
+# lines whose first non-blank character is '#' are skipped. Clip names are unique ignoring case
+# (the sound service looks them up so).
+#
+# Every voice clip is brought to one loudness, so that a held "mmm" sounds as loud as a spoken
+# word (espeak-ng speaks continuants 15-27 dB quieter than vowels). Loudness is the power of the
+# clip's 50 ms blocks, gated like EBU R128 (blocks under -70 dBFS, then those 10 dB under the
+# mean of the rest, are left out) but without its frequency weighting. A voice clip whose speech
+# is silent, or that cannot be brought to within LOUDNESS_TOLERANCE of the target, fails the
+# build; so does a sound that is silent.
 #
 # STATE.manifest remembers what every clip was made from, so only clips whose line changed (or
 # whose file is missing) are made again, and the clips of deleted lines are removed. STATE.stamp
 # is what the build tracks: it is written only on success and dated at the start of the run, so
 # a line appended to the script while this runs makes the next build run it again.
 set -euo pipefail
+# Names are compared ignoring case in every script (Cyrillic too), numbers written with a point.
+export LC_ALL=C.UTF-8
 
-usage() { echo "usage: $0 voice SCRIPT OUT_DIR STATE LANG | sound SCRIPT OUT_DIR STATE" >&2; exit 2; }
-(($# >= 4)) || usage
-kind=$1 script=$2 out_dir=$3 state=$4
-manifest=$state.manifest stamp=$state.stamp
+usage() { echo "usage: $0 voice SCRIPT OUT_DIR STATE LANG | sound SCRIPT OUT_DIR STATE | measure WAV" >&2; exit 2; }
 # Bumped whenever the way clips are made changes, so every clip is made again.
-format="clips-1"
+format="clips-2"
 
 # Files are dated by a clock that may lag the one `date` reads by a tick; the margin keeps a
 # change made just after this point newer than the stamp.
@@ -25,6 +33,74 @@ started=$(date +%s.%N)
 started=$(awk -v t="$started" 'BEGIN { printf "%.3f", t - 0.02 }')
 
 fail() { echo "clips: $*" >&2; exit 1; }
+
+LOUDNESS_TARGET=-20     # dBFS, gated block power
+LOUDNESS_TOLERANCE=1.5  # dB either side
+SILENT_BELOW=-50        # dBFS: a clip whose gated loudness is lower holds no sound to speak of
+PEAK_CEILING=-1         # dBFS: normalising never drives a peak above this
+
+# Prints "PEAK LOUDNESS" of a WAV file, both in dBFS (-999 for digital silence).
+measure() {
+  sox -t wav "$1" -t dat - 2>/dev/null | awk '
+    function db(power) { return power > 0 ? 10 * log(power) / log(10) : -999 }
+    /^;/ { if ($2 == "Sample" && $3 == "Rate") size = int($4 * 0.05); next }
+    {
+      a = $2 < 0 ? -$2 : $2
+      if (a > peak) peak = a
+      sum += $2 * $2
+      if (++n == size) { power[blocks++] = sum / n; sum = 0; n = 0 }
+    }
+    END {
+      if (n > 0) power[blocks++] = sum / n
+      gate = 1e-7
+      for (pass = 0; pass < 2; pass++) {
+        total = 0; count = 0
+        for (i = 0; i < blocks; i++) if (power[i] > gate) { total += power[i]; count++ }
+        mean = count ? total / count : 0
+        gate = mean * 0.1
+      }
+      printf "%.2f %.2f\n", db(peak * peak), db(mean)
+    }'
+}
+
+# Brings the voice clip RAW to the loudness target as OUT; says why when it cannot.
+normalise() {
+  local raw=$1 out=$2 peak loudness gain
+  read -r peak loudness < <(measure "$raw")
+  if awk -v l="$loudness" -v s="$SILENT_BELOW" 'BEGIN { exit !(l < s) }'; then
+    echo "is silent (loudness $loudness dBFS, peak $peak dBFS): espeak-ng says nothing for its text"
+    return 1
+  fi
+  gain=$(awk -v l="$loudness" -v p="$peak" -v t="$LOUDNESS_TARGET" -v c="$PEAK_CEILING" \
+    'BEGIN { g = t - l; if (p + g > c) g = c - p; printf "%.2f", g }')
+  sox -t wav "$raw" -t wav "$out" gain "$gain" || return 1
+  read -r peak loudness < <(measure "$out")
+  if awk -v l="$loudness" -v t="$LOUDNESS_TARGET" -v d="$LOUDNESS_TOLERANCE" \
+    'BEGIN { exit !(l < t - d || l > t + d) }'; then
+    echo "is $loudness dBFS loud after normalising (peak $peak dBFS), off the target $LOUDNESS_TARGET ± $LOUDNESS_TOLERANCE dB"
+    return 1
+  fi
+}
+
+# Fails when the sound file holds no sound.
+audible() {
+  local peak loudness
+  read -r peak loudness < <(measure "$1")
+  if awk -v l="$loudness" -v s="$SILENT_BELOW" 'BEGIN { exit !(l < s) }'; then
+    echo "is silent (loudness $loudness dBFS, peak $peak dBFS)"
+    return 1
+  fi
+}
+
+if [[ ${1-} == measure ]]; then
+  (($# == 2)) || usage
+  measure "$2"
+  exit
+fi
+
+(($# >= 4)) || usage
+kind=$1 script=$2 out_dir=$3 state=$4
+manifest=$state.manifest stamp=$state.stamp
 
 case $kind in
   voice)
@@ -45,7 +121,7 @@ case $kind in
       *) tuning="-s 130 -p 60 -g 4" ;;
     esac
     voice+="+f3"
-    settings="$format espeak-ng $voice $tuning"
+    settings="$format espeak-ng $voice $tuning loudness $LOUDNESS_TARGET"
     suffix="_$lang.wav"
     ;;
   sound)
@@ -80,7 +156,7 @@ trim() {
 }
 
 # Read the script once; a helper appending to it meanwhile is picked up by the next build.
-declare -A wanted=() where=()
+declare -A wanted=() where=() first=() spelled=()
 names=()
 jobs=()
 number=0
@@ -97,11 +173,13 @@ while IFS= read -r line || [[ -n $line ]]; do
   [[ -n $name ]] || fail "$script:$number: the line has no name"
   [[ $name != */* && $name != .* ]] || fail "$script:$number: '$name' cannot be a file name"
   [[ -n $text ]] || fail "$script:$number: clip '$name' has nothing after its tab"
-  if [[ -n ${wanted[$name]+set} ]]; then
-    echo "clips: $script:$number: '$name' is also on line ${where[$name]}; the later line is used" >&2
-  else
-    names+=("$name")
+  folded=${name,,}
+  if [[ -n ${first[$folded]+set} ]]; then
+    fail "$script:$number: clip '$name' is also line ${first[$folded]} ('${spelled[$folded]}'): clip names are looked up ignoring case, so one would hide the other"
   fi
+  first[$folded]=$number
+  spelled[$folded]=$name
+  names+=("$name")
   wanted[$name]="$settings"$'\t'"$text"
   where[$name]=$number
 done <"$script"
@@ -129,14 +207,16 @@ write_manifest() {
 }
 
 if ((${#jobs[@]})); then
-  export voice tuning
+  export voice tuning LOUDNESS_TARGET LOUDNESS_TOLERANCE SILENT_BELOW PEAK_CEILING
+  export -f measure normalise audible
   # One worker per clip: the file is written under a temporary name and moved into place whole.
   case $kind in
-    voice) worker='printf "%s" "$2" | espeak-ng -v "$voice" $tuning -w "$1.part" 2>"$1.log" && [[ -s $1.part ]]' ;;
-    sound) worker='set -f; sox -n -r 22050 -c 1 -b 16 -t wav "$1.part" $2 2>"$1.log" && [[ -s $1.part ]]' ;;
+    voice) worker='printf "%s" "$2" | espeak-ng -v "$voice" $tuning -w "$1.speech.part" 2>"$1.log" &&
+      normalise "$1.speech.part" "$1.part" >"$1.log" 2>&1 && rm -f "$1.speech.part"' ;;
+    sound) worker='set -f; sox -n -r 22050 -c 1 -b 16 -t wav "$1.part" $2 2>"$1.log" && audible "$1.part" >"$1.log"' ;;
   esac
   worker+=' && mv -f "$1.part" "$1" && rm -f "$1.log" ||
-    { echo "clips: $3 (${2}) was not made: $(cat "$1.log" 2>/dev/null)" >&2; rm -f "$1.part" "$1.log"; exit 1; }'
+    { echo "clips: $3 (${2}) was not made: $(cat "$1.log" 2>/dev/null)" >&2; rm -f "$1".*part "$1.log"; exit 1; }'
   if ! printf '%s\0' "${jobs[@]}" | xargs -0 -n 3 -P "$(nproc)" bash -c "$worker" clip; then
     # Keep what is known to be good, so the next run retries only the failed and changed clips.
     write_manifest "${kept[@]}"

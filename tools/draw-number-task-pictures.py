@@ -6,7 +6,9 @@ content/pictures/<atlas>/<sprite>.png; the PNGs are committed content, so the bu
 copies them.
   tools/draw-number-task-pictures.py [content-folder]     (default: content/ next to this script)
 
-  NumberloopTaskObjects/  box_<shape>_<n> (a box holding n shapes), object1-5 (a ball of growing
+  NumberloopTaskObjects/  numberpink0-9 (the number cards), number10-19 (cards that show no number:
+                          letters and signs), plus, minus and equals (the signs of a sum),
+                          box_<shape>_<n> (a box holding n shapes), object1-5 (a ball of growing
                           size), the pattern shapes, <word>_puzzle and its pieces <word>_pieceK
   NumberloopTasks/        WrongChoice, Sparkle, SlotFrame, CardPanel, PuzzleShine
 The puzzles' cut (2 x 2 pieces for one digit, 3 x 2 for two) is the one of
@@ -89,6 +91,45 @@ def boxes():
             save(f"NumberloopTaskObjects/box_{kind}_{n}", size, size, body)
 
 
+# The digits' colours (fill, outline), one per digit, as bright as the scenery's flowers.
+DIGIT_COLOURS = [("#ef5350", "#a52a2a"), ("#ff8a3d", "#b8561a"), ("#f9c623", "#9a7400"), ("#66bb6a", "#2e7d32"),
+                 ("#29b6f6", "#0277bd"), ("#7e57c2", "#4527a0"), ("#ec407a", "#ad1457"), ("#26a69a", "#00695c"),
+                 ("#8d6e63", "#4e342e"), ("#5c6bc0", "#283593")]
+# What the cards that are not numbers show.
+NOT_NUMBERS = ["A", "B", "C", "K", "M", "R", "S", "T", "?", "&"]
+CARD = ('<rect x="14" y="14" width="372" height="372" rx="48" fill="#fff6e0" stroke="#c9a66b" stroke-width="10"/>'
+        '<rect x="34" y="34" width="332" height="332" rx="34" fill="#fffaf0"/>'
+        '<path d="M60 60 Q200 40 340 60" fill="none" stroke="#ffffff" stroke-width="14" stroke-linecap="round" stroke-opacity="0.9"/>')
+
+
+def card(glyph, colour):
+    fill, edge = colour
+    return (CARD + f'<text x="200" y="304" font-family="{FONT}" font-weight="bold" font-size="290" text-anchor="middle" '
+            f'fill="{fill}" stroke="{edge}" stroke-width="12" stroke-linejoin="round" paint-order="stroke">{glyph}</text>')
+
+
+def number_cards():
+    for n in range(10):
+        save(f"NumberloopTaskObjects/numberpink{n}", 400, 400, card(str(n), DIGIT_COLOURS[n]))
+    for i, glyph in enumerate(NOT_NUMBERS):
+        save(f"NumberloopTaskObjects/number{10 + i}", 400, 400, card(glyph.replace("&", "&amp;"), DIGIT_COLOURS[(i * 3) % 10]))
+
+
+def signs():
+    """The signs of a sum: thick rounded bars, white with a dark edge, so they stand out on sky and grass
+    alike and look like nothing a child could pick up (the tiles are cards)."""
+    edge = 'fill="#ffffff" stroke="#33334d" stroke-width="14" stroke-linejoin="round"'
+    shadow = 'fill="#33334d" fill-opacity="0.25"'
+    bars = {"plus": [(40, 130, 240, 60), (130, 40, 60, 240)], "minus": [(40, 130, 240, 60)],
+            "equals": [(40, 82, 240, 56), (40, 182, 240, 56)]}
+    for name, rects in bars.items():
+        body = "".join(f'<rect x="{x + 8}" y="{y + 10}" width="{w}" height="{h}" rx="{min(w, h) / 2}" {shadow}/>' for x, y, w, h in rects)
+        body += "".join(f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{min(w, h) / 2}" {edge}/>' for x, y, w, h in rects)
+        if name == "plus":  # one white cross without the inner edges
+            body += '<rect x="47" y="137" width="226" height="46" rx="23" fill="#ffffff"/><rect x="137" y="47" width="46" height="226" rx="23" fill="#ffffff"/>'
+        save(f"NumberloopTaskObjects/{name}", 320, 320, body)
+
+
 def balls():
     for n in range(1, 6):
         r = 50 + 32 * (n - 1)
@@ -157,6 +198,8 @@ def task_pictures():
 
 
 if __name__ == "__main__":
+    number_cards()
+    signs()
     boxes()
     balls()
     pattern_shapes()

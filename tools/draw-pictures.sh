@@ -95,21 +95,34 @@ draw_sparks() {
 
 # ---- Scene: train and character (objects, transparent, 2x their layout size) ----
 draw_train() {
-    # Locomotive 300x220: boiler left (chimney stands on it), open cab right (Tobbu rides in it).
+    # Locomotive 300x220, running to the right: the open cab at the back (left), the boiler in
+    # front with the chimney standing on it, the headlamp and the cowcatcher leading. The cab's
+    # back wall is drawn here; Tobbu sits in front of it and TrainCab is drawn over him.
     pic Scene/Train 600 440 -stroke '#8e1c1c' \
-        -fill '#c62828' -draw "roundrectangle 20,270 580,350 20,20" \
-        -fill '#e53935' -draw "roundrectangle 30,70 380,300 60,60" \
-        -fill '#ffca28' -stroke '#c79100' -draw "rectangle 120,74 140,296" -draw "rectangle 250,74 270,296" \
-        -fill '#e53935' -stroke '#8e1c1c' -draw "roundrectangle 300,90 580,320 24,24" \
-        -fill '#ffca28' -stroke '#c79100' -draw "roundrectangle 290,80 590,110 14,14" \
-        -fill '#bbdefb' -stroke '#8e1c1c' -draw "roundrectangle 340,140 540,240 20,20" \
-        -fill '#ffeb3b' -stroke '#c79100' -draw "circle 50,130 50,96" \
-        -fill '#ffca28' -draw "polygon 40,300 0,420 90,420 110,310" \
-        -fill '#37474f' -stroke '#1c262b' \
-        -draw "circle 130,370 130,312" -draw "circle 270,370 270,312" -draw "circle 460,360 460,290" \
+        -fill '#a32020' -draw "roundrectangle 24,64 276,300 16,16" \
+        -fill '#c62828' -draw "roundrectangle 10,318 566,372 18,18" \
+        -fill '#8d6e63' -stroke '#5d4037' -draw "rectangle 0,334 14,352" -stroke '#8e1c1c' \
+        -fill '#e53935' -draw "roundrectangle 270,150 560,334 56,56" \
+        -fill '#ffca28' -stroke '#c79100' -draw "rectangle 350,152 368,332" -draw "rectangle 450,152 468,332" \
+        -fill '#e53935' -stroke '#8e1c1c' -draw "ellipse 400,150 46,30 180,360" \
+        -fill '#546e7a' -stroke '#1c262b' -draw "roundrectangle 546,168 580,318 14,14" \
+        -fill '#ffeb3b' -stroke '#c79100' -draw "circle 556,126 556,100" \
+        -fill '#455a64' -stroke '#1c262b' -draw "rectangle 548,146 564,170" \
+        -fill '#ffca28' -stroke '#c79100' -draw "polygon 486,336 566,336 598,428 460,428" \
+        -stroke '#c79100' -strokewidth 5 -draw "line 512,344 500,424" -draw "line 538,344 540,424" -draw "line 560,344 578,424" \
+        -strokewidth 6 -fill '#37474f' -stroke '#1c262b' \
+        -draw "circle 100,378 100,320" -draw "circle 240,378 240,320" -draw "circle 410,390 410,346" \
         -fill '#ffca28' -stroke '#c79100' \
-        -draw "circle 130,370 130,346" -draw "circle 270,370 270,346" -draw "circle 460,360 460,330" \
-        -stroke '#1c262b' -strokewidth 10 -draw "line 130,370 460,360"
+        -draw "circle 100,378 100,354" -draw "circle 240,378 240,354" -draw "circle 410,390 410,370" \
+        -stroke '#1c262b' -strokewidth 10 -draw "line 100,378 410,390"
+
+    # The cab's front: roof, posts and the lower wall, over Tobbu (the rest is see-through).
+    pic Scene/TrainCab 600 440 -stroke '#8e1c1c' \
+        -fill '#e53935' -draw "roundrectangle 18,60 44,250 8,8" -draw "roundrectangle 256,60 282,250 8,8" \
+        -draw "roundrectangle 10,226 290,336 18,18" \
+        -fill '#ffca28' -stroke '#c79100' -draw "roundrectangle 0,30 300,74 18,18" \
+        -draw "rectangle 10,252 290,270" \
+        -fill '#bbdefb' -stroke '#8e1c1c' -draw "roundrectangle 64,284 236,318 10,10"
 
     # Chimney 60x80: a funnel, wide at the top.
     pic Scene/Chimney 120 160 -stroke '#1c262b' -fill '#455a64' \
@@ -130,7 +143,7 @@ draw_train() {
         -fill '#1e88e5' -draw "roundrectangle 20,40 940,270 30,30" \
         -fill '#42a5f5' -draw "roundrectangle 50,80 450,240 20,20" -draw "roundrectangle 510,80 910,240 20,20" \
         -fill '#ffca28' -stroke '#c79100' -draw "roundrectangle 10,30 950,62 14,14" \
-        -fill '#8d6e63' -stroke '#5d4037' -draw "rectangle 0,230 20,250" \
+        -fill '#8d6e63' -stroke '#5d4037' -draw "rectangle 940,230 960,250" \
         "${wheels[@]}"
 }
 

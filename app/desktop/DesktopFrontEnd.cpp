@@ -43,9 +43,17 @@ bool DesktopFrontEnd::OpenWindow(const DesktopOptions& options) {
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) engine::LogError("Cannot read PNG pictures: {}", IMG_GetError());
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               std::max(1, options.width), std::max(1, options.height), flags);
+    SDL_Rect place{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), std::max(1, options.width),
+                   std::max(1, options.height)};
+    if (options.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // A window manager makes a full-screen window cover the screen; without one (a kiosk, a
+        // bare X server) the window keeps the size it was made with, so it is made at the
+        // screen's place and size.
+        SDL_Rect screen;
+        if (SDL_GetDisplayBounds(0, &screen) == 0 && screen.w > 0 && screen.h > 0) place = screen;
+    }
+    window_ = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (window_) renderer_ = desktop::CreateRenderer(*window_, options.renderer).renderer;
     if (!renderer_) {
         engine::LogError("Cannot open a window: {}", SDL_GetError());
@@ -161,6 +169,7 @@ void DesktopFrontEnd::Handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) Pointer(kUp, event.button.x, event.button.y);
             break;
+        case SDL_MOUSEWHEEL: Wheel(event.wheel); break;
         case SDL_KEYDOWN:
             switch (event.key.keysym.sym) {
                 case SDLK_ESCAPE:
@@ -213,14 +222,24 @@ void DesktopFrontEnd::HandleWindowEvent(const SDL_Event& event) {
 }
 
 // Window points -> drawable pixels -> the engine's screen through the letterbox.
-void DesktopFrontEnd::Pointer(int kind, int x, int y) {
+engine::Vec2 DesktopFrontEnd::WindowToScreen(int x, int y) {
     int windowWidth = 1, windowHeight = 1;
     SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
     int outputWidth = 1, outputHeight = 1;
     SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
     const engine::Vec2 pixel{(float(x) + 0.5f) * float(outputWidth) / float(std::max(1, windowWidth)),
                              (float(y) + 0.5f) * float(outputHeight) / float(std::max(1, windowHeight))};
-    const engine::Vec2 screen = Box().ToScreen(pixel);
+    return Box().ToScreen(pixel);
+}
+
+// The wheel turns over the mouse's place; "natural" scrolling is undone so away stays positive.
+void DesktopFrontEnd::Wheel(const SDL_MouseWheelEvent& wheel) {
+    const float flip = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+    engine_.events().Scroll(WindowToScreen(wheel.mouseX, wheel.mouseY), {flip * float(wheel.x), flip * float(wheel.y)});
+}
+
+void DesktopFrontEnd::Pointer(int kind, int x, int y) {
+    const engine::Vec2 screen = WindowToScreen(x, y);
     auto& events = engine_.events();
     switch (kind) {
         case kDown:

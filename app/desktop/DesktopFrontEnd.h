@@ -18,6 +18,7 @@
 #include "app/FrontEnd.h"
 #include "app/desktop/FrameStatistics.h"
 #include "app/desktop/RendererChoice.h"
+#include "engine/Math.h"
 
 #include <chrono>
 #include <cstdint>
@@ -28,6 +29,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 union SDL_Event;
+struct SDL_MouseWheelEvent;
 
 namespace engine {
 class Engine;
@@ -80,6 +82,8 @@ private:
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(const SDL_Event& event);
     void Pointer(int kind, int x, int y);
+    void Wheel(const SDL_MouseWheelEvent& wheel);
+    engine::Vec2 WindowToScreen(int x, int y);
     void FollowTextFocus();
     double NextDelta();
     void Draw();

@@ -1,6 +1,7 @@
 #include "app/desktop/Placeholder.h"
 
 #include "engine/Log.h"
+#include "engine/Sprite.h"
 
 #include <algorithm>
 #include <cctype>
@@ -116,6 +117,13 @@ SurfacePtr MakePlaceholder(std::string_view name, int width, int height, Fonts& 
     DrawCard(*card, PlaceholderColor(name));
     DrawName(*card, name, fonts);
     return card;
+}
+
+void PlaceholderNotices::Drawn(const engine::Sprite& sprite) {
+    const std::string key = sprite.atlas + "/" + sprite.name;
+    if (!told_.insert(key).second) return;
+    if (sprite.atlas.empty()) engine::LogWarning("Placeholder drawn for {}", sprite.name);
+    else engine::LogWarning("Placeholder drawn for {} (atlas {})", sprite.name, sprite.atlas);
 }
 
 }  // namespace app::desktop

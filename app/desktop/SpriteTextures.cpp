@@ -96,6 +96,7 @@ TextureView SpriteTextures::Placeholder(const engine::Sprite& sprite, engine::Ve
     const PlaceholderOrder::View key{sprite.name, sprite.caption, width, height};
     auto it = placeholders_.find(key);
     if (it == placeholders_.end()) {
+        placeholderNotices_.Drawn(sprite);
         Entry entry;
         if (auto surface = MakePlaceholder(sprite.caption.empty() ? sprite.name : sprite.caption, width, height, fonts_))
             entry = Upload(*surface);

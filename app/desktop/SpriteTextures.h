@@ -5,6 +5,7 @@
 // the pixels live.
 
 #include "app/desktop/Fonts.h"
+#include "app/desktop/Placeholder.h"
 #include "app/desktop/SdlHandles.h"
 #include "engine/Math.h"
 
@@ -53,6 +54,7 @@ private:
 
     SDL_Renderer& renderer_;
     Fonts& fonts_;
+    PlaceholderNotices placeholderNotices_;
     std::map<std::filesystem::path, Entry> pictures_;  // an entry without texture: unreadable
     // Placeholders by name, caption and size; found without making a key, so drawing allocates nothing.
     using PlaceholderKey = std::tuple<std::string, std::string, int, int>;

@@ -1,10 +1,15 @@
 // Start-up and rest figures of a windowed program, measured from outside as a user would see
 // them: starts the command on the display of $DISPLAY and reports
-//   first map    ms until a new top-level window is viewable
-//   first paint  ms until that window shows a pixel that is not black
-//   memory       resident MiB 5 s after the start
-//   threads      threads 5 s after the start
-//   idle CPU     share of one core used from 5 s to 15 s (the program left at rest)
+//   first map      ms until a new top-level window is viewable
+//   first paint    ms until that window shows a pixel that is not black (a flat background
+//                  colour counts)
+//   first content  ms until the window first shows its first screen: the first picture of it
+//                  that matches the settled picture (the one seen 5 s after the start) in all
+//                  but kContentTolerance of its sampled pixels, so a blank or half-drawn frame
+//                  does not count while an animation on the screen does not hold it back
+//   memory         resident MiB 5 s after the start
+//   threads        threads 5 s after the start
+//   idle CPU       share of one core used from 5 s to 15 s (the program left at rest)
 // as one line of key=value pairs, then ends the program. Meant for a private Xvfb display
 // (bench/startup.sh), where nothing else opens windows.
 //   learnapp_startup_probe COMMAND [ARGUMENTS...]
@@ -16,6 +21,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <optional>
@@ -56,19 +62,46 @@ std::optional<Window> NewViewableWindow(Display* display, const std::set<Window>
     return std::nullopt;
 }
 
-// Whether some sampled pixel of the window is not black.
-bool ShowsSomething(Display* display, Window window) {
+// Every 8th pixel of every 8th row of the window, as 0xRRGGBB; empty when it cannot be read.
+std::vector<unsigned> Sample(Display* display, Window window) {
+    std::vector<unsigned> pixels;
     XWindowAttributes attributes;
-    if (!XGetWindowAttributes(display, window, &attributes)) return false;
+    if (!XGetWindowAttributes(display, window, &attributes)) return pixels;
     XImage* image = XGetImage(display, window, 0, 0, unsigned(attributes.width), unsigned(attributes.height), AllPlanes,
                               ZPixmap);
-    if (!image) return false;
-    bool painted = false;
-    for (int y = 0; y < attributes.height && !painted; y += 8)
-        for (int x = 0; x < attributes.width && !painted; x += 8) painted = (XGetPixel(image, x, y) & 0xFFFFFF) != 0;
+    if (!image) return pixels;
+    for (int y = 0; y < attributes.height; y += 8)
+        for (int x = 0; x < attributes.width; x += 8) pixels.push_back(unsigned(XGetPixel(image, x, y) & 0xFFFFFF));
     XDestroyImage(image);
-    return painted;
+    return pixels;
 }
+
+bool ShowsSomething(const std::vector<unsigned>& pixels) {
+    for (const unsigned pixel : pixels)
+        if (pixel != 0) return true;
+    return false;
+}
+
+constexpr double kContentTolerance = 0.10;
+
+// The share of sampled pixels that differ clearly (a channel by more than 24) between two pictures.
+double Difference(const std::vector<unsigned>& a, const std::vector<unsigned>& b) {
+    if (a.size() != b.size() || a.empty()) return 1;
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        for (int shift = 0; shift < 24; shift += 8)
+            if (std::abs(int((a[i] >> shift) & 0xFF) - int((b[i] >> shift) & 0xFF)) > 24) {
+                ++differing;
+                break;
+            }
+    return double(differing) / double(a.size());
+}
+
+// A picture the window showed, from when it was first seen.
+struct Seen {
+    double ms = 0;
+    std::vector<unsigned> pixels;
+};
 
 struct ProcessFigures {
     double residentMiB = 0;
@@ -130,16 +163,28 @@ int main(int argc, char** argv) {
 
     std::optional<double> firstMap, firstPaint;
     std::optional<Window> window;
-    while (!firstPaint && MillisecondsSince(start) < 10000) {
+    std::vector<Seen> seen;  // each change of picture until the settled one, 5 s after the start
+    while (MillisecondsSince(start) < 5000) {
         if (!window) {
             window = NewViewableWindow(display, before);
             if (window) firstMap = MillisecondsSince(start);
         }
-        if (window && ShowsSomething(display, *window)) firstPaint = MillisecondsSince(start);
+        if (window) {
+            const double ms = MillisecondsSince(start);
+            auto pixels = Sample(display, *window);
+            if (!firstPaint && ShowsSomething(pixels)) firstPaint = ms;
+            if (!pixels.empty() && (seen.empty() || seen.back().pixels != pixels)) seen.push_back({ms, std::move(pixels)});
+        }
         if (waitpid(pid, nullptr, WNOHANG) == pid) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    std::this_thread::sleep_until(start + std::chrono::seconds(5));
+    std::optional<double> firstContent;
+    if (!seen.empty() && ShowsSomething(seen.back().pixels))
+        for (const auto& picture : seen)
+            if (Difference(picture.pixels, seen.back().pixels) <= kContentTolerance) {
+                firstContent = picture.ms;
+                break;
+            }
     const ProcessFigures atFive = Read(pid);
     std::this_thread::sleep_until(start + std::chrono::seconds(15));
     const ProcessFigures atFifteen = Read(pid);
@@ -150,8 +195,10 @@ int main(int argc, char** argv) {
     waitpid(pid, nullptr, 0);
     XCloseDisplay(display);
 
-    std::printf("first_map_ms=%.0f first_paint_ms=%.0f memory_mib=%.1f threads=%d idle_cpu_percent=%.2f\n",
-                firstMap.value_or(-1), firstPaint.value_or(-1), atFive.residentMiB, atFive.threads,
+    std::printf(
+        "first_map_ms=%.0f first_paint_ms=%.0f first_content_ms=%.0f memory_mib=%.1f threads=%d "
+        "idle_cpu_percent=%.2f\n",
+        firstMap.value_or(-1), firstPaint.value_or(-1), firstContent.value_or(-1), atFive.residentMiB, atFive.threads,
                 (atFifteen.cpuSeconds - atFive.cpuSeconds) / 10 * 100);
-    return firstPaint ? 0 : 1;
+    return firstContent ? 0 : 1;
 }

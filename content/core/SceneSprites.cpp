@@ -6,7 +6,7 @@ namespace content {
 
 const engine::SpriteAtlas& RegisterSceneAtlas(engine::Engine& engine) {
     return engine.resources().RegisterAtlas(
-        kSceneAtlas, {"Train", "Wagon", "Chimney", "Smoke", "Tobbu", "Track", "Sky", "Hills", "Meadow"}, {256, 256});
+        kSceneAtlas, {"Train", "TrainCab", "Wagon", "Chimney", "Smoke", "Tobbu", "Track", "Sky", "Hills", "Meadow"}, {256, 256});
 }
 
 const engine::SpriteAtlas& RegisterParticleAtlas(engine::Engine& engine) {

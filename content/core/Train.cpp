@@ -104,39 +104,77 @@ void AddSmoke(engine::GameObject& chimney) {
     emitter.ColorOverLifetime.keys = {{0, {0.85f, 0.85f, 0.85f, 0.8f}}, {1, {0.95f, 0.95f, 0.95f, 0}}};
 }
 
-}  // namespace
+// The train's size and where it stands: at the bottom-left corner of every screen shape.
+constexpr engine::Vec2 kTrainSize{760, 300};
+// The locomotive leads (the scenery scrolls to the left, so the train runs to the right).
+constexpr engine::Vec2 kLocomotivePosition{230, 0};
+// Tobbu in the cab, at the back of the locomotive (locomotive-local).
+constexpr engine::Vec2 kTobbuInCab{-75, 35};
+constexpr engine::Vec2 kTobbuSize{120, 150};
 
-engine::GameObject& BuildTrain(engine::Engine& engine, engine::GameObject* parent) {
-    // At the bottom-left corner of every screen shape.
-    const engine::Vec2 size{760, 300};
-    const engine::Vec2 position = Anchored(engine, Anchor::BottomLeft, {60, 60}, size);
+engine::GameObject& TrainRoot(engine::Engine& engine, engine::GameObject* parent) {
+    const engine::Vec2 position = Anchored(engine, Anchor::BottomLeft, {60, 60}, kTrainSize);
     auto& root = engine.CreateObject("Train", parent);
     root.transform().localPosition = {position.x, position.y, 0};
-    root.transform().size = size;
+    root.transform().size = kTrainSize;
+    return root;
+}
 
-    // Clear of the locomotive, so no gift on the first seat hides behind it.
-    auto& wagon = Picture(engine, root, "Wagon", "Wagon", {170, -20}, {480, 180});
+struct TrainParts {
+    engine::GameObject& wagon;
+    engine::GameObject& locomotive;
+    engine::GameObject& chimney;
+    engine::GameObject& tobbu;
+};
+
+// Wagon behind, locomotive in front; on the locomotive the chimney standing on the boiler, and
+// Tobbu between the cab's back wall (the locomotive's picture) and its front (drawn over him).
+TrainParts AddTrainParts(engine::Engine& engine, engine::GameObject& root) {
+    auto& wagon = Picture(engine, root, "Wagon", "Wagon", {-140, -20}, {480, 180}).gameObject();
+    auto& locomotive = Picture(engine, root, "Locomotive", "Train", kLocomotivePosition, {300, 220}).gameObject();
+    auto& chimney = Picture(engine, locomotive, "Chimney", "Chimney", {90, 71}, {60, 80}).gameObject();
+    auto& tobbu = Picture(engine, locomotive, "Tobbu", "Tobbu", kTobbuInCab, kTobbuSize).gameObject();
+    Picture(engine, locomotive, "Cab", "TrainCab", {0, 0}, {300, 220});
+    return {wagon, locomotive, chimney, tobbu};
+}
+
+}  // namespace
+
+engine::Vec2 CharacterMarkPosition(engine::Engine& engine) {
+    const engine::Vec2 train = Anchored(engine, Anchor::BottomLeft, {60, 60}, kTrainSize);
+    return {train.x + kLocomotivePosition.x + kTobbuInCab.x,
+            train.y + kLocomotivePosition.y + kTobbuInCab.y + kTobbuSize.y / 2 + 90};
+}
+
+engine::GameObject& BuildTrainPicture(engine::Engine& engine, engine::GameObject& parent) {
+    auto& root = TrainRoot(engine, &parent);
+    AddTrainParts(engine, root);
+    return root;
+}
+
+engine::GameObject& BuildTrain(engine::Engine& engine, engine::GameObject* parent) {
+    auto& root = TrainRoot(engine, parent);
+    const auto parts = AddTrainParts(engine, root);
+
+    // Six seats over the wagon's body, so no gift hides behind the locomotive.
     for (int seat = 0; seat < kGiftSeatCount; ++seat) {
-        auto& object = engine.CreateObject(fmt::format("GiftSeat{}", seat + 1), &wagon.gameObject());
+        auto& object = engine.CreateObject(fmt::format("GiftSeat{}", seat + 1), &parts.wagon);
         object.transform().localPosition = {-200 + 80.0f * static_cast<float>(seat), 110, 0};
         object.transform().size = {76, 76};
         // An invisible picture, so a gift dropped over the seat lands on it.
         object.AddComponent<engine::Image>().color = {1, 1, 1, 0};
     }
 
-    auto& engineBody = Picture(engine, root, "Locomotive", "Train", {-220, 0}, {300, 220});
-    auto& train = engineBody.gameObject().AddComponent<engine::Animator>();
+    auto& train = parts.locomotive.AddComponent<engine::Animator>();
     train.SetController(SwitchController(
         "Train", "MoveTrain", Clip("Drive", 0.4f, true, {Track(AnimatedProperty::OffsetY, {{0, 0}, {0.2f, 6}, {0.4f, 0}})})));
 
-    auto& chimneyImage = Picture(engine, engineBody.gameObject(), "Chimney", "Chimney", {-80, 140}, {60, 80});
-    auto& chimney = chimneyImage.gameObject().AddComponent<engine::Animator>();
+    auto& chimney = parts.chimney.AddComponent<engine::Animator>();
     chimney.SetController(SwitchController(
         "Chimney", "Move", Clip("Puff", 0.5f, true, {Track(AnimatedProperty::ScaleY, {{0, 1}, {0.25f, 1.12f}, {0.5f, 1}})})));
-    AddSmoke(chimneyImage.gameObject());
+    AddSmoke(parts.chimney);
 
-    auto& tobbuImage = Picture(engine, engineBody.gameObject(), "Tobbu", "Tobbu", {40, 150}, {160, 200});
-    auto& tobbu = tobbuImage.gameObject().AddComponent<engine::Animator>();
+    auto& tobbu = parts.tobbu.AddComponent<engine::Animator>();
     tobbu.SetController(TobbuController());
 
     auto& cheers = root.AddComponent<engine::AudioSource>();

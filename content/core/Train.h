@@ -1,6 +1,7 @@
 #pragma once
 // The train with the character Tobbu, built under the parent (the game screen's canvas): the
-// engine "Train" with its TobbuTrainHolder, the character "Tobbu" (triggers HappyTrigger,
+// root "Train" with its TobbuTrainHolder, running to the right (the wagon behind, the
+// locomotive in front), the character "Tobbu" in the locomotive's cab (triggers HappyTrigger,
 // PartyTrigger, CheerTrigger, FailTrigger), the chimney with its smoke (bool "Move"), the
 // driving animation (bool "MoveTrain") and six empty gift seats "GiftSeat1".."GiftSeat6" on the
 // wagon. The game adds its seat components to the seats and lists them in the holder's
@@ -8,11 +9,18 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Math.h"
 
 namespace content {
 
 inline constexpr int kGiftSeatCount = 6;
 
 engine::GameObject& BuildTrain(engine::Engine& engine, engine::GameObject* parent);
+// The same train as a picture only (a menu's scene): no animators, seats or holder. The parent
+// covers the screen and is centred on it.
+engine::GameObject& BuildTrainPicture(engine::Engine& engine, engine::GameObject& parent);
+// Just above the character's head in the cab, in the coordinates of a parent like the canvas:
+// where a sign meant for the character (the wrong-answer mark) stands clear of the tasks.
+engine::Vec2 CharacterMarkPosition(engine::Engine& engine);
 
 }  // namespace content

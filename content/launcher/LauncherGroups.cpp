@@ -24,6 +24,12 @@ parents::GroupNameErrorPopup& BuildNameNotices(engine::Engine& engine, engine::G
     auto& duplicate = Place(engine, popup.panel, "DuplicateNotice", {0, 60}, {860, 300});
     notices._duplicatePopup = &duplicate;
     notices._duplicatePopupText = &Label(engine, duplicate, "Text", {0, 0}, {840, 260}, 44);
+    auto& tooLong = Place(engine, popup.panel, "TooLongNotice", {0, 60}, {860, 300});
+    notices._tooLongPopup = &tooLong;
+    notices._tooLongPopupText = &Label(engine, tooLong, "Text", {0, 0}, {840, 260}, 44);
+    auto& reserved = Place(engine, popup.panel, "ReservedNotice", {0, 60}, {860, 300});
+    notices._reservedPopup = &reserved;
+    notices._reservedPopupText = &Label(engine, reserved, "Text", {0, 0}, {840, 260}, 44);
     auto dismiss = MakeButton(engine, popup.panel, "GotItButton", {0, -160}, {360, 100}, kActionColour, 44,
                               Call(notices, &parents::GroupNameErrorPopup::Deactivate));
     notices._buttonText = &dismiss.caption;

@@ -55,7 +55,9 @@ void BuildLettersGameScreen(engine::Engine& engine) {
 
     auto& repeatBehavior = content::BuildRepeatButton(engine, canvasObject);
 
-    auto& wrongAnswer = content::UiPicture(engine, canvasObject, "WrongAnswerImage", {0, 80}, {420, 420}, "WrongAnswer");
+    // Beside the character, who sulks at a wrong answer: the task's options stay in sight.
+    auto& wrongAnswer = content::UiPicture(engine, canvasObject, "WrongAnswerImage", content::CharacterMarkPosition(engine),
+                                           {150, 150}, "WrongAnswer");
     wrongAnswer.raycastTarget = false;
     wrongAnswer.gameObject().SetActive(false);
 

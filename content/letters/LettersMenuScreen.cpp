@@ -12,6 +12,7 @@
 #include "content/Layout.h"
 #include "content/Registry.h"
 #include "content/core/SceneSprites.h"
+#include "content/core/Train.h"
 #include "content/letters/LettersUiSprites.h"
 #include "core/AudioManager.h"
 #include "core/Enums.h"
@@ -141,10 +142,7 @@ void BuildScene(engine::Engine& engine, engine::GameObject& canvas) {
     ScenePicture(engine, scene, "Hills", {0, bottom + 480}, {screen.x + 4, 420}, "Hills");
     ScenePicture(engine, scene, "Meadow", {0, bottom + 195}, {screen.x + 4, 390}, "Meadow");
     ScenePicture(engine, scene, "Track", {0, bottom + 120}, {screen.x + 4, 80}, "Track");
-    const auto train = content::Anchored(engine, Anchor::BottomLeft, {60, 60}, {760, 300});
-    ScenePicture(engine, scene, "Wagon", {train.x + 170, train.y - 20}, {480, 180}, "Wagon");
-    ScenePicture(engine, scene, "Locomotive", {train.x - 220, train.y}, {300, 220}, "Train");
-    ScenePicture(engine, scene, "Tobbu", {train.x - 180, train.y + 150}, {160, 200}, "Tobbu");
+    content::BuildTrainPicture(engine, scene);
 }
 
 void DifficultyButton(engine::Engine& engine, MenuScreen& menu, GameDifficulty difficulty, float x) {

@@ -50,7 +50,7 @@ letters::RadialProgressBar& Ring(engine::Engine& engine, engine::GameObject& par
     auto& percent = ParentsLabel(engine, ringObject, "Percent", {0, 0}, {130, 70}, 40);
     percent.bold = true;
     percent.text = "0%";
-    label = &ParentsLabel(engine, group, "Label", {0, -100}, {220, 80}, 28);
+    label = &ParentsLabel(engine, group, "Label", {0, -100}, {205, 80}, 28);  // narrower than the rings' spacing
     return ringObject.AddComponent<letters::RadialProgressBar>();
 }
 

@@ -2,7 +2,8 @@
 // IntroScreen, its content "IntroObjects" (hidden until the menu hands over): the board with the
 // character (whose player speaks the story and the level prompt), "IntroText", the play button
 // "IntroPlayButton" (IntroScreenButton) in the middle, the level buttons "EasyButton",
-// "MediumButton", "HardButton" 350 units below their places, and "HomeButton" at the top left.
+// "MediumButton", "HardButton" hidden 350 units below their places until the play button brings
+// them in, and "HomeButton" at the top left.
 
 #include "content/Controls.h"
 #include "content/Layout.h"
@@ -43,15 +44,15 @@ numbers::IntroScreen& BuildIntroScreen(engine::Engine& engine, engine::GameObjec
     auto& objects = Place(engine, root, "IntroObjects", {0, 0}, ScreenSize(engine));
     objects.AddComponent<engine::Image>().sprite = SceneSprite(engine, "Sky");
 
-    auto& board = Place(engine, objects, "Board", {0, 180}, {1500, 560});
-    AddControlImage(engine, board, ControlShape::Panel, {1, 0.97f, 0.85f, 0.92f});
+    auto& board = Place(engine, objects, "Board", {0, 200}, {1500, 540});
+    AddControlImage(engine, board, ControlShape::Panel, {1, 0.97f, 0.85f, 1});
     auto& tobbu = Place(engine, board, "Tobbu", {-560, 0}, {300, 380});
     auto& tobbuImage = tobbu.AddComponent<engine::Image>();
     tobbuImage.sprite = SceneSprite(engine, "Tobbu");
     tobbuImage.raycastTarget = false;
     auto& voice = tobbu.AddComponent<engine::AudioSource>();
     voice.playOnAwake = false;
-    auto& text = IntroLabel(engine, board, "IntroText", {150, 0}, {1050, 480}, 52);
+    auto& text = IntroLabel(engine, board, "IntroText", {150, 0}, {1050, 440}, 52);
 
     auto& play = Place(engine, objects, "IntroPlayButton", {0, kLevelsY}, {300, 300});
     play.AddComponent<engine::Image>().sprite = NumbersUiSprite(engine, "Play");
@@ -78,6 +79,7 @@ numbers::IntroScreen& BuildIntroScreen(engine::Engine& engine, engine::GameObjec
     for (const auto& level : levels) {
         auto& image = UiPicture(engine, objects, level.name, {level.x, kLevelsY - numbers::IntroScreenButton::kSlide}, {380, 260},
                                 level.sprite);
+        image.gameObject().SetActive(false);
         auto& button = image.gameObject().AddComponent<engine::Button>();
         button.onClick.AddPersistentListener(
             [i = engine::Ref(intro), start = level.start] {

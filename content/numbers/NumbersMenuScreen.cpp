@@ -64,7 +64,8 @@ engine::Button& PictureButton(engine::Engine& engine, engine::GameObject& parent
 
 engine::Text& CaptionBelow(engine::Engine& engine, engine::GameObject& button, std::string name) {
     const auto size = button.transform().size;
-    auto& label = content::ParentsLabel(engine, button, std::move(name), {0, -size.y / 2 - 30}, {300, 56}, 34);
+    // Narrower than the gap to the screen edge beside the corner buttons.
+    auto& label = content::ParentsLabel(engine, button, std::move(name), {0, -size.y / 2 - 30}, {240, 56}, 34);
     label.bold = true;
     return label;
 }
@@ -163,7 +164,7 @@ void BuildNumbersMenuScreen(engine::Engine& engine) {
     startSound.SetClip(engine.resources().LoadClip("Audio/Numberloop/SFX/playTap"));
     menu._startButtonAudioSource = &startSound;
 
-    auto& titleObject = Place(engine, objects, "FullTitle", {0, 300}, {1400, 220});
+    auto& titleObject = Place(engine, objects, "FullTitle", {0, 300}, {1300, 220});
     auto& title = titleObject.AddComponent<engine::Text>();
     title.fontSize = 130;
     title.bold = true;

@@ -22,8 +22,9 @@ std::vector<std::string> Digits() {
 }
 
 const TaskObjectSprites digits(Digits(), {220, 220}, [](const std::string& name) { return name.substr(10); });
-const TaskObjectSprites signs({"plus", "minus"}, {160, 160},
-                              [](const std::string& name) { return name == "plus" ? std::string("+") : std::string("-"); });
+const TaskObjectSprites signs({"plus", "minus", "equals"}, {160, 160}, [](const std::string& name) {
+    return std::string(name == "plus" ? "+" : name == "minus" ? "-" : "=");
+});
 const TaskObjectSprites shapes({"square", "triangle", "pentagon", "circle", "star"}, {200, 200});
 
 }  // namespace

@@ -55,11 +55,20 @@ void GDD::OnSelectionChanged(int index) {
 
 void GDD::addGroup() {
     if (!groupSelection) return;
-    const auto typed = TypedName("Quarn GDD");
+    const auto typed = TypedName();
     if (!typed) return;
     const std::string& name = *typed;
     if (name.find(SEPARATOR) != std::string::npos) {
         if (_groupNameErrorPopup) _groupNameErrorPopup->ActivateSeparatorNotice(SEPARATOR);
+        return;
+    }
+    if (IsTooLong(name)) {
+        engine::LogMessage("Quarn GDD: a group name has at most {} characters", kLongestName);
+        if (_groupNameErrorPopup) _groupNameErrorPopup->ActivateTooLongNotice(kLongestName);
+        return;
+    }
+    if (IsListEntryName(name)) {
+        if (_groupNameErrorPopup) _groupNameErrorPopup->ActivateReservedNotice();
         return;
     }
     auto& preferences = engine().preferences();

@@ -40,17 +40,23 @@ bool GroupDropdownBase::ListGroups(std::string_view owner) {
 
 void GroupDropdownBase::AttachSelectionHandler() {
     if (groupSelection) groupSelection->onValueChanged.AddListener([this](int index) { OnSelectionChanged(index); }, this);
-    if (groupInputField) groupInputField->characterLimit = kLongestName;
+    if (groupInputField) groupInputField->characterLimit = kLongestTyped;
 }
 
-std::optional<std::string> GroupDropdownBase::TypedName(std::string_view owner) const {
+std::optional<std::string> GroupDropdownBase::TypedName() const {
     std::string name = TrimBlanks(groupInputField ? groupInputField->text() : groupInput ? groupInput->text : "");
     if (name.empty()) return std::nullopt;
-    if (letters::utf8::Characters(name).size() > std::size_t(kLongestName)) {
-        engine::LogMessage("{}: a group name has at most {} characters", owner, kLongestName);
-        return std::nullopt;
-    }
     return name;
+}
+
+bool GroupDropdownBase::IsTooLong(const std::string& name) {
+    return letters::utf8::Characters(name).size() > std::size_t(kLongestName);
+}
+
+bool GroupDropdownBase::IsListEntryName(const std::string& name) const {
+    const auto& localization = engine().localization();
+    return letters::utf8::EqualsIgnoreCase(name, localization.Get("ADD_GROUP")) ||
+           letters::utf8::EqualsIgnoreCase(name, localization.Get("WHO_IS_PLAYING"));
 }
 
 void GroupDropdownBase::AppendGroup(const std::string& name, const std::string& stored) {

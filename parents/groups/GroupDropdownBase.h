@@ -26,8 +26,10 @@ public:
     static constexpr char SEPARATOR = ';';
     int _whoIsPlayingOGSize = 0;
 
-    // The longest group name, in characters; the name field stops there too.
+    // The longest group name, in characters. The name field takes more (kLongestTyped), so a
+    // longer name is refused with a word rather than cut without one.
     static constexpr int kLongestName = 24;
+    static constexpr int kLongestTyped = 2 * kLongestName;
 
 protected:
     // The selection handler: runs whenever the selected entry changes, by a pick or from code.
@@ -38,8 +40,12 @@ protected:
     // is remembered and the caption sized. Logs and gives false without a drop-down.
     bool ListGroups(std::string_view owner);
     void AttachSelectionHandler();
-    // The name typed into the add panel, trimmed; none when it is blank or too long (a line).
-    std::optional<std::string> TypedName(std::string_view owner) const;
+    // The name typed into the add panel, trimmed; none when it is blank.
+    std::optional<std::string> TypedName() const;
+    static bool IsTooLong(const std::string& name);
+    // A name the list shows for itself (the add entry, the caption's question), ignoring case:
+    // as a group it could not be told from them.
+    bool IsListEntryName(const std::string& name) const;
     // Appends the group as an entry and selects it (the selection handler runs), and adds it to
     // "stored_groups", whose text before was `stored`.
     void AppendGroup(const std::string& name, const std::string& stored);

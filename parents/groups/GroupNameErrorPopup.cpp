@@ -9,6 +9,7 @@ void GroupNameErrorPopup::Awake() {
     const auto& localization = engine().localization();
     if (_separatorPopupText) _separatorPopupText->text = localization.Get("GROUP_NAME_ERROR");
     if (_duplicatePopupText) _duplicatePopupText->text = localization.Get("GROUP_NAME_DUPLICATE");
+    if (_reservedPopupText) _reservedPopupText->text = localization.Get("GROUP_NAME_RESERVED");
     if (_buttonText) _buttonText->text = localization.Get("GOT_IT");
     Deactivate();
 }
@@ -18,20 +19,29 @@ void GroupNameErrorPopup::ActivateSeparatorNotice(char separator) {
         if (_separatorCharText) _separatorCharText->text = std::string("\"") + separator + "\"";
         _separatorSet = true;
     }
-    if (_separatorPopup) _separatorPopup->SetActive(true);
-    if (_duplicatePopup) _duplicatePopup->SetActive(false);
-    gameObject().SetActive(true);
+    ShowOnly(_separatorPopup.get());
 }
 
-void GroupNameErrorPopup::ActivateDuplicateNotice() {
-    if (_duplicatePopup) _duplicatePopup->SetActive(true);
-    if (_separatorPopup) _separatorPopup->SetActive(false);
+void GroupNameErrorPopup::ActivateDuplicateNotice() { ShowOnly(_duplicatePopup.get()); }
+
+void GroupNameErrorPopup::ActivateTooLongNotice(int longest) {
+    if (_tooLongPopupText)
+        _tooLongPopupText->text = engine::Localization::Format(engine().localization().Get("GROUP_NAME_TOO_LONG"), longest);
+    ShowOnly(_tooLongPopup.get());
+}
+
+void GroupNameErrorPopup::ActivateReservedNotice() { ShowOnly(_reservedPopup.get()); }
+
+void GroupNameErrorPopup::ShowOnly(engine::GameObject* notice) {
+    for (auto* each : {_separatorPopup.get(), _duplicatePopup.get(), _tooLongPopup.get(), _reservedPopup.get()})
+        if (each && each != notice) each->SetActive(false);
+    if (notice) notice->SetActive(true);
     gameObject().SetActive(true);
 }
 
 void GroupNameErrorPopup::Deactivate() {
-    if (_separatorPopup) _separatorPopup->SetActive(false);
-    if (_duplicatePopup) _duplicatePopup->SetActive(false);
+    for (auto* each : {_separatorPopup.get(), _duplicatePopup.get(), _tooLongPopup.get(), _reservedPopup.get()})
+        if (each) each->SetActive(false);
     gameObject().SetActive(false);
 }
 

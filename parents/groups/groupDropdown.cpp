@@ -14,10 +14,18 @@ void groupDropdown::OnSelectionChanged(int index) {
 
 void groupDropdown::addGroup() {
     if (!groupSelection) return;
-    const auto name = TypedName("Quarn groupDropdown");
+    const auto name = TypedName();
     if (!name) return;
     if (name->find(SEPARATOR) != std::string::npos) {
         engine::LogMessage("Quarn groupDropdown: a group name cannot hold '{}'", SEPARATOR);
+        return;
+    }
+    if (IsTooLong(*name)) {
+        engine::LogMessage("Quarn groupDropdown: a group name has at most {} characters", kLongestName);
+        return;
+    }
+    if (IsListEntryName(*name)) {
+        engine::LogMessage("Quarn groupDropdown: \"{}\" is what the list itself shows; not a group name", *name);
         return;
     }
     auto& preferences = engine().preferences();

@@ -2,12 +2,20 @@
 
 #include "engine/Engine.h"
 #include "engine/FirebaseClient.h"
+#include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/Settings.h"
 #include "parents/GameData.h"
+#include "parents/LaunchCounter.h"
 
 namespace parents {
 
-void LauncherStartup::Awake() { GameData::ToggleAppRaterCheck(false); }
+void LauncherStartup::Awake() {
+    GameData::ToggleAppRaterCheck(false);
+    // The children count their starts in their own data folders; the prompt of this screen reads
+    // the launcher's own count.
+    engine::LogMessage("openTimes is " + std::to_string(LaunchCounter::CountLaunch(engine())));
+}
 
 void LauncherStartup::Start() {
     if (_firebaseHandler)
@@ -22,7 +30,11 @@ void LauncherStartup::LoadingDone() {
     const auto& preferences = engine().preferences();
     if (_mailchimpSubscriber) {
         _mailchimpSubscriber->ToggleStyle(engine().firebase().GetBool(services::FirebaseHandler::kNewsletterPopupDefaultStyle));
-        if (preferences.GetInt("NewsletterSubscription") == 0 && preferences.GetInt("ShowNewsletterSubscriptionAtStartup", 1) == 1)
+        const bool offered =
+            preferences.GetInt("NewsletterSubscription") == 0 && preferences.GetInt("ShowNewsletterSubscriptionAtStartup", 1) == 1;
+        if (offered && engine().settings().Get("newsletterHost").empty())
+            engine::LogMessage("Newsletter: no newsletterHost is set; the sign-up does not open by itself");
+        else if (offered)
             _mailchimpSubscriber->ActivateEmailInputPopup();
     }
     GameData::ToggleAppRaterCheck(true);

@@ -43,8 +43,14 @@ std::optional<engine::LaunchIntent> launchGame::IntentFor(const std::string& gam
 }
 
 void launchGame::Launch(const engine::LaunchIntent& intent, const std::string& gameid) {
+    auto& apps = engine().appBridge();
+    // One game per app: a second tap while it runs would start another on the same data folder.
+    if (apps.IsRunning(intent.packageName)) {
+        engine::LogMessage("Launcher: {} runs already; nothing new is started", gameid);
+        return;
+    }
     // The bridge logs a start that fails; nothing is counted for it.
-    if (!engine().appBridge().StartActivity(intent)) return;
+    if (!apps.StartActivity(intent)) return;
     auto& preferences = engine().preferences();
     preferences.SetInt("totalPlays", preferences.GetInt("totalPlays") + 1);
     preferences.Save();

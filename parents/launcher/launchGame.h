@@ -5,7 +5,8 @@
 //   startGame(id)                    package = prefix + id -> launch intent? start it, count it
 //                                                          : open "market://details?id=..."
 //   StartGameWithFallback("a,b")     the first of a, b that has an intent starts; neither: b's page
-// A launch counts ("totalPlays", "Game launched") only once the app has really started.
+// A launch counts ("totalPlays", "Game launched") only once the app has really started; an app
+// that still runs from an earlier tap is not started again and counts nothing.
 
 #include "engine/Component.h"
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -88,6 +89,37 @@ TEST(DesktopInput, AMouseClickReachesTheButtonUnderIt) {
     EXPECT_EQ(left, 0);
     EXPECT_EQ(right, 1);
     EXPECT_FALSE(world->events().pointerPressed());
+}
+
+// Hears the wheel.
+class WheelJournal : public engine::Component, public engine::IScrollHandler {
+public:
+    std::vector<float> turns;
+    void OnScroll(engine::PointerEventData& eventData) override { turns.push_back(eventData.scrollDelta.y); }
+};
+
+TEST(DesktopInput, TheWheelTurnsOverTheObjectUnderTheMouse) {
+    DesktopWorld world;
+    ASSERT_TRUE(world.frontEnd);
+    auto& canvas = world.AddCanvas();
+    auto& left = world.AddImage(canvas, "Left", {-400, 200}, {300, 200}, {1, 0, 0, 1}).gameObject().AddComponent<WheelJournal>();
+    auto& right = world.AddImage(canvas, "Right", {400, 200}, {300, 200}, {0, 0, 1, 1}).gameObject().AddComponent<WheelJournal>();
+    world.Frames(1);
+    for (const auto& [at, direction, notches] : {std::tuple{Vec2{400, 200}, SDL_MOUSEWHEEL_NORMAL, 2},
+                                                 std::tuple{Vec2{-400, 200}, SDL_MOUSEWHEEL_FLIPPED, 1}}) {
+        const auto pixel = world.WindowPixel(at);
+        SDL_Event event{};
+        event.type = SDL_MOUSEWHEEL;
+        event.wheel.windowID = SDL_GetWindowID(world.frontEnd->window());
+        event.wheel.y = notches;
+        event.wheel.direction = Uint32(direction);
+        event.wheel.mouseX = int(pixel.x);
+        event.wheel.mouseY = int(pixel.y);
+        SDL_PushEvent(&event);
+        world.Frames(1);
+    }
+    EXPECT_EQ(right.turns, (std::vector<float>{2}));
+    EXPECT_EQ(left.turns, (std::vector<float>{-1}));  // a flipped (natural) wheel turned the other way
 }
 
 TEST(DesktopInput, EscapeIsTheBackKey) {

@@ -68,13 +68,15 @@ TEST_P(TextFit, NoTextIsWiderOrTallerThanItsBox) {
     ASSERT_TRUE(frontEnd) << "no window";
     SDL_Renderer* renderer = SDL_GetRenderer(frontEnd->window());
     ASSERT_TRUE(renderer);
+    // Only the texts at each stop are measured: the frames between them need not be drawn.
+    world.engine().SetDrawHook(nullptr);
     app::desktop::Fonts fonts(testing_support::ContentRoot());
     app::desktop::TextCache texts(*renderer, fonts);
     ASSERT_TRUE(content::Install(world.engine(), "letters"));
     world.Frame();
 
     std::set<std::string> measured;
-    app::ScreenTour tour(world.engine(), [&](double seconds) { world.Seconds(seconds); });
+    app::ScreenTour tour(world.engine(), "letters", [&](double seconds) { world.Seconds(seconds); });
     EXPECT_TRUE(tour.Run([&](const std::string& stop) {
         for (const auto& root : world->roots()) CheckTexts(*root, texts, stop, measured);
     }));

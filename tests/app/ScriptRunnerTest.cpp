@@ -192,6 +192,29 @@ TEST(ScriptRunner, TapPrefersAMatchOnTheScreenOverOneDrawnLaterOffIt) {
     EXPECT_FALSE(world.Run("tap Card\nexpect log \"clicked on-screen\"\nexpect no-log \"next-task\"\n"));
 }
 
+TEST(ScriptRunner, TapFailsForAControlOffTheScreen) {
+    // Centres beyond each edge of the 1920 x 1080 screen (canvas and screen pixels match).
+    const engine::Vec2 places[] = {{1100, 0}, {-1100, 0}, {0, 600}, {0, -600}};
+    for (const auto at : places) {
+        SCOPED_TRACE(at.x + at.y);
+        ScriptWorld world(ScriptWorld::Start::Empty);
+        auto& canvas = AddCanvas(world.engine(), "Canvas");
+        AddBox(world.engine(), canvas, "Away", at).AddComponent<engine::Button>().onClick.AddListener(
+            [] { engine::LogMessage("clicked away"); });
+        const auto failure = world.Run("tap Away\nexpect log \"clicked away\"\n");
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->line, 1);
+        EXPECT_TRUE(failure->saw.starts_with("Canvas/Away is off the screen (its centre at ")) << failure->saw;
+        EXPECT_TRUE(failure->saw.ends_with(" of 1920 x 1080)")) << failure->saw;
+    }
+    // At the very edge it is still on the screen.
+    ScriptWorld world(ScriptWorld::Start::Empty);
+    auto& canvas = AddCanvas(world.engine(), "Canvas");
+    AddBox(world.engine(), canvas, "Edge", {959, 0}).AddComponent<engine::Button>().onClick.AddListener(
+        [] { engine::LogMessage("clicked edge"); });
+    EXPECT_FALSE(world.Run("tap Edge\nexpect log \"clicked edge\"\n"));
+}
+
 TEST(ScriptRunner, TapRefusesAPathWithNoShownMatch) {
     ScriptWorld world(ScriptWorld::Start::Empty);
     auto& canvas = AddCanvas(world.engine(), "Canvas");

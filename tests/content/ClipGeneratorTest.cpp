@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -99,12 +100,51 @@ TEST_F(ClipGenerator, ScriptMistakesFailNamingFileAndLine) {
         {"a/b\tSlash.\n", "EN", ":1: 'a/b' cannot be a file name"},
         {"hello\tHello!\n", "XX", "espeak-ng has no voice 'xx' for language XX"},
         {"# 日本 in a comment\nkana\tにほん\nkanji\t日本\n", "JA", ":3: the text has kanji"},
+        {"O\too\nao\truotsalainen oo\no\truotsalainen oo\n", "FI", ":3: clip 'o' is also line 1 ('O')"},
+        {"hello\tHello!\nhello\tHello again!\n", "EN", ":2: clip 'hello' is also line 1"},
+        {"стул\tстул\nСТУЛ\tстул\n", "RU", ":2: clip 'СТУЛ' is also line 1 ('стул')"},
+        {"ph_A\t[['a]]\nph_R\t[[r:]]\n", "EN", ":2: clip 'ph_R' ([[r:]]) was not made: is silent"},
     };
     for (const auto& test : cases) {
         Write(script_, test.script);
         EXPECT_NE(Run("voice", test.language), 0) << test.script;
         EXPECT_NE(errors_.find(test.expected), std::string::npos) << "expected '" << test.expected << "' in: " << errors_;
     }
+}
+
+// Gated loudness in dBFS, as the tool measures it.
+double Loudness(const fs::path& clip) {
+    const std::string command = "bash '" + kTool.string() + "' measure '" + clip.string() + "'";
+    std::string out;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[128] = {};
+        while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+        ::pclose(pipe);
+    }
+    std::istringstream fields(out);
+    double peak = 0, loudness = 0;
+    return fields >> peak >> loudness ? loudness : -1000;
+}
+
+TEST_F(ClipGenerator, VoiceClipsComeOutEquallyLoud) {
+    // espeak-ng speaks a held "fff" about 25 dB quieter than a word, and "Hello" louder than the
+    // target; both come out within 1.5 dB of -20 dBFS.
+    Write(script_, "word\tHello there!\nfff\t[[f:]]\nmmm\t[[m:]]\n");
+    ASSERT_EQ(Run("voice", "EN"), 0) << errors_;
+    for (const char* clip : {"word_EN.wav", "fff_EN.wav", "mmm_EN.wav"}) {
+        ASSERT_TRUE(IsClip(out_ / clip)) << clip;
+        EXPECT_NEAR(Loudness(out_ / clip), -20, 1.5) << clip;
+    }
+}
+
+TEST_F(ClipGenerator, ASilentSoundFailsNamingItsLine) {
+    script_ = dir_ / "SFX.tsv";
+    Write(script_, "beep\tsynth 0.2 sine 440\nhush\tsynth 0.2 sine 440 vol 0\n");
+    EXPECT_NE(Run("sound"), 0);
+    EXPECT_NE(errors_.find(":2: clip 'hush' (synth 0.2 sine 440 vol 0) was not made: is silent"), std::string::npos)
+        << errors_;
+    EXPECT_TRUE(IsClip(out_ / "beep.wav"));
+    EXPECT_FALSE(fs::exists(out_ / "hush.wav"));
 }
 
 }  // namespace

@@ -61,18 +61,19 @@ struct PhonicCase {
 };
 
 // The sound of each letter, as a child learns it: vowels short, long consonants held, the
-// others with a short vowel after them.
+// others with a short vowel after them. English C and K share a sound; so do Finnish C, K and Q,
+// and V and W. English R is held as the r-coloured vowel: espeak-ng cannot hold a bare r.
 const std::vector<PhonicCase> kPhonicCases{
     {"EN", "en-us",
      {{"A", "a"},   {"B", "b@"}, {"C", "k@"}, {"D", "d@"},  {"E", "E"},  {"F", "f:"},  {"G", "g@"},
       {"H", "h@"},  {"I", "I"},  {"J", "dZ@"}, {"K", "k@"}, {"L", "l:"}, {"M", "m:"},  {"N", "n:"},
-      {"O", "0"},   {"P", "p@"}, {"Q", "kw@"}, {"R", "r:"}, {"S", "s:"}, {"T", "t@"},  {"U", "V"},
+      {"O", "0"},   {"P", "p@"}, {"Q", "kw@"}, {"R", "3:"}, {"S", "s:"}, {"T", "t@"},  {"U", "V"},
       {"V", "v:"},  {"W", "w@"}, {"X", "ks"},  {"Y", "j@"}, {"Z", "z:"}}},
     {"FI", "fi",
      {{"A", "a"},  {"B", "bY"}, {"C", "kY"}, {"D", "dY"}, {"E", "e"},  {"F", "f:"}, {"G", "gY"}, {"H", "h:"},
       {"I", "i"},  {"J", "j:"}, {"K", "kY"}, {"L", "l:"}, {"M", "m:"}, {"N", "n:"}, {"O", "o"},  {"P", "pY"},
       {"Q", "kY"}, {"R", "r:"}, {"S", "s:"}, {"T", "tY"}, {"U", "u"},  {"V", "v:"}, {"W", "v:"}, {"X", "ks"},
-      {"Y", "y"},  {"Z", "ts"}, {"ae", "&"}, {"ä", "&"}, {"oe", "Y"}, {"ö", "Y"}, {"ao", "o"}, {"o", "o"}}},
+      {"Y", "y"},  {"Z", "ts"}, {"ae", "&"}, {"oe", "Y"}, {"ao", "o"}}},
 };
 
 class PhonicClips : public ::testing::TestWithParam<PhonicCase> {};

@@ -31,8 +31,26 @@ TEST(ProcessAppBridge, StartsARegisteredProgramWithItsArgumentsAndNoShell) {
     // Bounded far beyond a loaded machine's slowest start: only a hang reaches it.
     for (int i = 0; i < 3000 && bridge.runningChildren() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(bridge.runningChildren(), 0u);
+    EXPECT_FALSE(bridge.IsRunning("org.example.touch"));
     EXPECT_TRUE(std::filesystem::exists(marker));
     EXPECT_TRUE(std::filesystem::exists(dir / odd));
+}
+
+TEST(ProcessAppBridge, AStartedAppRunsUntilItsProcessEnds) {
+    TempDir dir;
+    const auto release = dir / "release";
+    ProcessAppBridge bridge;
+    // The child waits for a file the test makes (at most a minute): it runs as long as the test wants.
+    bridge.Register("org.example.wait", {"/bin/sh", "-c", "i=0; while [ ! -e \"$0\" ] && [ $i -lt 3000 ]; do sleep 0.02; i=$((i+1)); done",
+                                         release.string()});
+    bridge.Register("org.example.other", {"/bin/true"});
+    EXPECT_FALSE(bridge.IsRunning("org.example.wait"));
+    ASSERT_TRUE(bridge.StartActivity(*bridge.GetLaunchIntentForPackage("org.example.wait")));
+    EXPECT_TRUE(bridge.IsRunning("org.example.wait"));
+    EXPECT_FALSE(bridge.IsRunning("org.example.other"));
+    std::ofstream(release) << "go";
+    for (int i = 0; i < 3000 && bridge.IsRunning("org.example.wait"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(bridge.IsRunning("org.example.wait"));
 }
 
 TEST(ProcessAppBridge, AnUnknownPackageOrAProgramThatCannotRunHasNoIntent) {
@@ -63,6 +81,9 @@ TEST(StandInAppBridge, FollowsInstallsAndRemovalsAndRecordsStarts) {
     const auto intent = bridge.GetLaunchIntentForPackage("a.b");
     ASSERT_TRUE(intent);
     EXPECT_TRUE(bridge.StartActivity(*intent));
+    EXPECT_TRUE(bridge.IsRunning("a.b"));
+    bridge.End("a.b");
+    EXPECT_FALSE(bridge.IsRunning("a.b"));
     bridge.failStarts = true;
     EXPECT_FALSE(bridge.StartActivity(*intent));
     bridge.failLookups = true;

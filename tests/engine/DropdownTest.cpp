@@ -97,6 +97,85 @@ TEST(Dropdown, ListNearTheBottomOpensAboveAndStaysOnTheScreen) {
     EXPECT_EQ(scene.dropdown->value(), 0);
 }
 
+// Fifteen entries of 90 pixels do not fit the 1080 of the screen.
+std::vector<std::string> ManyEntries() {
+    std::vector<std::string> entries{"ADD_GROUP"};
+    for (int i = 1; i <= 14; ++i) entries.push_back("Group " + std::to_string(i));
+    return entries;
+}
+
+TEST(Dropdown, AListLongerThanTheScreenStaysOnItAndScrollsByDragAndWheel) {
+    for (const float y : {440.f, 0.f, -480.f}) {  // near the top, in the middle, near the bottom
+        SCOPED_TRACE(y);
+        TestWorld world;
+        DropdownScene scene(world, y);
+        scene.dropdown->options = ManyEntries();
+        scene.dropdown->RefreshShownValue();
+        scene.TapOn("groups");
+        auto* list = scene.canvas.gameObject().FindDeep("Dropdown List");
+        ASSERT_NE(list, nullptr);
+        const auto& box = list->transform();
+        EXPECT_GE(box.position().y - box.size.y / 2, 0.f);
+        EXPECT_LE(box.position().y + box.size.y / 2, scene.canvas.canvasSize().y);
+        const int shown = scene.dropdown->rowsShown();
+        EXPECT_GE(shown, 4);
+        EXPECT_LT(shown, 15);
+        EXPECT_EQ(scene.dropdown->firstShown(), 0);
+        EXPECT_NE(list->FindDeep("ADD_GROUP"), nullptr);
+        EXPECT_EQ(list->FindDeep("Group 14"), nullptr);
+        EXPECT_NE(list->FindDeep("Scroll Bar"), nullptr);
+        const Vec2 middle = scene.canvas.WorldToScreen(box.position().xy());
+
+        // The wheel: a row per notch, towards the user shows later entries.
+        world->events().Scroll(middle, {0, -2});
+        world.Frame();
+        EXPECT_EQ(scene.dropdown->firstShown(), 2);
+        EXPECT_NE(list->FindDeep("Group 2"), nullptr);
+        EXPECT_EQ(list->FindDeep("ADD_GROUP"), nullptr);
+        world->events().Scroll(middle, {0, 1});
+        world.Frame();
+        EXPECT_EQ(scene.dropdown->firstShown(), 1);
+
+        // A drag upward by three rows shows three later ones and picks nothing.
+        const float pitch = scene.canvas.scaleFactor() * scene.dropdown->itemHeight;
+        testing_support::Drag(world, middle, middle + Vec2{0, 3 * pitch + 2});
+        EXPECT_EQ(scene.dropdown->firstShown(), 4);
+        EXPECT_TRUE(scene.dropdown->expanded());
+        EXPECT_TRUE(scene.changes.empty());
+
+        // However far it goes, it stops at the last entry, which can be picked.
+        world->events().Scroll(middle, {0, -40});
+        world.Frame();
+        EXPECT_EQ(scene.dropdown->firstShown(), 15 - shown);
+        scene.TapOn("Group 14");
+        EXPECT_EQ(scene.dropdown->value(), 14);
+        EXPECT_EQ(scene.changes, (std::vector<int>{14}));
+    }
+}
+
+TEST(Dropdown, TheSelectedEntryIsAmongTheRowsWhenTheListOpens) {
+    TestWorld world;
+    DropdownScene scene(world, 440);
+    scene.dropdown->options = ManyEntries();
+    scene.dropdown->SetValueWithoutNotify(13);
+    scene.TapOn("groups");
+    ASSERT_TRUE(scene.dropdown->expanded());
+    const int first = scene.dropdown->firstShown();
+    EXPECT_LE(first, 13);
+    EXPECT_GT(first + scene.dropdown->rowsShown(), 13);
+    auto* row = scene.canvas.gameObject().FindDeep("Group 13");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetComponent<engine::Image>()->color, scene.dropdown->look.selectedItemColor);
+    // A short list has no scroll bar and shows every entry.
+    scene.dropdown->Hide();
+    scene.dropdown->options = {"ADD_GROUP", "Bears"};
+    scene.dropdown->RefreshShownValue();
+    world.Frame();
+    scene.TapOn("groups");
+    EXPECT_EQ(scene.dropdown->rowsShown(), 2);
+    EXPECT_EQ(scene.canvas.gameObject().FindDeep("Scroll Bar"), nullptr);
+}
+
 TEST(Dropdown, ClearedDropdownSelectsNothingUntilTold) {
     TestWorld world;
     DropdownScene scene(world);

@@ -151,6 +151,21 @@ TEST(Log, RepeatsOfOneLineAreFoldedIntoOne) {
                                           {LogKind::Message, "then another"}}));
 }
 
+TEST(Log, ANewListenerHearsTheNextLineWholeEvenWhenItRepeatsTheLastOne) {
+    std::vector<Heard> earlier;
+    auto first = Record(earlier);
+    Log::Write(LogKind::Warning, "PairsTask: target 5 cannot be made; 6 instead");
+    Log::Write(LogKind::Warning, "PairsTask: target 5 cannot be made; 6 instead");
+    std::vector<Heard> later;
+    const auto second = Record(later);
+    Log::Write(LogKind::Warning, "PairsTask: target 5 cannot be made; 6 instead");
+    first.Reset();
+    EXPECT_EQ(later, (std::vector<Heard>{{LogKind::Warning, "PairsTask: target 5 cannot be made; 6 instead"}}));
+    EXPECT_EQ(earlier, (std::vector<Heard>{{LogKind::Warning, "PairsTask: target 5 cannot be made; 6 instead"},
+                                           {LogKind::Warning, "... repeated 1 time"},
+                                           {LogKind::Warning, "PairsTask: target 5 cannot be made; 6 instead"}}));
+}
+
 TEST(Log, ALineTheCallerShowsItselfIsHeardButNotEchoed) {
     std::vector<Heard> heard;
     const auto subscription = Record(heard);

@@ -126,12 +126,15 @@ TEST_F(LetterloopBaseTaskTest, EachWrongAnswerShowsThePictureForTwoSecondsFromTh
     EXPECT_FALSE(wrongAnswerShown());
 }
 
-TEST_F(LetterloopBaseTaskTest, ThePictureGoesAlsoWhenTheTaskIsLeftBehindFirst) {
+TEST_F(LetterloopBaseTaskTest, ThePictureGoesAsTheTrainLeavesBeforeTheNextTaskSlidesIn) {
     first().OnWrongAnswer();
+    world.world.Seconds(0.5);
+    ASSERT_TRUE(wrongAnswerShown());
     first().OnCorrectAnswer();
+    EXPECT_FALSE(wrongAnswerShown()) << "the mark of the task behind must not ride into the next task";
     world.world.Seconds(1.1);
     EXPECT_FALSE(first().gameObject().activeSelf()) << "the move has left the task";
-    EXPECT_TRUE(wrongAnswerShown());
+    EXPECT_FALSE(wrongAnswerShown());
     world.world.Seconds(1);
     EXPECT_FALSE(wrongAnswerShown());
 }

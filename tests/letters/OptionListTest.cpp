@@ -103,6 +103,17 @@ TEST(OptionList, FinnishPhonicTouchLetterUsesThePhonicLettersOnly) {
     EXPECT_EQ(Members(plain), (std::set<std::string>{"C", "M", "R", "Q"}));
 }
 
+TEST(OptionList, EnglishPhonicTouchLetterUsesTheWholeAlphabet) {
+    LettersWorld world("EN");
+    world.driver().TogglePhonicMode();
+    ASSERT_TRUE(world.driver().phonicMode());
+    testing_support::LogCapture log;
+    OptionList touch;
+    touch.Create(23, 26, T::TouchLetterTask, D::Medium);
+    EXPECT_EQ(Members(touch), (std::set<std::string>{"S", "X", "Z", "W"}));  // Letters 23-26
+    EXPECT_EQ(log.Count("OptionList:"), 0u);
+}
+
 // A content folder of its own whose English word texts start with few different letters.
 class WordTexts {
 public:

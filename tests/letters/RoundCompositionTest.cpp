@@ -191,7 +191,10 @@ TEST(RoundComposition, ALaterRoundKeepsTheShopAtIndexZeroAndStartsAtOne) {
     EXPECT_EQ(driver.RoundScore, 0);
     EXPECT_EQ(world.engine().Find("TaskHolder")->transform().localPosition.x, 0.0f);
     EXPECT_EQ(shop->transform().localPosition.x, 0.0f);
+    // The drag-letters words are kept apart within a round only: the next may offer them again.
+    driver.UsedDragLetterWords = {"CAT", "DOG", "OWL"};
     driver.StartNextRound();
+    EXPECT_TRUE(driver.UsedDragLetterWords.empty());
     EXPECT_FALSE(world.PanelShown("ScoreScreen"));
     world.world.Frame();
 

@@ -46,6 +46,7 @@ TEST_F(SuccessScreenTest, TheSixthGiftBringsTheTrophyThenTheGiftsOnePerPresentWi
     EXPECT_FALSE(w.scoreScreen().objects->activeSelf()) << "no score screen after the sixth gift";
     EXPECT_TRUE(screen.trophy->activeSelf());
     EXPECT_FALSE(screen.winScreen->activeSelf());
+    ASSERT_TRUE(w.driver().audioManager()->audioSource->clip());
     EXPECT_EQ(w.driver().audioManager()->audioSource->clip()->name, "tobbu-pic-end");
     EXPECT_EQ(screen.moneyLabel->text, std::to_string(w.money().TargetMoney()));
 

@@ -10,8 +10,7 @@ rm -rf "$data" && mkdir -p "$data" || exit 2
 add="$data/../add-group.script" kept="$data/../group-kept.script" log="$data/../add-group.log"
 cat >"$add" <<'SCRIPT'
 seed 7
-wait-until shown EmailInputContainer 10
-tap EmailInputContainer/Panel/CloseButton
+wait-until shown UnlockButton 10
 tap UnlockButton
 tap CalculatorPopUp/Card/Face/Pad/3
 tap CalculatorPopUp/Card/Face/Pad/0

@@ -1,13 +1,14 @@
 #!/bin/bash
 # Kills the app with SIGKILL at random moments while it saves, for CTest:
 #   kill-during-saves.sh PROGRAM DATA_DIR [KILLS]
+# CTest runs several of these side by side, each on a data folder of its own.
 # The app plays (autoplay) under a script that pauses and resumes it every frame, so the
 # progress file is replaced all the time. After each kill every store file must be a whole
 # version (the old or the new one), and the next start must read them without a complaint.
 program=$1 data=$2 kills=${3:-30}
 fail() { echo "kill-during-saves: $1" >&2; exit 1; }
 rm -rf "$data" && mkdir -p "$data" || exit 2
-script="$data/../saves-often.script"
+script="$data.script"
 {
   echo "seed 5"
   for _ in $(seq 1 3000); do printf 'app pause\napp resume\nframes 1\n'; done
@@ -24,8 +25,11 @@ whole_progress() {  # the progress file, if any, is one whole document
 for kill in $(seq 1 "$kills"); do
   "$program" letters --headless --autoplay --data-dir "$data" --script "$script" >/dev/null 2>&1 &
   pid=$!
-  # Anywhere from the menu to a few tasks into the game, where every frame saves.
-  delay=$((RANDOM % 2500 + 300))
+  # Anywhere from the menu to a few tasks into the game, where every frame saves: the kills
+  # spread over that span in order, each at a random moment of its share, so the last one of
+  # even a short series comes late in the game.
+  share=$((2500 / kills > 0 ? 2500 / kills : 1))
+  delay=$((300 + (kill - 1) * share + RANDOM % share))
   sleep "$((delay / 1000)).$(printf '%03d' $((delay % 1000)))"
   kill -KILL "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null

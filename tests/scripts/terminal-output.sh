@@ -1,11 +1,13 @@
 #!/bin/sh
 # What a newcomer's terminal shows of a headless run of each game, for CTest:
-#   terminal-output.sh PROGRAM DATA_DIR
+#   terminal-output.sh PROGRAM DATA_DIR [BUILD...]     (default: letters numbers)
 # Standard output and standard error together must show each round line once, the game's end,
 # and the seed in one line.
 program=$1 data=$2
+shift 2
+[ $# -gt 0 ] || set -- letters numbers
 fail() { echo "terminal-output: $1" >&2; exit 1; }
-for build in letters numbers; do
+for build in "$@"; do
   rm -rf "$data" && mkdir -p "$data" || exit 2
   output=$("$program" "$build" --headless --data-dir "$data" 2>&1) || { printf '%s\n' "$output"; exit 1; }
   printf '%s\n' "$output"

@@ -14,10 +14,20 @@
 
 namespace testing_support {
 
-// Built content folder, handed to the tests by CTest.
+// Built content folder: the one CTest hands over, else this build's own, so a test program run
+// by hand finds it too. Said once when there is none, since every clip and picture is then missing.
 inline std::filesystem::path ContentRoot() {
-    const char* root = std::getenv("LEARNAPP_CONTENT");
-    return root ? std::filesystem::path(root) : std::filesystem::path();
+    static const std::filesystem::path root = [] {
+        const char* given = std::getenv("LEARNAPP_CONTENT");
+        std::filesystem::path path = given ? given : LEARNAPP_BUILT_CONTENT;
+        std::error_code error;
+        if (!std::filesystem::is_directory(path, error)) {
+            engine::LogError("Tests: no built content at '{}' (set LEARNAPP_CONTENT or build the content)", path.string());
+            return std::filesystem::path();
+        }
+        return path;
+    }();
+    return root;
 }
 
 // Every log line written while it lives. Lines may come from any thread (a worker that logs

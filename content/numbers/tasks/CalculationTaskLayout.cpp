@@ -5,6 +5,8 @@
 #include "content/Registry.h"
 #include "content/letters/tasks/TaskWidgets.h"
 #include "content/numbers/tasks/NumberTaskWidgets.h"
+#include "content/numbers/tasks/PieceWidgets.h"
+#include "engine/Image.h"
 #include "engine/AudioSource.h"
 #include "numbers/tasks/Calculation.h"
 #include "numbers/tasks/WrongChoiceLight.h"
@@ -15,12 +17,12 @@ namespace {
 
 constexpr float kSlot = 210;
 constexpr float kTile = 190;
-const engine::Color kEmptySlot{1, 1, 1, 0.55f};
 
 numbers::VariableDrop& Slot(engine::Engine& engine, engine::GameObject& parent, std::string name, float x,
                             numbers::Calculation& task) {
     auto& object = content::tasks::Object(engine, parent, std::move(name), {x, 0}, {kSlot, kSlot});
-    object.AddComponent<engine::Image>().color = kEmptySlot;
+    // Empty: a dashed frame that stands out on the scenery; filled: the number's card.
+    object.AddComponent<engine::Image>().sprite = content::numbertasks::LoosePicture(engine, "SlotFrame");
     auto& slot = object.AddComponent<numbers::VariableDrop>();
     slot.task = &task;
     return slot;
@@ -37,9 +39,9 @@ engine::GameObject& BuildCalculationTask(engine::Engine& engine, engine::GameObj
     sign.raycastTarget = false;
     task.operand = &sign;
     task.secondVariable = &Slot(engine, equation, "SecondVariable", 0, task);
-    auto& equals = content::tasks::Label(engine, equation, "Equals", {250, 0}, {160, 160}, 150);
-    equals.text = "=";
-    equals.bold = true;
+    auto& equals = content::tasks::Object(engine, equation, "Equals", {250, 0}, {160, 160}).AddComponent<engine::Image>();
+    equals.sprite = content::numbertasks::TaskPicture(engine, "equals");
+    equals.raycastTarget = false;
     task.thirdVariable = &Slot(engine, equation, "ThirdVariable", 500, task);
 
     auto& tiles = content::tasks::Object(engine, root, "ChoiceVariables", {250, -250}, {900, 220});

@@ -1,5 +1,6 @@
 #include "content/numbers/tasks/NumberTaskWidgets.h"
 
+#include "content/Controls.h"
 #include "content/Layout.h"
 #include "content/numbers/TaskObjectAtlas.h"
 #include "engine/Resources.h"
@@ -134,18 +135,21 @@ Clock ClockWithCounter(engine::Engine& engine, engine::GameObject& parent, engin
 
     Clock clock;
     clock.hand = &hand;
-    const auto digit = [&](std::string name, float x) {
-        auto& label = Place(engine, parent, std::move(name), {position.x + x, position.y - 160}, {80, 100})
-                          .AddComponent<engine::Text>();
+    // The two digits side by side on one plate, meeting in its middle, so "10" reads as ten.
+    auto& plate = Place(engine, parent, "Counter", {position.x, position.y - 160}, {kCounterDigit.x * 2 + 50, 120});
+    AddControlImage(engine, plate, ControlShape::Panel, {1, 0.98f, 0.92f, 1}).raycastTarget = false;
+    const auto digit = [&](std::string name, float x, engine::TextAlignment alignment) {
+        auto& label = Place(engine, plate, std::move(name), {x, 4}, kCounterDigit).AddComponent<engine::Text>();
         label.text = "0";
         label.fontSize = 80;
         label.bold = true;
+        label.alignment = alignment;
         label.color = {0.15f, 0.15f, 0.3f, 1};
         label.raycastTarget = false;
         return &label;
     };
-    clock.tens = digit("Tens", -40);
-    clock.ones = digit("Ones", 40);
+    clock.tens = digit("Tens", -kCounterDigit.x / 2, engine::TextAlignment::MiddleRight);
+    clock.ones = digit("Ones", kCounterDigit.x / 2, engine::TextAlignment::MiddleLeft);
     return clock;
 }
 

@@ -42,7 +42,9 @@ struct Clock {
     engine::Text* tens = nullptr;
     engine::Text* ones = nullptr;
 };
-// The clock face with its hand (turned about the face's centre) and the counter under it.
+// The clock face with its hand (turned about the face's centre) and the counter under it: the
+// tens and ones digits, each kCounterDigit large, next to each other on one plate.
+inline constexpr engine::Vec2 kCounterDigit{60, 100};
 Clock ClockWithCounter(engine::Engine& engine, engine::GameObject& parent, engine::Vec2 position);
 
 }  // namespace content::numbertasks

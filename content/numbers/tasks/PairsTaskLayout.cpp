@@ -6,6 +6,7 @@
 #include "content/letters/tasks/TaskWidgets.h"
 #include "content/numbers/TaskObjectAtlas.h"
 #include "content/numbers/tasks/NumberTaskWidgets.h"
+#include "content/numbers/tasks/PieceWidgets.h"
 #include "numbers/tasks/PairsTask.h"
 
 #include <fmt/format.h>
@@ -22,17 +23,16 @@ numbers::BalloonDrop& Place(engine::Engine& engine, engine::GameObject& parent, 
                             numbers::PairsTask& task) {
     auto& object = content::tasks::Object(engine, parent, std::move(name), {x, 0}, {kPlace, kPlace});
     content::numbertasks::PopEffect(engine, object, kPlace * 1.2f);
-    object.AddComponent<engine::Image>().color = {1, 1, 1, 0.55f};
+    object.AddComponent<engine::Image>().sprite = content::numbertasks::LoosePicture(engine, "SlotFrame");
     auto& drop = object.AddComponent<numbers::BalloonDrop>();
     drop.task = &task;
     return drop;
 }
 
-engine::Text& Sign(engine::Engine& engine, engine::GameObject& parent, std::string name, float x, std::string sign) {
-    auto& label = content::tasks::Label(engine, parent, std::move(name), {x, 0}, {120, 160}, 130);
-    label.text = std::move(sign);
-    label.bold = true;
-    return label;
+void Sign(engine::Engine& engine, engine::GameObject& parent, std::string name, float x, const std::string& sprite) {
+    auto& image = content::tasks::Object(engine, parent, std::move(name), {x, 0}, {120, 120}).AddComponent<engine::Image>();
+    image.sprite = content::numbertasks::TaskPicture(engine, sprite);
+    image.raycastTarget = false;
 }
 
 engine::GameObject& BuildPairsTask(engine::Engine& engine, engine::GameObject* parent) {
@@ -45,9 +45,9 @@ engine::GameObject& BuildPairsTask(engine::Engine& engine, engine::GameObject* p
     // dropped on a seat would never reach its place.
     auto& row = content::tasks::Object(engine, root, "Sum", {330, -230}, {1000, 240});
     task.drop1 = &Place(engine, row, "Drop1", -300, task);
-    Sign(engine, row, "Plus", -150, "+");
+    Sign(engine, row, "Plus", -150, "plus");
     task.drop2 = &Place(engine, row, "Drop2", 0, task);
-    Sign(engine, row, "Equals", 150, "=");
+    Sign(engine, row, "Equals", 150, "equals");
     auto& answer = content::tasks::Object(engine, row, "Answer", {300, 0}, {180, 180}).AddComponent<engine::Image>();
     answer.raycastTarget = false;
     task.answerImage = &answer;

@@ -83,6 +83,9 @@ TEST(Groups, BadNamesAreRefusedWithTheirNoticeAndChangeNothing) {
         {"bears", "DuplicateNotice"},   // differs only in letter case
         {"BEARS", "DuplicateNotice"},
         {"Owls;Cats", "SeparatorNotice"},
+        {std::string(parents::GDD::kLongestName + 1, 'x'), "TooLongNotice"},
+        {"Add a group", "ReservedNotice"},  // the list's own entry
+        {" who is PLAYING? ", "ReservedNotice"},  // the caption's question, in any letter case
         {"   ", nullptr},
         {"", nullptr},
     };
@@ -93,7 +96,8 @@ TEST(Groups, BadNamesAreRefusedWithTheirNoticeAndChangeNothing) {
         if (c.notice) {
             EXPECT_TRUE(w.Shown("GroupNameErrorPopup"));
             EXPECT_TRUE(w.Shown(std::string("GroupNameErrorPopup/Panel/") + c.notice));
-            EXPECT_EQ(w.Shown("GroupNameErrorPopup/Panel/SeparatorNotice"), std::string(c.notice) == "SeparatorNotice");
+            for (const char* notice : {"SeparatorNotice", "DuplicateNotice", "TooLongNotice", "ReservedNotice"})
+                EXPECT_EQ(w.Shown(std::string("GroupNameErrorPopup/Panel/") + notice), std::string(c.notice) == notice) << notice;
         } else {
             EXPECT_FALSE(w.Shown("GroupNameErrorPopup"));
         }
@@ -129,10 +133,20 @@ TEST(Groups, TheDuplicateCheckReadsTheStoredTextNotTheEntries) {
     EXPECT_EQ(w.prefs().GetString("stored_groups"), "Owls;Bears");
 }
 
-TEST(Groups, ANameLongerThanTheLimitCannotBeTyped) {
+TEST(Groups, ANameLongerThanTheLimitIsRefusedWithTheLimitNotCut) {
     LauncherWorld w;
     AddGroup(w, std::string(40, 'x'));
-    EXPECT_EQ(w.prefs().GetString("stored_groups"), std::string(parents::GDD::kLongestName, 'x'));
+    EXPECT_TRUE(w.Shown("TooLongNotice"));
+    EXPECT_EQ(w.TextOf("TooLongNotice/Text"), "A group name can have at most 24 letters.");
+    EXPECT_EQ(w.prefs().GetString("stored_groups"), "");
+    // The whole name stays in the field to be shortened; one of the longest length is taken.
+    EXPECT_EQ(w.Find("GroupInputField")->GetComponent<engine::InputField>()->text(), std::string(40, 'x'));
+    w.Tap("GroupNameErrorPopup/Panel/GotItButton");
+    w.Find("GroupInputField")->GetComponent<engine::InputField>()->SetText("");
+    const std::string longest = "Ääkköset ja pitkä nimi 2";  // 24 characters, more bytes
+    w.Type("GroupInputField", longest);
+    w.Tap("GroupInputContainer/Panel/AddButton");
+    EXPECT_EQ(w.prefs().GetString("stored_groups"), longest);
 }
 
 TEST(Groups, CancelClearsTheSelectionAndHidesThePanel) {

@@ -77,8 +77,10 @@ TEST(Tiles, PlayStartsTheAppAndCountsTheLaunchOnceItStarted) {
     EXPECT_EQ(w.apps().started(), (std::vector<std::string>{kLetters}));
     EXPECT_EQ(w.prefs().GetInt("totalPlays"), 1);
     EXPECT_EQ(engine::Preferences(w.prefs().file()).GetInt("totalPlays"), 1);
+    w.apps().End(kLetters);
     w.Tap("Tile_letterloop/Play");
     EXPECT_EQ(w.prefs().GetInt("totalPlays"), 2);
+    w.apps().End(kLetters);
 
     // A start that fails counts nothing and opens no store page.
     w.apps().failStarts = true;
@@ -86,6 +88,25 @@ TEST(Tiles, PlayStartsTheAppAndCountsTheLaunchOnceItStarted) {
     EXPECT_EQ(w.prefs().GetInt("totalPlays"), 2);
     EXPECT_EQ(w.log.Count("did not start"), 1u);
     EXPECT_FALSE(w.log.Contains("market://"));
+}
+
+TEST(Tiles, ASecondTapWhileTheGameRunsStartsNothingNew) {
+    LauncherWorld w([](LauncherWorld& world) {
+        world.apps().Install(kLetters);
+        world.apps().Install(kNumbers);
+    });
+    w.Tap("Tile_letterloop/Play");
+    w.Tap("Tile_letterloop/Play");
+    EXPECT_EQ(w.apps().started(), (std::vector<std::string>{kLetters}));
+    EXPECT_EQ(w.prefs().GetInt("totalPlays"), 1);
+    EXPECT_TRUE(w.log.Contains("Launcher: letterloop runs already; nothing new is started"));
+    EXPECT_EQ(w.LogCount(R"(App event: {"name":"Game launched")", 1), 1u);
+    // Another app still starts; the first starts again once it has ended.
+    w.Tap("Tile_numberloop/Play");
+    w.apps().End(kLetters);
+    w.Tap("Tile_letterloop/Play");
+    EXPECT_EQ(w.apps().started(), (std::vector<std::string>{kLetters, kNumbers, kLetters}));
+    EXPECT_EQ(w.prefs().GetInt("totalPlays"), 3);
 }
 
 TEST(Tiles, InstallOpensTheStorePageWithTheReferrer) {
@@ -168,6 +189,26 @@ TEST(LauncherCatalogue, ReadsTilesAndLeavesOutMalformedOnes) {
     EXPECT_EQ(apps[1].fallbackId, "d");
     EXPECT_EQ(apps[2].gameId, "f");
     EXPECT_EQ(apps[2].build, "");
+}
+
+TEST(LauncherCatalogue, OnlyPackageNamesMakeThePrefixAndTheIds) {
+    const std::pair<const char*, const char*> prefixes[] = {
+        {"", "org.learnapp."},          {"com.example.", "com.example."}, {"com.example", "org.learnapp."},
+        {"../evil.", "org.learnapp."},  {"a/b.", "org.learnapp."},        {"a..b.", "org.learnapp."},
+        {".", "org.learnapp."},         {"1a.", "org.learnapp."},         {"a_1.B2.", "a_1.B2."},
+    };
+    for (const auto& [prefix, used] : prefixes) {
+        engine::Settings settings;
+        settings.Set("packagePrefix", prefix);
+        EXPECT_EQ(parents::PackagePrefix(settings), used) << prefix;
+    }
+    testing_support::LogCapture log;
+    engine::Settings settings;
+    settings.Set("launcherApps", "../up=letters;a/b=letters;ok.one=letters;good,..=numbers;x..y=letters");
+    const auto apps = parents::Catalogue(settings);
+    ASSERT_EQ(apps.size(), 1u);
+    EXPECT_EQ(apps[0].gameId, "ok.one");
+    EXPECT_EQ(log.Count("has an id that is no package name; left out"), 4u);
 }
 
 }  // namespace

@@ -167,7 +167,8 @@ TEST(Newsletter, WithoutAHostNothingLeavesTheMachine) {
 }
 
 TEST(Newsletter, ThePopupOpensAtStartUpUntilItIsClosedOnceButTheButtonStays) {
-    LauncherWorld w([](LauncherWorld& world) { world.prefs().DeleteKey("ShowNewsletterSubscriptionAtStartup"); });
+    LauncherWorld w([](LauncherWorld& world) { world.prefs().DeleteKey("ShowNewsletterSubscriptionAtStartup"); },
+                    ListSettings("http://127.0.0.1:9"));
     EXPECT_TRUE(w.Shown("EmailInputContainer"));
     EXPECT_EQ(w.TextOf("EmailInputContainer/Panel/Title"), "Join our newsletter");
     w.Tap("EmailInputContainer/Panel/CloseButton");
@@ -177,6 +178,23 @@ TEST(Newsletter, ThePopupOpensAtStartUpUntilItIsClosedOnceButTheButtonStays) {
     w.Restart();
     EXPECT_FALSE(w.Shown("EmailInputContainer"));
     OpenPopup(w);  // the button still opens it, behind its gate
+}
+
+TEST(Newsletter, ThePopupOpensByItselfOnlyWhenThereIsAListToJoin) {
+    const struct {
+        const char* host;
+        bool opens;
+    } cases[] = {{"http://127.0.0.1:9", true}, {"", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.host);
+        LauncherWorld w([](LauncherWorld& world) { world.prefs().DeleteKey("ShowNewsletterSubscriptionAtStartup"); },
+                        ListSettings(c.host));
+        EXPECT_EQ(w.Shown("EmailInputContainer"), c.opens);
+        EXPECT_EQ(w.log.Contains("Newsletter: no newsletterHost is set; the sign-up does not open by itself"), !c.opens);
+        // The offer is not used up by a start that did not make it.
+        EXPECT_EQ(w.prefs().GetInt("ShowNewsletterSubscriptionAtStartup", 1), 1);
+        EXPECT_TRUE(w.Shown("EmailInputPopupButton"));
+    }
 }
 
 }  // namespace

@@ -39,12 +39,13 @@ TEST(RateMyApp, DecidesByDaysAndLaunches) {
     };
     const Case cases[] = {
         // The launcher's start-up made the first check (on LauncherWorld::kToday, 01/10/2024).
+        // openTimes is what was stored before this start; the start counts itself.
         {"a fresh install only records the date", std::nullopt, 50, 0, "01/10/2024", false,
          "Setting install date as current date and returning from AppRater..."},
         {"three days later is not later than the third day", "01/10/2024", 50, 0, "01/13/2024", false,
          "Not enough days have passed for AppRater to activate!"},
-        {"the fourth day is", "01/10/2024", 6, 0, "01/14/2024", true, "Game has been launched enough times, show AppRater!"},
-        {"five launches are not more than five", "01/10/2024", 5, 0, "01/20/2024", false,
+        {"the fourth day is", "01/10/2024", 5, 0, "01/14/2024", true, "Game has been launched enough times, show AppRater!"},
+        {"five launches are not more than five", "01/10/2024", 4, 0, "01/20/2024", false,
          "Enough days have passed, but not enough launches for AppRater! Current launches: 5"},
         {"across a year's end", "12/30/2023", 9, 0, "01/03/2024", true,
          "Date is now 01/03/2024, so at least 3 have passed from 12/30/2023"},
@@ -66,6 +67,26 @@ TEST(RateMyApp, DecidesByDaysAndLaunches) {
         EXPECT_EQ(w.prefs().GetString("InstallDate"), c.installDate.value_or(c.today));
         EXPECT_FALSE(parents::GameData::CheckAppRater());
     }
+}
+
+TEST(RateMyApp, TheLaunchersOwnStartsAreTheLaunchesItCounts) {
+    engine::EngineConfig config;
+    config.settings.Set("rateRequiredLaunches", "2");
+    // Nothing sets "openTimes" but the launcher's starts: the first records the install date.
+    LauncherWorld w({}, config);
+    EXPECT_EQ(w.prefs().GetInt("openTimes"), 1);
+    EXPECT_TRUE(w.log.Contains("openTimes is 0"));
+    w.Restart([](LauncherWorld& world) { world.prefs().SetString("InstallDate", "01/01/2024"); });
+    EXPECT_EQ(w.prefs().GetInt("openTimes"), 2);
+    EXPECT_TRUE(w.log.Contains("Enough days have passed, but not enough launches for AppRater! Current launches: 2"));
+    EXPECT_FALSE(w.Shown("AppRater"));
+    w.Restart();
+    EXPECT_EQ(engine::Preferences(w.prefs().file()).GetInt("openTimes"), 3);
+    EXPECT_TRUE(w.Shown("AppRater"));
+    // A start counts once, however often its screen is built again.
+    w.world->LoadScreen(0);
+    w.world.Frames(2);
+    EXPECT_EQ(w.prefs().GetInt("openTimes"), 3);
 }
 
 TEST(RateMyApp, DecidesOncePerArming) {
