@@ -28,3 +28,13 @@ fi
 for tool in cmake ninja espeak-ng sox; do
   command -v "$tool" >/dev/null || { echo "setup: '$tool' is not available after installing; the build cannot make its content without it" >&2; exit 1; }
 done
+
+# The server's page test drives the system Chromium with playwright-core, pinned by the committed
+# lock file; installed again only when the lock file changed. No browser is downloaded.
+browser_tests="$here/../tests/server/browser"
+if ! cmp -s "$browser_tests/package-lock.json" "$browser_tests/node_modules/.learnapp-installed-lock" 2>/dev/null; then
+  echo "setup: installing the page test's npm packages (tests/server/browser)"
+  (cd "$browser_tests" && npm ci --ignore-scripts --no-audit --no-fund --silent) ||
+    { echo "setup: npm ci failed in tests/server/browser" >&2; exit 1; }
+  cp "$browser_tests/package-lock.json" "$browser_tests/node_modules/.learnapp-installed-lock"
+fi

@@ -1,0 +1,79 @@
+#include "server/Schema.h"
+
+namespace server {
+namespace {
+
+// Version 1: devices, events (a repeat of an event id is dropped by a unique index; NULL ids,
+// from apps that send none, never collide), the remote log, analytics and app events, sign-ups.
+// The two page indexes cover the parents' page's counts, so it reads no table rows for them.
+constexpr Migration kMigrations[] = {
+    {1,
+     R"(CREATE TABLE devices (id TEXT PRIMARY KEY, first_seen_ms INTEGER NOT NULL);
+CREATE TABLE events (
+  id INTEGER PRIMARY KEY, device_id TEXT NOT NULL, game TEXT NOT NULL, kind INTEGER NOT NULL,
+  task TEXT NOT NULL, action TEXT NOT NULL, label TEXT NOT NULL, date_value INTEGER NOT NULL,
+  measure INTEGER NOT NULL, level INTEGER NOT NULL, language TEXT NOT NULL, event_id TEXT,
+  received_ms INTEGER NOT NULL, occurred_ms INTEGER NOT NULL, day TEXT NOT NULL);
+CREATE UNIQUE INDEX events_once ON events (device_id, game, event_id);
+CREATE INDEX events_by_task ON events (device_id, game, kind, task, label);
+CREATE INDEX events_by_day ON events (device_id, game, kind, day, label);
+CREATE TABLE log_lines (id INTEGER PRIMARY KEY, text TEXT NOT NULL, received_ms INTEGER NOT NULL);
+CREATE TABLE client_events (id INTEGER PRIMARY KEY, source TEXT NOT NULL, name TEXT NOT NULL,
+  json TEXT NOT NULL, received_ms INTEGER NOT NULL);
+CREATE TABLE sign_ups (id INTEGER PRIMARY KEY, email TEXT NOT NULL, account TEXT NOT NULL,
+  list TEXT NOT NULL, interest TEXT NOT NULL, received_ms INTEGER NOT NULL);)",
+     R"(CREATE TABLE devices (id TEXT PRIMARY KEY, first_seen_ms BIGINT NOT NULL);
+CREATE TABLE events (
+  id BIGSERIAL PRIMARY KEY, device_id TEXT NOT NULL, game TEXT NOT NULL, kind SMALLINT NOT NULL,
+  task TEXT NOT NULL, action TEXT NOT NULL, label TEXT NOT NULL, date_value BIGINT NOT NULL,
+  measure BIGINT NOT NULL, level BIGINT NOT NULL, language TEXT NOT NULL, event_id TEXT,
+  received_ms BIGINT NOT NULL, occurred_ms BIGINT NOT NULL, day TEXT NOT NULL);
+CREATE UNIQUE INDEX events_once ON events (device_id, game, event_id);
+CREATE INDEX events_by_task ON events (device_id, game, kind, task, label);
+CREATE INDEX events_by_day ON events (device_id, game, kind, day, label);
+CREATE TABLE log_lines (id BIGSERIAL PRIMARY KEY, text TEXT NOT NULL, received_ms BIGINT NOT NULL);
+CREATE TABLE client_events (id BIGSERIAL PRIMARY KEY, source TEXT NOT NULL, name TEXT NOT NULL,
+  json TEXT NOT NULL, received_ms BIGINT NOT NULL);
+CREATE TABLE sign_ups (id BIGSERIAL PRIMARY KEY, email TEXT NOT NULL, account TEXT NOT NULL,
+  list TEXT NOT NULL, interest TEXT NOT NULL, received_ms BIGINT NOT NULL);)"},
+    // Version 2: the parents' page reads per-day counts that a trigger keeps as events come in
+    // (a repeat that the unique index drops fires no trigger), instead of counting every event
+    // of a child each time; the two page indexes give way to one for the time events.
+    {2,
+     R"(CREATE TABLE day_counts (device_id TEXT NOT NULL, game TEXT NOT NULL, day TEXT NOT NULL, task TEXT NOT NULL,
+  success INTEGER NOT NULL, failure INTEGER NOT NULL, PRIMARY KEY (device_id, game, day, task)) WITHOUT ROWID;
+INSERT INTO day_counts SELECT device_id, game, day, task, SUM(label = 'success'), SUM(label = 'failure')
+  FROM events WHERE kind = 0 GROUP BY device_id, game, day, task;
+CREATE TRIGGER events_counted AFTER INSERT ON events WHEN NEW.kind = 0 BEGIN
+  INSERT INTO day_counts VALUES (NEW.device_id, NEW.game, NEW.day, NEW.task, NEW.label = 'success', NEW.label = 'failure')
+  ON CONFLICT (device_id, game, day, task) DO UPDATE SET success = success + excluded.success,
+  failure = failure + excluded.failure;
+END;
+DROP INDEX events_by_task;
+DROP INDEX events_by_day;
+CREATE INDEX events_by_time ON events (device_id, game, kind, occurred_ms);)",
+     R"(CREATE TABLE day_counts (device_id TEXT NOT NULL, game TEXT NOT NULL, day TEXT NOT NULL, task TEXT NOT NULL,
+  success BIGINT NOT NULL, failure BIGINT NOT NULL, PRIMARY KEY (device_id, game, day, task));
+INSERT INTO day_counts SELECT device_id, game, day, task, SUM(CASE WHEN label = 'success' THEN 1 ELSE 0 END),
+  SUM(CASE WHEN label = 'failure' THEN 1 ELSE 0 END) FROM events WHERE kind = 0 GROUP BY device_id, game, day, task;
+CREATE FUNCTION count_event() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  INSERT INTO day_counts VALUES (NEW.device_id, NEW.game, NEW.day, NEW.task,
+    CASE WHEN NEW.label = 'success' THEN 1 ELSE 0 END, CASE WHEN NEW.label = 'failure' THEN 1 ELSE 0 END)
+  ON CONFLICT (device_id, game, day, task) DO UPDATE SET success = day_counts.success + EXCLUDED.success,
+    failure = day_counts.failure + EXCLUDED.failure;
+  RETURN NULL;
+END $$;
+CREATE TRIGGER events_counted AFTER INSERT ON events FOR EACH ROW WHEN (NEW.kind = 0) EXECUTE FUNCTION count_event();
+DROP INDEX events_by_task;
+DROP INDEX events_by_day;
+CREATE INDEX events_by_time ON events (device_id, game, kind, occurred_ms);)"},
+};
+
+}  // namespace
+
+std::span<const Migration> Migrations() { return kMigrations; }
+
+int NewestSchemaVersion() { return kMigrations[std::size(kMigrations) - 1].version; }
+
+}  // namespace server
