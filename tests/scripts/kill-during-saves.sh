@@ -31,6 +31,16 @@ for kill in $(seq 1 "$kills"); do
   share=$((2500 / kills > 0 ? 2500 / kills : 1))
   delay=$((300 + (kill - 1) * share + RANDOM % share))
   sleep "$((delay / 1000)).$(printf '%03d' $((delay % 1000)))"
+  # The last kill comes once the game has saved some score, however slow the machine is at
+  # the moment (bounded: two minutes), so the series always ends in the middle of a game.
+  if ((kill == kills)); then
+    for _ in $(seq 1 2400); do
+      grep -qs 'TotalScore="[1-9]' "$data/Letterloopconfig.xml" && break
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.05
+    done
+    sleep "0.$(printf '%03d' $((RANDOM % 300)))"
+  fi
   kill -KILL "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
   whole_progress || { cat "$data/Letterloopconfig.xml"; fail "kill $kill left a progress file that is not whole"; }
