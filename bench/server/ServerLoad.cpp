@@ -48,7 +48,7 @@ struct Load {
     double p50Ms = 0;
     double p99Ms = 0;
     std::size_t failed = 0;
-    std::string failures;  // what the failed requests got: "503 x2, Read x1"
+    std::string failures;  // what the failed requests got and when: "Read after 5003 ms x1"
 };
 
 // `clients` threads, each one keep-alive connection, for `seconds`: statistics posts or /healthz.
@@ -81,7 +81,9 @@ Load Run(int port, int clients, double seconds, bool statistics) {
                 if (!result || result->status != 200) {
                     ++failed;
                     std::lock_guard lock(failuresMutex);
-                    ++failures[result ? std::to_string(result->status) : httplib::to_string(result.error())];
+                    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+                    ++failures[fmt::format("{} after {:.0f} ms", result ? std::to_string(result->status)
+                                                                         : httplib::to_string(result.error()), ms)];
                     continue;
                 }
                 mine.push_back(std::chrono::duration<double, std::milli>(Clock::now() - started).count());
