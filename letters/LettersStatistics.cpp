@@ -16,8 +16,12 @@ constexpr std::string_view kStatisticsGame = "letters";
 }  // namespace
 
 void GameManager::StartStatistics() {
-    deviceUniqueID_ = core::GetDeviceIDSHA1(engine().deviceId());
-    if (!engine().settings().Get("statisticsUrl").empty()) statisticsOutbox_ = &core::StatisticsOutbox::Of(engine());
+    // The anonymised id only where statistics go somewhere: its hash brings up the crypto
+    // library (some 2 MB resident), which a run without a statistics address never needs.
+    if (!engine().settings().Get("statisticsUrl").empty()) {
+        deviceUniqueID_ = core::GetDeviceIDSHA1(engine().deviceId());
+        statisticsOutbox_ = &core::StatisticsOutbox::Of(engine());
+    }
     PostData("GameLaunched", "", "", 1, 0);
 }
 

@@ -69,8 +69,11 @@ void NumberloopGameManager::Initialize() {
         engine::LogError("NumberloopGameManager: the driver has no AudioManager");
     }
     friendsOnTrain_ = 0;
-    deviceUniqueID_ = GetDeviceIDSHA1(engine().deviceId());
-    if (!engine().settings().Get("statisticsUrl").empty()) statisticsOutbox_ = &core::StatisticsOutbox::Of(engine());
+    // Hashed only where statistics go somewhere (see LettersStatistics.cpp).
+    if (!engine().settings().Get("statisticsUrl").empty()) {
+        deviceUniqueID_ = GetDeviceIDSHA1(engine().deviceId());
+        statisticsOutbox_ = &core::StatisticsOutbox::Of(engine());
+    }
     PostData("GameLaunched", "", "", 1, 0);
 }
 
