@@ -4,6 +4,7 @@
 #include "core/BackgroundMover.h"
 #include "core/ParticleEffectActivator.h"
 #include "core/TobbuTrainHolder.h"
+#include "core/gamescreen/RepeatButtonBehavior.h"
 #include "engine/AtomicFile.h"
 #include "engine/Canvas.h"
 #include "engine/DataFolder.h"
@@ -16,7 +17,6 @@
 #include "letters/ProgressFile.h"
 #include "letters/ReferenceHolder.h"
 #include "letters/RoundTable.h"
-#include "letters/RepeatButtonBehavior.h"
 #include "letters/ScoreScreen.h"
 #include "letters/SuccessScreen.h"
 

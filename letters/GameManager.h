@@ -42,6 +42,7 @@ class SpriteAtlas;
 namespace core {
 class BackgroundMover;
 class ParticleEffectActivator;
+class RepeatButtonBehavior;
 }  // namespace core
 
 namespace letters {
@@ -49,7 +50,6 @@ namespace letters {
 class LetterloopBaseTask;
 class MoneyHolder;
 class ReferenceHolder;
-class RepeatButtonBehavior;
 class ScoreScreen;
 class SuccessScreen;
 struct ProgressValues;
@@ -99,7 +99,7 @@ public:
     bool phonicMode() const { return phonicMode_; }
     int heldGifts() const { return heldGifts_; }
     MoneyHolder* scoreHolder() const { return scoreHolder_.get(); }
-    RepeatButtonBehavior* repeatButton() const { return repeatButton_.get(); }
+    core::RepeatButtonBehavior* repeatButton() const { return repeatButton_.get(); }
     void SetTobbuTrainHolder(core::TobbuTrainHolder* holder);
 
     // The round as it stands (for the screens, the tracker and tests).
@@ -204,7 +204,7 @@ private:
     engine::Ref<SuccessScreen> successScreen_;
     int mistakesForDifficultyChange_ = 0;
     int heldGifts_ = 0;
-    engine::Ref<RepeatButtonBehavior> repeatButton_;
+    engine::Ref<core::RepeatButtonBehavior> repeatButton_;
     engine::Ref<core::AudioManager> audioManager_;  // on the driver's own object
     bool phonicMode_ = false;
     mutable std::filesystem::path dataFolder_;  // resolved once, at the first load or save

@@ -43,17 +43,14 @@ class SpriteAtlas;
 namespace core {
 class BackgroundMover;
 class ParticleEffectActivator;
-}  // namespace core
-
-namespace letters {
-class ReferenceHolder;
 class RepeatButtonBehavior;
-}  // namespace letters
+}  // namespace core
 
 namespace numbers {
 
 class NumberloopBaseTask;
 class NumberloopScoreScreen;
+class ReferenceHolder;
 
 class NumberloopGameManager : public core::RoundDriver {
 public:
@@ -93,7 +90,7 @@ public:
     // --- Read-only properties
     GameDifficulty gameDifficulty() const { return gameDifficulty_; }
     int friendsOnTrain() const { return friendsOnTrain_; }
-    letters::RepeatButtonBehavior* repeatButton() const { return repeatButton_.get(); }
+    core::RepeatButtonBehavior* repeatButton() const { return repeatButton_.get(); }
     engine::GameObject* trackHolder() const { return trackHolder_.get(); }
     bool incrementDifficultyAfterReward() const { return incrementDifficultyAfterReward_; }
     int mistakesForDifficultyChange() const { return mistakesForDifficultyChange_; }
@@ -116,7 +113,7 @@ public:
     // The intro screen's level buttons set the difficulty and open screen 2 themselves.
     void SetGameDifficulty(GameDifficulty difficulty) { gameDifficulty_ = difficulty; }
     void StartGame(GameDifficulty difficulty);
-    void GatherReferences(letters::ReferenceHolder& referenceHolder);
+    void GatherReferences(ReferenceHolder& referenceHolder);
     void StartMinigameMove(bool movingToSuccessScreen);
     void RepeatCurrentTaskDescriptionAudio() override;
     void ChangeRoundScore(int amount, NumberloopTaskType currentTaskType);
@@ -168,7 +165,7 @@ private:
     bool initialized_ = false;
     engine::Ref<NumberloopScoreScreen> scoreScreen_;
     int friendsOnTrain_ = 0;
-    engine::Ref<letters::RepeatButtonBehavior> repeatButton_;
+    engine::Ref<core::RepeatButtonBehavior> repeatButton_;
     engine::Ref<engine::GameObject> trackHolder_;
     bool startTimeSet_ = false;
     int mistakesForDifficultyChange_ = 0;
