@@ -6,7 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
-#include "parents/ParentalCalculator.h"
+#include "ui/gate/ParentalCalculator.h"
 
 namespace content {
 namespace {
@@ -20,12 +20,12 @@ constexpr int kQuitGateSortingOrder = 1000;
 void InstallQuitGate(engine::Engine& engine) {
     engine.OnQuitRequested([&engine] {
         // Built on the first request of each screen: a screen change takes it away with the rest.
-        parents::ParentalCalculator* gate = nullptr;
-        if (auto* root = engine.Find(kQuitGateName)) gate = root->GetComponentInChildren<parents::ParentalCalculator>(true);
+        ui::ParentalCalculator* gate = nullptr;
+        if (auto* root = engine.Find(kQuitGateName)) gate = root->GetComponentInChildren<ui::ParentalCalculator>(true);
         if (!gate) {
             auto& root = engine.CreateObject(kQuitGateName);
             AddScreenCanvas(root).sortingOrder = kQuitGateSortingOrder;
-            gate = &BuildCalculatorPanel<parents::ParentalCalculator>(engine, root, "QuitCalculator");
+            gate = &BuildCalculatorPanel<ui::ParentalCalculator>(engine, root, "QuitCalculator");
             gate->SetSuccessMethod([&engine](bool) { engine.Quit(); });
         }
         if (!gate->isOpen()) gate->CreateQuestion();

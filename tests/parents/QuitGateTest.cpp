@@ -6,8 +6,8 @@
 #include "content/parents/QuitGate.h"
 #include "engine/EventSystem.h"
 #include "engine/Text.h"
-#include "parents/GameData.h"
-#include "parents/ParentalCalculator.h"
+#include "core/GameData.h"
+#include "ui/gate/ParentalCalculator.h"
 #include "tests/support/Pointer.h"
 #include "tests/support/TestWorld.h"
 
@@ -23,18 +23,18 @@ using testing_support::TestWorld;
 class QuitGate : public testing::Test {
 protected:
     void SetUp() override {
-        parents::GameData::Reset();
-        parents::CalculatorGate::Seed(3);
+        core::GameData::Reset();
+        ui::CalculatorGate::Seed(3);
         content::Install(world.engine(), "letters");
         content::InstallQuitGate(world.engine());
         world->LoadScreen(0);
         world.Frames(3);
     }
-    void TearDown() override { parents::GameData::Reset(); }
+    void TearDown() override { core::GameData::Reset(); }
 
-    parents::ParentalCalculator* gate() {
+    ui::ParentalCalculator* gate() {
         auto* root = world->Find("QuitGate");
-        return root ? root->GetComponentInChildren<parents::ParentalCalculator>(true) : nullptr;
+        return root ? root->GetComponentInChildren<ui::ParentalCalculator>(true) : nullptr;
     }
     // Taps on the screen, as a grown-up would, over the screen's own buttons.
     void Tap(std::string_view name) {
