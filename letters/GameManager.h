@@ -25,7 +25,7 @@
 // MistakeCount, TimeAtStart and TaskDistance are the shared round's).
 // AudioManager and TobbuTrainHolder come through the RoundDriver accessors audioManager() and
 // trainHolder() (SetTobbuTrainHolder writes the latter). RepeatCurrentTaskDescriptionAudio,
-// AddMistakeToDifficultyCounter, IgniteFireworks, StartNextRound, RestartGame, PostData, TrackTime
+// AddMistakeToDifficultyCounter, ResetRoundScore, IgniteFireworks, StartNextRound, RestartGame, PostData, TrackTime
 // and GetProgressTrackerLink are the shared round's operations.
 
 #include "core/Enums.h"
@@ -111,7 +111,6 @@ public:
     void ChangeRoundScore(int amount, LetterloopTaskType currentTaskType);
     void AddCorrectAnswer(LetterloopTaskType currentTaskType, int amount);
     void IncreaseRoundMistakeCount(LetterloopTaskType currentTaskType);
-    void ResetRoundScore();
     void ActivateWrongAnswerImage();
     void DeactivateWrongAnswerImage();
     // Counts the train's departures: a wrong-answer picture shown before the last one was
@@ -145,7 +144,6 @@ protected:
     void OnTrainLeaves() override;
     void ForgetGameScreen() override;
     void SetRepeatButtonInteractable(bool interactable) override;
-    void ChangeScoreScreenState(bool shown) override;
 
 private:
     using Singleton = core::DriverSingleton<GameManager>;
@@ -163,7 +161,6 @@ private:
     int wrongAnswerDepartures_ = 0;
     engine::Ref<engine::Canvas> gameCanvas_;
     engine::Ref<MoneyHolder> scoreHolder_;
-    engine::Ref<ScoreScreen> scoreScreen_;
     engine::Ref<SuccessScreen> successScreen_;
     int heldGifts_ = 0;
     engine::Ref<RepeatButtonBehavior> repeatButton_;

@@ -45,6 +45,9 @@ int NumberloopGameManager::LongestJourney() {
 
 std::vector<NumberloopBaseTask*> NumberloopGameManager::taskListInUse() const { return TasksAs<NumberloopBaseTask>(); }
 NumberloopBaseTask* NumberloopGameManager::currentTask() const { return CurrentTaskAs<NumberloopBaseTask>(); }
+NumberloopScoreScreen* NumberloopGameManager::scoreScreen() const {
+    return static_cast<NumberloopScoreScreen*>(scoreScreen_.get());
+}
 
 // --- Game flow
 
@@ -112,10 +115,6 @@ void NumberloopGameManager::SetRepeatButtonInteractable(bool interactable) {
     if (repeatButton_) repeatButton_->ChangeButtonState(interactable);
 }
 
-void NumberloopGameManager::ChangeScoreScreenState(bool shown) {
-    if (scoreScreen_) scoreScreen_->ChangeActiveState(shown);
-}
-
 // --- Counters
 
 void NumberloopGameManager::ChangeRoundScore(int amount, NumberloopTaskType /*currentTaskType*/) { RoundScore += amount; }
@@ -155,7 +154,6 @@ void NumberloopGameManager::SwitchOnAfterRewardLists() {
 }
 
 void NumberloopGameManager::ForgetGameScreen() {
-    scoreScreen_.Reset();
     repeatButton_.Reset();
     trackHolder_.Reset();
     friendsOnTrain_ = 0;

@@ -90,7 +90,7 @@ public:
     // The round as it stands (for the screens, the autoplayer and tests).
     std::vector<NumberloopBaseTask*> taskListInUse() const;
     NumberloopBaseTask* currentTask() const;
-    NumberloopScoreScreen* scoreScreen() const { return scoreScreen_.get(); }
+    NumberloopScoreScreen* scoreScreen() const;
 
     // --- Operations
     // The intro screen's level buttons set the difficulty and open screen 2 themselves.
@@ -110,7 +110,6 @@ protected:
     void PrepareNextRound() override;
     void ForgetGameScreen() override;
     void SetRepeatButtonInteractable(bool interactable) override;
-    void ChangeScoreScreenState(bool shown) override;
 
 private:
     using Singleton = core::DriverSingleton<NumberloopGameManager>;
@@ -121,7 +120,6 @@ private:
     // Once a round had 3 to 6 wrong answers: logged once, kept for the rest of the app's run.
     void SwitchOnAfterRewardLists();
 
-    engine::Ref<NumberloopScoreScreen> scoreScreen_;
     int friendsOnTrain_ = 0;
     engine::Ref<letters::RepeatButtonBehavior> repeatButton_;
     engine::Ref<engine::GameObject> trackHolder_;
