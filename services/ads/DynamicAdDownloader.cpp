@@ -1,5 +1,6 @@
 #include "services/ads/DynamicAdDownloader.h"
 
+#include "core/LaunchCounter.h"
 #include "engine/Engine.h"
 #include "engine/Links.h"
 #include "engine/Localization.h"
@@ -9,10 +10,9 @@
 #include "engine/UrlEncoding.h"
 #include "engine/WebRequest.h"
 #include "numbers/NumberloopGameManager.h"
-#include "parents/LaunchCounter.h"
-#include "parents/ParentalCalculator.h"
 #include "services/FacebookHandler.h"
 #include "services/FirebaseHandler.h"
+#include "ui/gate/ParentalCalculator.h"
 
 #include <algorithm>
 #include <cctype>
@@ -84,7 +84,7 @@ void DynamicAdDownloader::Awake() {
 
 void DynamicAdDownloader::Start() {
     FacebookHandler::InitFBSDK();
-    parents::LaunchCounter::CountLaunch(engine());
+    core::LaunchCounter::CountLaunch(engine());
     const engine::Ref<DynamicAdDownloader> self(*this);
     if (_adButtonCalculator)
         _adButtonCalculator->SetSuccessMethod([self](bool) {

@@ -35,7 +35,7 @@
 #include <string_view>
 #include <vector>
 
-namespace parents {
+namespace ui {
 class ParentalCalculator;
 }
 
@@ -56,7 +56,7 @@ public:
     std::string _linkServerURL;
     std::string _adGameID;
     std::string _currentGameID;
-    engine::Ref<parents::ParentalCalculator> _adButtonCalculator;
+    engine::Ref<ui::ParentalCalculator> _adButtonCalculator;
     // Screen configuration: fetch the advertisement as the splash starts.
     bool downloadAdAtStart = false;
     // The device's reachability; tests substitute it (the machine's own is whatever it is).

@@ -3,7 +3,7 @@
 // components count it (the launch settings and the splash both do). The launch is remembered by
 // an object that survives every screen change of this run.
 //
-//   const int before = parents::LaunchCounter::CountLaunch(engine);   // the value before this launch
+//   const int before = core::LaunchCounter::CountLaunch(engine);   // the value before this launch
 
 #include "engine/Component.h"
 
@@ -11,7 +11,7 @@ namespace engine {
 class Engine;
 }
 
-namespace parents {
+namespace core {
 
 class LaunchCounter : public engine::Component {
 public:
@@ -27,4 +27,4 @@ private:
     int before_ = 0;
 };
 
-}  // namespace parents
+}  // namespace core

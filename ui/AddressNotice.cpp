@@ -1,11 +1,11 @@
-#include "parents/AddressNotice.h"
+#include "ui/AddressNotice.h"
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Localization.h"
 #include "engine/Text.h"
 
-namespace parents {
+namespace ui {
 
 bool AddressNotice::Tell(engine::Engine& engine, std::string_view setting) {
     auto* notice = engine.FindObjectOfType<AddressNotice>(true);
@@ -32,4 +32,4 @@ bool AddressNotice::Invoke(std::string_view operation) {
     return true;
 }
 
-}  // namespace parents
+}  // namespace ui

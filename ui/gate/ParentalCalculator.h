@@ -6,11 +6,11 @@
 //   gate.SetSuccessMethod([this](bool) { languageMenu->ChangeActiveState(true); });
 //   guarded button -> gate.CreateQuestion()
 
-#include "parents/CalculatorGate.h"
+#include "ui/gate/CalculatorGate.h"
 
 #include <functional>
 
-namespace parents {
+namespace ui {
 
 class ParentalCalculator : public CalculatorGate {
 public:
@@ -27,4 +27,4 @@ protected:
     }
 };
 
-}  // namespace parents
+}  // namespace ui

@@ -20,7 +20,7 @@ namespace engine {
 struct Sprite;
 }
 
-namespace letters {
+namespace core {
 
 class PauseMenu : public engine::Component {
 public:
@@ -43,4 +43,4 @@ public:
     bool Invoke(std::string_view operation) override;
 };
 
-}  // namespace letters
+}  // namespace core

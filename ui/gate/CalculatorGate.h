@@ -33,7 +33,7 @@ class Image;
 class Text;
 }  // namespace engine
 
-namespace parents {
+namespace ui {
 
 class CalculatorGate : public engine::Component {
 public:
@@ -86,4 +86,4 @@ private:
     double flashStart_ = -1;  // engine time of the right answer; negative while not flashing
 };
 
-}  // namespace parents
+}  // namespace ui

@@ -11,7 +11,7 @@
 
 #include <string_view>
 
-namespace letters {
+namespace core {
 
 class RepeatButtonBehavior : public engine::Component {
 public:
@@ -27,4 +27,4 @@ public:
     bool Invoke(std::string_view operation) override;
 };
 
-}  // namespace letters
+}  // namespace core

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace letters::utf8 {
+namespace engine::utf8 {
 
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
@@ -19,4 +19,4 @@ std::vector<std::string> Characters(std::string_view text);
 // The first character, or empty for an empty text.
 std::string FirstCharacter(std::string_view text);
 
-}  // namespace letters::utf8
+}  // namespace engine::utf8

@@ -5,7 +5,7 @@
 // the setting ("NO_ADDRESS_SET", "{0}" the setting's key). The notice is this component's object,
 // drawn over the screen and hidden until told; it hides after kShownSeconds or when tapped.
 //
-//   parents::AddressNotice::Tell(engine, "statisticsUrl");   // the screen's notice, if it has one
+//   ui::AddressNotice::Tell(engine, "statisticsUrl");   // the screen's notice, if it has one
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -17,7 +17,7 @@ class Engine;
 class Text;
 }  // namespace engine
 
-namespace parents {
+namespace ui {
 
 class AddressNotice : public engine::Component {
 public:
@@ -39,4 +39,4 @@ private:
     double shownAt_ = 0;
 };
 
-}  // namespace parents
+}  // namespace ui

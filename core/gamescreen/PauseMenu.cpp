@@ -1,9 +1,9 @@
-#include "letters/PauseMenu.h"
+#include "core/gamescreen/PauseMenu.h"
 
 #include "core/AudioManager.h"
 #include "core/RoundDriver.h"
 
-namespace letters {
+namespace core {
 namespace {
 
 core::AudioManager* DriverAudio() {
@@ -68,4 +68,4 @@ bool PauseMenu::Invoke(std::string_view operation) {
     return true;
 }
 
-}  // namespace letters
+}  // namespace core

@@ -1,11 +1,11 @@
-#include "letters/PauseButtonBehavior.h"
+#include "core/gamescreen/PauseButtonBehavior.h"
 
 #include "core/AudioManager.h"
 #include "core/RoundDriver.h"
+#include "core/gamescreen/PauseMenu.h"
 #include "engine/Engine.h"
-#include "letters/PauseMenu.h"
 
-namespace letters {
+namespace core {
 
 void PauseButtonBehavior::Awake() {
     if (!pauseMenu)
@@ -33,4 +33,4 @@ bool PauseButtonBehavior::Invoke(std::string_view operation) {
     return true;
 }
 
-}  // namespace letters
+}  // namespace core

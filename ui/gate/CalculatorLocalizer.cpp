@@ -1,13 +1,13 @@
-#include "parents/CalculatorLocalizer.h"
+#include "ui/gate/CalculatorLocalizer.h"
 
 #include "engine/Engine.h"
 #include "engine/Localization.h"
 #include "engine/Text.h"
 
-namespace parents {
+namespace ui {
 
 void CalculatorLocalizer::OnEnable() {
     if (_descriptionText) _descriptionText->text = engine().localization().Get("CALCULATOR_DESCRIPTION");
 }
 
-}  // namespace parents
+}  // namespace ui

@@ -1,8 +1,8 @@
-#include "letters/tasks/Utf8Text.h"
+#include "engine/Utf8Text.h"
 
 #include <utf8proc.h>
 
-namespace letters::utf8 {
+namespace engine::utf8 {
 namespace {
 
 template <typename Map>
@@ -67,4 +67,4 @@ std::string FirstCharacter(std::string_view text) {
     return std::string(text.substr(0, static_cast<std::size_t>(length)));
 }
 
-}  // namespace letters::utf8
+}  // namespace engine::utf8

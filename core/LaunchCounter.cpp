@@ -1,10 +1,10 @@
-#include "parents/LaunchCounter.h"
+#include "core/LaunchCounter.h"
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
 
-namespace parents {
+namespace core {
 
 int LaunchCounter::CountLaunch(engine::Engine& engine) {
     if (const auto* counted = engine.FindObjectOfType<LaunchCounter>(true)) return counted->before_;
@@ -18,4 +18,4 @@ int LaunchCounter::CountLaunch(engine::Engine& engine) {
     return counter.before_;
 }
 
-}  // namespace parents
+}  // namespace core

@@ -6,7 +6,7 @@
 //   lock screen / gate     GameData::SetIsParentUnlocked(true)
 //   launcher start-up      GameData::ToggleAppRaterCheck(true)   -> the rate prompt decides once
 
-namespace parents {
+namespace core {
 
 class GameData {
 public:
@@ -29,4 +29,4 @@ private:
     static inline bool checkAppRater_ = false;
 };
 
-}  // namespace parents
+}  // namespace core

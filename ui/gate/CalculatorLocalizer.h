@@ -9,7 +9,7 @@ namespace engine {
 class Text;
 }
 
-namespace parents {
+namespace ui {
 
 class CalculatorLocalizer : public engine::Component {
 public:
@@ -18,4 +18,4 @@ public:
     void OnEnable() override;
 };
 
-}  // namespace parents
+}  // namespace ui

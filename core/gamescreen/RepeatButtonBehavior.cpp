@@ -1,9 +1,9 @@
-#include "letters/RepeatButtonBehavior.h"
+#include "core/gamescreen/RepeatButtonBehavior.h"
 
 #include "core/RoundDriver.h"
 #include "engine/GameObject.h"
 
-namespace letters {
+namespace core {
 
 void RepeatButtonBehavior::Awake() {
     if (!button) button = GetComponent<engine::Button>();
@@ -25,4 +25,4 @@ bool RepeatButtonBehavior::Invoke(std::string_view operation) {
     return true;
 }
 
-}  // namespace letters
+}  // namespace core

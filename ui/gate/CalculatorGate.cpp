@@ -1,5 +1,6 @@
-#include "parents/CalculatorGate.h"
+#include "ui/gate/CalculatorGate.h"
 
+#include "core/GameData.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/EventSystem.h"
@@ -7,12 +8,11 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
-#include "parents/GameData.h"
 
 #include <cmath>
 #include <fmt/format.h>
 
-namespace parents {
+namespace ui {
 
 engine::Random& CalculatorGate::rng() {
     static engine::Random generator;
@@ -31,7 +31,7 @@ void CalculatorGate::Awake() {
 }
 
 void CalculatorGate::CreateQuestion() {
-    GameData::SetIsPopup(true);
+    core::GameData::SetIsPopup(true);
     if (Calculator)
         Calculator->SetActive(true);
     else
@@ -78,7 +78,7 @@ void CalculatorGate::Close() {
     StopCoroutine(_coroutine);
     _coroutine = {};
     if (Calculator) Calculator->SetActive(false);
-    GameData::SetIsPopup(false);
+    core::GameData::SetIsPopup(false);
 }
 
 void CalculatorGate::Update() {
@@ -106,7 +106,7 @@ void CalculatorGate::OnDisable() {
     _coroutine = {};
     flashStart_ = -1;
     SetFlashAlpha(0);
-    GameData::SetIsPopup(false);
+    core::GameData::SetIsPopup(false);
     OnHidden();
 }
 
@@ -122,4 +122,4 @@ bool CalculatorGate::Invoke(std::string_view operation) {
     return true;
 }
 
-}  // namespace parents
+}  // namespace ui

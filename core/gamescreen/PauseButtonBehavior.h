@@ -8,7 +8,7 @@
 
 #include <string_view>
 
-namespace letters {
+namespace core {
 
 class PauseMenu;
 
@@ -24,4 +24,4 @@ public:
     bool Invoke(std::string_view operation) override;
 };
 
-}  // namespace letters
+}  // namespace core
