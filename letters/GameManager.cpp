@@ -1,6 +1,7 @@
 #include "letters/GameManager.h"
 
 #include "core/AudioManager.h"
+#include "core/gamescreen/RepeatButtonBehavior.h"
 #include "engine/AtomicFile.h"
 #include "engine/Canvas.h"
 #include "engine/DataFolder.h"
@@ -13,7 +14,6 @@
 #include "letters/ProgressFile.h"
 #include "letters/ReferenceHolder.h"
 #include "letters/RoundTable.h"
-#include "letters/RepeatButtonBehavior.h"
 #include "letters/ScoreScreen.h"
 #include "letters/SuccessScreen.h"
 

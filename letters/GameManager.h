@@ -44,12 +44,15 @@ class GameObject;
 class SpriteAtlas;
 }  // namespace engine
 
+namespace core {
+class RepeatButtonBehavior;
+}  // namespace core
+
 namespace letters {
 
 class LetterloopBaseTask;
 class MoneyHolder;
 class ReferenceHolder;
-class RepeatButtonBehavior;
 class ScoreScreen;
 class SuccessScreen;
 struct ProgressValues;
@@ -92,7 +95,7 @@ public:
     bool phonicMode() const { return phonicMode_; }
     int heldGifts() const { return heldGifts_; }
     MoneyHolder* scoreHolder() const { return scoreHolder_.get(); }
-    RepeatButtonBehavior* repeatButton() const { return repeatButton_.get(); }
+    core::RepeatButtonBehavior* repeatButton() const { return repeatButton_.get(); }
 
     // The round as it stands (for the screens, the tracker and tests).
     std::vector<LetterloopBaseTask*> taskListInUse() const;
@@ -163,7 +166,7 @@ private:
     engine::Ref<MoneyHolder> scoreHolder_;
     engine::Ref<SuccessScreen> successScreen_;
     int heldGifts_ = 0;
-    engine::Ref<RepeatButtonBehavior> repeatButton_;
+    engine::Ref<core::RepeatButtonBehavior> repeatButton_;
     bool phonicMode_ = false;
     mutable std::filesystem::path dataFolder_;  // resolved once, at the first load or save
     bool progressWritable_ = true;  // false once a non-file or an uncopied damaged file stands there
