@@ -1,6 +1,7 @@
 #include "letters/GameManager.h"
 
 #include "core/AudioManager.h"
+#include "core/gamescreen/RepeatButtonBehavior.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/Localization.h"
@@ -10,7 +11,6 @@
 #include "letters/OptionList.h"
 #include "letters/ReferenceHolder.h"
 #include "letters/RoundTable.h"
-#include "letters/RepeatButtonBehavior.h"
 #include "letters/ScoreScreen.h"
 #include "letters/SuccessScreen.h"
 

@@ -46,12 +46,15 @@ class GameObject;
 class SpriteAtlas;
 }  // namespace engine
 
+namespace core {
+class RepeatButtonBehavior;
+}  // namespace core
+
 namespace letters {
 
 class LetterloopBaseTask;
 class MoneyHolder;
 class ReferenceHolder;
-class RepeatButtonBehavior;
 class ScoreScreen;
 class SuccessScreen;
 
@@ -83,7 +86,7 @@ public:
     bool phonicMode() const { return phonicMode_; }
     int heldGifts() const { return heldGifts_; }
     MoneyHolder* scoreHolder() const { return scoreHolder_.get(); }
-    RepeatButtonBehavior* repeatButton() const { return repeatButton_.get(); }
+    core::RepeatButtonBehavior* repeatButton() const { return repeatButton_.get(); }
 
     // The round as it stands (for the screens, the tracker and tests).
     std::vector<LetterloopBaseTask*> taskListInUse() const;
@@ -152,7 +155,7 @@ private:
     engine::Ref<MoneyHolder> scoreHolder_;
     engine::Ref<SuccessScreen> successScreen_;
     int heldGifts_ = 0;
-    engine::Ref<RepeatButtonBehavior> repeatButton_;
+    engine::Ref<core::RepeatButtonBehavior> repeatButton_;
     bool phonicMode_ = false;
     ProgressStore progressStore_;
 };

@@ -2,13 +2,13 @@
 
 #include "core/AudioManager.h"
 #include "core/TobbuTrainHolder.h"
+#include "core/gamescreen/RepeatButtonBehavior.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "letters/ReferenceHolder.h"
-#include "letters/RepeatButtonBehavior.h"
 #include "numbers/NumberloopBaseTask.h"
 #include "numbers/NumberloopScoreScreen.h"
+#include "numbers/ReferenceHolder.h"
 #include "numbers/RoundTable.h"
 #include "numbers/Statistics.h"
 
@@ -51,7 +51,7 @@ NumberloopScoreScreen* NumberloopGameManager::scoreScreen() const {
 
 // --- Game flow
 
-void NumberloopGameManager::GatherReferences(letters::ReferenceHolder& referenceHolder) {
+void NumberloopGameManager::GatherReferences(ReferenceHolder& referenceHolder) {
     MakeCurrent();
     if (!startTimeSet_) {
         TimeAtStart = static_cast<float>(engine().time());
@@ -60,7 +60,7 @@ void NumberloopGameManager::GatherReferences(letters::ReferenceHolder& reference
     taskHolder_ = referenceHolder.taskHolder;
     backgroundMover_ = referenceHolder.backgroundMover;
     tobbuTrainHolder_ = referenceHolder.tobbuTrainHolder;
-    scoreScreen_ = dynamic_cast<NumberloopScoreScreen*>(referenceHolder.numberloopScoreScreen.get());
+    scoreScreen_ = referenceHolder.numberloopScoreScreen;
     repeatButton_ = referenceHolder.repeatButton;
     trackHolder_ = referenceHolder.trackHolder;
     if (audioManager_ && !(audioManager_->audioSource && audioManager_->audioSource->isPlaying()))

@@ -44,15 +44,15 @@ class GameObject;
 class SpriteAtlas;
 }  // namespace engine
 
-namespace letters {
-class ReferenceHolder;
+namespace core {
 class RepeatButtonBehavior;
-}  // namespace letters
+}  // namespace core
 
 namespace numbers {
 
 class NumberloopBaseTask;
 class NumberloopScoreScreen;
+class ReferenceHolder;
 
 class NumberloopGameManager : public core::RoundDriver {
 public:
@@ -83,7 +83,7 @@ public:
 
     // --- Read-only properties
     int friendsOnTrain() const { return friendsOnTrain_; }
-    letters::RepeatButtonBehavior* repeatButton() const { return repeatButton_.get(); }
+    core::RepeatButtonBehavior* repeatButton() const { return repeatButton_.get(); }
     engine::GameObject* trackHolder() const { return trackHolder_.get(); }
     bool incrementDifficultyAfterReward() const { return incrementDifficultyAfterReward_; }
 
@@ -95,7 +95,7 @@ public:
     // --- Operations
     // The intro screen's level buttons set the difficulty and open screen 2 themselves.
     void SetGameDifficulty(GameDifficulty difficulty) { gameDifficulty_ = difficulty; }
-    void GatherReferences(letters::ReferenceHolder& referenceHolder);
+    void GatherReferences(ReferenceHolder& referenceHolder);
     void ChangeRoundScore(int amount, NumberloopTaskType currentTaskType);
     void IncreaseRoundMistakeCount(NumberloopTaskType currentTaskType);
     // Ends the round: run it as a routine of the caller (the animal seat).
@@ -121,7 +121,7 @@ private:
     void SwitchOnAfterRewardLists();
 
     int friendsOnTrain_ = 0;
-    engine::Ref<letters::RepeatButtonBehavior> repeatButton_;
+    engine::Ref<core::RepeatButtonBehavior> repeatButton_;
     engine::Ref<engine::GameObject> trackHolder_;
     bool startTimeSet_ = false;
     bool incrementDifficultyAfterReward_ = false;
