@@ -231,8 +231,12 @@ void RoundDriver::IgniteFireworks() {
 // --- Statistics
 
 void RoundDriver::StartStatistics() {
-    deviceUniqueID_ = GetDeviceIDSHA1(engine().deviceId());
-    if (!engine().settings().Get("statisticsUrl").empty()) statisticsOutbox_ = &StatisticsOutbox::Of(engine());
+    // The anonymised id only where statistics go somewhere: its hash brings up the crypto
+    // library (some 2 MB resident), which a run without a statistics address never needs.
+    if (!engine().settings().Get("statisticsUrl").empty()) {
+        deviceUniqueID_ = GetDeviceIDSHA1(engine().deviceId());
+        statisticsOutbox_ = &StatisticsOutbox::Of(engine());
+    }
     PostData("GameLaunched", "", "", 1, 0);
 }
 

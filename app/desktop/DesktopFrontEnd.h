@@ -76,6 +76,8 @@ public:
     // False until the first frame is on screen.
     bool soundOpened() const { return sound_ != nullptr; }
     const desktop::FrameStatistics& statistics() const { return statistics_; }
+    // Textures of pictures and placeholders held now (TreeRenderer::Rest).
+    std::size_t heldPictures() const;
 
 private:
     DesktopFrontEnd(engine::Engine& engine, const DesktopOptions& options);

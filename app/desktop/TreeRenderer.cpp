@@ -15,6 +15,10 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace app::desktop {
 namespace {
 
@@ -69,6 +73,9 @@ constexpr float kPressShade = 0.85f;  // its colours and its children's multipli
 engine::Color Shaded(engine::Color colour, float shade) {
     return {colour.r * shade, colour.g * shade, colour.b * shade, colour.a};
 }
+
+// Frames that draw nothing before the textures are freed: a second at 60 frames a second.
+constexpr int kRestFrames = 60;
 
 bool IsSoftware(SDL_Renderer& renderer) {
     SDL_RendererInfo info{};
@@ -157,7 +164,18 @@ void TreeRenderer::Draw(const Letterbox& box) {
     Walk(box, drawer);
     SDL_RenderSetClipRect(&renderer_, nullptr);
     texts_.EndFrame();
+    sprites_.EndFrame(scaled_);
     scaled_.EndFrame();
+    framesAtRest_ = 0;
+}
+
+void TreeRenderer::Rest() {
+    if (++framesAtRest_ != kRestFrames) return;
+    sprites_.Release(scaled_);
+    texts_.Release();
+#ifdef __GLIBC__
+    malloc_trim(0);  // the textures were scattered through the heap: give their pages back
+#endif
 }
 
 std::uint64_t TreeRenderer::Fingerprint(const Letterbox& box) {

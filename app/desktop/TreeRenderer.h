@@ -41,6 +41,11 @@ public:
     void Draw(const Letterbox& box);
     // The fingerprint of what Draw would draw now (DrawnState.h), without drawing.
     std::uint64_t Fingerprint(const Letterbox& box);
+    // Once per frame that draws nothing: after a second of them every picture's and label's
+    // texture is freed (the window keeps showing the last frame; the next drawn frame reads what
+    // it draws again), and the freed memory goes back to the system.
+    void Rest();
+    std::size_t heldPictures() const { return sprites_.size(); }
 
     static constexpr SDL_Color kBars{0, 0, 0, 255};
     static constexpr SDL_Color kBackground{38, 44, 58, 255};
@@ -71,6 +76,7 @@ private:
     std::vector<FillVertex> triangles_;
     std::vector<SDL_Vertex> vertices_;
     const engine::GameObject* pressed_ = nullptr;  // the object the pointer holds, in this walk
+    int framesAtRest_ = 0;  // frames drawn nothing since the last drawn one
 };
 
 }  // namespace app::desktop
