@@ -1,9 +1,6 @@
 #include "letters/GameManager.h"
 
 #include "core/AudioManager.h"
-#include "core/BackgroundMover.h"
-#include "core/ParticleEffectActivator.h"
-#include "core/TobbuTrainHolder.h"
 #include "engine/AtomicFile.h"
 #include "engine/Canvas.h"
 #include "engine/DataFolder.h"
@@ -27,7 +24,6 @@
 namespace letters {
 namespace {
 
-using quarn::enums::GameDifficulty;
 using quarn::enums::LetterloopTaskType;
 using T = LetterloopTaskType;
 
@@ -53,43 +49,11 @@ int* OfCategory(LetterloopTaskType type, int& letterRecognition, int& spelling, 
     }
 }
 
-GameDifficulty Harder(GameDifficulty d) { return d == GameDifficulty::Easy ? GameDifficulty::Medium : GameDifficulty::Hard; }
-GameDifficulty Easier(GameDifficulty d) { return d == GameDifficulty::Hard ? GameDifficulty::Medium : GameDifficulty::Easy; }
-
 }  // namespace
 
-GameManager* GameManager::Existing() { return instance_.get(); }
+GameManager::GameManager() : RoundDriver({"GameManager", "Letterloop", "letters", 1, 0}) {}
 
-GameManager* GameManager::Instance() {
-    if (instance_) return instance_.get();
-    auto* engine = engine::Engine::Current();
-    if (!engine) return nullptr;
-    auto* object = engine->Instantiate("GameManager");
-    if (!object) return nullptr;
-    engine->DontDestroyOnLoad(object);
-    if (!instance_) instance_ = object->GetComponent<GameManager>();
-    if (!instance_) engine::LogError("GameManager: the template \"GameManager\" has no GameManager component");
-    return instance_.get();
-}
-
-void GameManager::Awake() {
-    if (instance_ && instance_.get() != this) {
-        engine().Destroy(&gameObject());
-        return;
-    }
-    instance_ = this;
-    if (!gameObject().parent()) engine().DontDestroyOnLoad(&gameObject());
-    MakeCurrent();
-    Initialize();
-}
-
-void GameManager::Initialize() {
-    if (initialized_) return;
-    initialized_ = true;
-    TaskDistance = std::max(engine().screenWidth(), 1920);
-    audioManager_ = GetComponent<core::AudioManager>();
-    if (audioManager_) audioManager_->Initialize("Letterloop");
-    else engine::LogError("GameManager: the driver has no AudioManager");
+void GameManager::InitializeGame() {
     MemoryGameMistakeCount = CompletedTaskAmount = 0;
     AdditionalPlaytime = 0;
     RoundScore = MistakeCount = TotalScore = TotalMistakeCount = 0;
@@ -102,32 +66,19 @@ void GameManager::Initialize() {
 
 void GameManager::Start() {
     TimeAtStart = static_cast<float>(engine().time());
-    if (testRun) {
-        BuildTaskList(true);
-        firstTask_ = true;
-        MoveToNextMinigame();
-    }
+    RoundDriver::Start();
 }
 
-core::AudioManager* GameManager::audioManager() { return audioManager_.get(); }
-core::TobbuTrainHolder* GameManager::trainHolder() { return tobbuTrainHolder_.get(); }
-void GameManager::SetTobbuTrainHolder(core::TobbuTrainHolder* holder) { tobbuTrainHolder_ = holder; }
-
-std::vector<LetterloopBaseTask*> GameManager::taskListInUse() const {
-    std::vector<LetterloopBaseTask*> tasks;
-    tasks.reserve(taskListInUse_.size());
-    for (const auto& task : taskListInUse_) tasks.push_back(task.get());
-    return tasks;
-}
+std::vector<LetterloopBaseTask*> GameManager::taskListInUse() const { return TasksAs<LetterloopBaseTask>(); }
+LetterloopBaseTask* GameManager::currentTask() const { return CurrentTaskAs<LetterloopBaseTask>(); }
 
 // --- Game flow
 
 void GameManager::StartGame(GameDifficulty difficulty) {
-    MakeCurrent();
-    gameDifficulty_ = difficulty;
     if (audioManager_) audioManager_->ChangeBGM("numberloop2", false);
+    gameDifficulty_ = difficulty;
     SwitchOffPhonicModeOutsideEnglishAndFinnish();
-    engine().LoadScreen(1);
+    RoundDriver::StartGame(difficulty);
 }
 
 void GameManager::GatherReferences(ReferenceHolder& referenceHolder) {
@@ -142,13 +93,7 @@ void GameManager::GatherReferences(ReferenceHolder& referenceHolder) {
     scoreScreen_ = referenceHolder.scoreScreen;
     successScreen_ = referenceHolder.successScreen;
     repeatButton_ = referenceHolder.repeatButton;
-    // A new game screen always begins at its first task, whatever the driver did before.
-    currentTaskIndex_ = -1;
-    currentTask_.Reset();
-    previousTask_.Reset();
-    BuildTaskList(true);
-    firstTask_ = true;
-    MoveToNextMinigame();
+    StartFirstRound();
 }
 
 void GameManager::SwitchOffPhonicModeOutsideEnglishAndFinnish() {
@@ -161,27 +106,11 @@ void GameManager::TogglePhonicMode() {
     phonicMode_ = (language == "EN" || language == "FI") ? !phonicMode_ : false;
 }
 
-void GameManager::BuildTaskList(bool isFirstRound) {
+void GameManager::AppendRoundTasks() {
     SwitchOffPhonicModeOutsideEnglishAndFinnish();
-    engine::Ref<LetterloopBaseTask> keptShop;
-    if (!isFirstRound && !taskListInUse_.empty()) {
-        // The next round begins at the shop where this one ended.
-        keptShop = taskListInUse_.back();
-        taskListInUse_.pop_back();
-    }
-    for (auto& task : taskListInUse_)
-        if (task) engine().Destroy(&task->gameObject());
-    taskListInUse_.clear();
-    if (keptShop) taskListInUse_.push_back(keptShop);
-
     for (const auto& entry : RoundTable(gameDifficulty_, phonicMode_, engine().localization().language()))
         for (int i = 0; i < entry.count; ++i) CreateTask(entry.type, entry.min, entry.max);
     CreateTask(T::Shop, 1, 1);
-
-    const float holderX = taskHolder_ ? taskHolder_->transform().localPosition.x : 0.0f;
-    for (std::size_t i = 0; i < taskListInUse_.size(); ++i)
-        if (auto* task = taskListInUse_[i].get())
-            task->transform().localPosition = {holderX + static_cast<float>(i) * static_cast<float>(TaskDistance), 0, 0};
 }
 
 void GameManager::CreateTask(LetterloopTaskType type, int min, int max) {
@@ -205,60 +134,20 @@ void GameManager::CreateTask(LetterloopTaskType type, int min, int max) {
         return;
     }
     task->InitializeTask(options ? &*options : nullptr);
-    task->ShowDescription(false);  // until the task starts
-    taskListInUse_.emplace_back(task);
+    AppendTask(*task);
 }
 
-void GameManager::MoveToNextMinigame() {
-    const int next = std::max(currentTaskIndex_ + 1, 0);
-    if (next >= static_cast<int>(taskListInUse_.size())) {
-        currentTask_.Reset();
-    } else {
-        currentTaskIndex_ = next;
-        currentTask_ = taskListInUse_[static_cast<std::size_t>(next)];
-        if (currentTask_) currentTask_->Activate();
-    }
-    if (firstTask_) {
-        firstTask_ = false;
-        if (currentTask_) {
-            currentTask_->ShowDescription(true);
-            currentTask_->StartTask();
-        }
-    }
-}
-
-void GameManager::StartMinigameMove() {
-    if (currentTask_) {
-        previousTask_ = currentTask_;
-        currentTask_->ShowDescription(false);
-    }
-    if (repeatButton_) repeatButton_->ChangeButtonState(false);
+void GameManager::OnTrainLeaves() {
     ++wrongAnswerDepartures_;
     DeactivateWrongAnswerImage();  // a mark left from the task behind must not ride into the next one
-    MoveToNextMinigame();
-    if (currentTask_) currentTask_->ShowDescription(false);
-    if (!backgroundMover_) {
-        // No scenery to scroll (a test run without a game screen): arrive at once.
-        StartNextMinigame();
-        return;
-    }
-    backgroundMover_->StartMove(
-        [driver = engine::Ref<GameManager>(this)] {
-            if (driver) driver->StartNextMinigame();
-        },
-        false);
 }
 
-void GameManager::StartNextMinigame() {
-    if (previousTask_) {
-        previousTask_->Deactivate();
-        previousTask_.Reset();
-    }
-    if (currentTask_) {
-        if (repeatButton_) repeatButton_->ChangeButtonState(true);
-        currentTask_->ShowDescription(true);
-        currentTask_->StartTask();
-    }
+void GameManager::SetRepeatButtonInteractable(bool interactable) {
+    if (repeatButton_) repeatButton_->ChangeButtonState(interactable);
+}
+
+void GameManager::ChangeScoreScreenState(bool shown) {
+    if (scoreScreen_) scoreScreen_->ChangeActiveState(shown);
 }
 
 engine::Routine GameManager::EndRound() {
@@ -269,47 +158,25 @@ engine::Routine GameManager::EndRound() {
         if (successScreen_) successScreen_->ChangeActiveState(true);
         co_return;
     }
-    if (scoreScreen_) scoreScreen_->ChangeActiveState(true);
-    if (backgroundMover_) backgroundMover_->ResetPositions();
-    if (currentTask_) currentTask_->transform().localPosition = {0, 0, 0};
+    ShowScoreScreen(false);
     RoundScore = 0;
     MistakeCount = 0;
 }
 
-void GameManager::StartNextRound() {
+void GameManager::PrepareNextRound() {
     if (mistakesForDifficultyChange_ < 3) gameDifficulty_ = Harder(gameDifficulty_);
     else if (mistakesForDifficultyChange_ > 3) gameDifficulty_ = Easier(gameDifficulty_);
-    mistakesForDifficultyChange_ = 0;
-    currentTaskIndex_ = 0;
     UsedDragLetterWords.clear();
-    BuildTaskList(false);
-    // The train stands at the kept shop, which the move leaves behind.
-    if (!taskListInUse_.empty()) currentTask_ = taskListInUse_.front();
-    if (scoreScreen_) scoreScreen_->ChangeActiveState(false);
-    if (tobbuTrainHolder_) tobbuTrainHolder_->PlayRandomTobbuCorrectAnswerAnimation();
-    StartMinigameMove();
 }
 
-void GameManager::RestartGame() {
+void GameManager::ForgetGameScreen() {
     gameCanvas_.Reset();
-    taskHolder_.Reset();
     wrongAnswerImage_.Reset();
     repeatButton_.Reset();
-    tobbuTrainHolder_.Reset();
     scoreHolder_.Reset();
-    backgroundMover_.Reset();
     successScreen_.Reset();
     scoreScreen_.Reset();
     heldGifts_ = 0;
-    RoundScore = 0;
-    MistakeCount = 0;
-    taskListInUse_.clear();  // the screen change takes the objects
-    mistakesForDifficultyChange_ = 0;
-    currentTaskIndex_ = -1;
-    currentTask_.Reset();
-    previousTask_.Reset();
-    if (audioManager_) audioManager_->ChangeBGM("bgmusic", false);
-    engine().LoadScreen(0);
 }
 
 // --- Counters
@@ -353,8 +220,6 @@ void GameManager::IncreaseRoundMistakeCount(LetterloopTaskType currentTaskType) 
     if (auto* count = CategoryMistakeCount(currentTaskType)) Add(*count, 1);
 }
 
-void GameManager::AddMistakeToDifficultyCounter() { ++mistakesForDifficultyChange_; }
-
 void GameManager::ResetRoundScore() {
     RoundScore = 0;
     MistakeCount = 0;
@@ -368,26 +233,12 @@ void GameManager::DeactivateWrongAnswerImage() {
     if (wrongAnswerImage_) wrongAnswerImage_->SetActive(false);
 }
 
-void GameManager::IgniteFireworks() {
-    if (!fireworks_) {
-        if (!fireworksTemplate) {
-            engine::LogError("GameManager: no fireworks template");
-            return;
-        }
-        auto* canvas = engine().FindWithTag("Canvas");
-        auto& effect = engine().Build(fireworksTemplate, canvas);
-        if (canvas) effect.transform().SetPosition(canvas->transform().position());
-        fireworks_ = &effect;
-        fireworksScript_ = effect.GetComponentInChildren<core::ParticleEffectActivator>(true);
-    }
-    if (fireworksScript_) fireworksScript_->ActivateParticleEffects();
-}
-
-void GameManager::RepeatCurrentTaskDescriptionAudio() {
-    if (currentTask_) currentTask_->RepeatTaskDescriptionAudio();
-}
-
 void GameManager::DebugLog(std::string_view log) { engine::LogMessage(log); }
+
+void GameManager::PostAnswer(LetterloopTaskType type, bool right) {
+    if (type == T::Shop || type == T::None) return;
+    PostData(quarn::enums::ToString(type), "Finished", right ? "success" : "failure", 0, 0);
+}
 
 // --- Progress file
 

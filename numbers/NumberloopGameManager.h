@@ -16,19 +16,23 @@
 //   replay / home:       RestartGame() -> screen 1
 // The numbers game keeps no saved progress.
 //
+// The round itself is core::RoundDriver's (core/RoundDriver.h): this driver gives the round
+// tables (AppendRoundTasks), the difficulty rule with the after-reward lists (PrepareNextRound),
+// the end of a round at the station and the success station.
 // Read-only properties are accessors in lower camel case (gameDifficulty(), friendsOnTrain(),
 // repeatButton(), trackHolder()); the task-object atlas is the template field taskObjectAtlas;
 // read-write properties are public fields under their own names (RoundScore, MistakeCount,
 // TaskDistance, TimeAtStart, VictorySFX). AudioManager and TobbuTrainHolder come through the
-// RoundDriver accessors audioManager() and trainHolder().
+// RoundDriver accessors audioManager() and trainHolder(). StartGame, StartMinigameMove,
+// RepeatCurrentTaskDescriptionAudio, AddMistakeToDifficultyCounter, IgniteFireworks,
+// StartNextRound, RestartGame, PostData, TrackTime and GetProgressTrackerLink are the shared
+// round's operations.
 
 #include "core/Enums.h"
 #include "core/RoundDriver.h"
-#include "core/StatisticsOutbox.h"
 #include "engine/AudioClip.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "engine/Templates.h"
 #include "numbers/TaskArguments.h"
 
 #include <string>
@@ -39,11 +43,6 @@ namespace engine {
 class GameObject;
 class SpriteAtlas;
 }  // namespace engine
-
-namespace core {
-class BackgroundMover;
-class ParticleEffectActivator;
-}  // namespace core
 
 namespace letters {
 class ReferenceHolder;
@@ -57,121 +56,76 @@ class NumberloopScoreScreen;
 
 class NumberloopGameManager : public core::RoundDriver {
 public:
-    using GameDifficulty = quarn::enums::GameDifficulty;
     using NumberloopTaskType = quarn::enums::NumberloopTaskType;
+
+    NumberloopGameManager();
 
     // The driver; built from the template "NumberloopGameManager" (and kept across screen loads)
     // when none is alive. Null only when there is no engine or no such template (logged).
-    static NumberloopGameManager* Instance();
+    static NumberloopGameManager* Instance() { return Singleton::Instance("NumberloopGameManager"); }
     // The driver if one is alive, without creating one.
-    static NumberloopGameManager* Existing();
+    static NumberloopGameManager* Existing() { return Singleton::Existing(); }
     // The audio service of the driver (Instance()); none without a driver.
     static core::AudioManager* InstanceAudio();
 
     // --- Configuration of the driver's template
-    engine::TemplateBuilder fireworksTemplate;  // the fireworks effect, made on first use
     const engine::SpriteAtlas* taskObjectAtlas = nullptr;  // pictures of every number task, by sprite name
-    // Builds and starts a first round as soon as the driver starts, without a game screen.
-    bool testRun = false;
 
-    // --- Read-write properties
-    int RoundScore = 0;     // points since the game started
-    int MistakeCount = 0;   // counted mistakes since the game started (4 per task at most)
-    float TimeAtStart = 0;  // engine time when the game screen was first entered
-    int TaskDistance = 1920;
+    // --- Read-write properties (RoundScore and MistakeCount count since the game started;
+    // TimeAtStart is taken when the game screen is first entered)
     // How far beyond the last station the success station stands, in task distances (the
     // scenery mover's move to it is as long).
     static constexpr int kSuccessStationDistance = 8;
-    // The distance between tasks on that screen: its width in pixels, never below 1920.
-    static int TaskDistanceOn(const engine::Engine& engine);
     // The farthest the train travels before the scenery is reset, in task distances: a later
     // round's tasks and station from the kept station, then on to the success station.
     static int LongestJourney();
     const engine::AudioClip* VictorySFX = nullptr;
-    void SetTobbuTrainHolder(core::TobbuTrainHolder* holder);
 
     // --- Read-only properties
-    GameDifficulty gameDifficulty() const { return gameDifficulty_; }
     int friendsOnTrain() const { return friendsOnTrain_; }
     letters::RepeatButtonBehavior* repeatButton() const { return repeatButton_.get(); }
     engine::GameObject* trackHolder() const { return trackHolder_.get(); }
     bool incrementDifficultyAfterReward() const { return incrementDifficultyAfterReward_; }
-    int mistakesForDifficultyChange() const { return mistakesForDifficultyChange_; }
-    static const std::string& deviceUniqueID() { return deviceUniqueID_; }
 
     // The round as it stands (for the screens, the autoplayer and tests).
     std::vector<NumberloopBaseTask*> taskListInUse() const;
-    NumberloopBaseTask* currentTask() const { return currentTask_.get(); }
-    int currentTaskIndex() const { return currentTaskIndex_; }
-    engine::GameObject* taskHolder() const { return taskHolder_.get(); }
-    engine::GameObject* fireworks() const { return fireworks_.get(); }
+    NumberloopBaseTask* currentTask() const;
     NumberloopScoreScreen* scoreScreen() const { return scoreScreen_.get(); }
-
-    // --- RoundDriver
-    core::AudioManager* audioManager() override;
-    core::TobbuTrainHolder* trainHolder() override;
-    float taskDistance() const override { return static_cast<float>(TaskDistance); }
 
     // --- Operations
     // The intro screen's level buttons set the difficulty and open screen 2 themselves.
     void SetGameDifficulty(GameDifficulty difficulty) { gameDifficulty_ = difficulty; }
-    void StartGame(GameDifficulty difficulty);
     void GatherReferences(letters::ReferenceHolder& referenceHolder);
-    void StartMinigameMove(bool movingToSuccessScreen);
-    void RepeatCurrentTaskDescriptionAudio() override;
     void ChangeRoundScore(int amount, NumberloopTaskType currentTaskType);
     void IncreaseRoundMistakeCount(NumberloopTaskType currentTaskType);
-    void AddMistakeToDifficultyCounter();
-    void IgniteFireworks();
     // Ends the round: run it as a routine of the caller (the animal seat).
     engine::Routine EndRound();
-    void StartNextRound();
-    void RestartGame() override;
 
-    // --- Statistics (through the outbox to the setting "statisticsUrl"; nothing when it is empty)
-    void PostData(std::string category, std::string label, std::string eventName, int measure, int level);
-    void TrackTime();
-    std::string GetProgressTrackerLink() const;
-
-    // --- Lifecycle
-    void Awake() override;
-    void Start() override;
     bool Invoke(std::string_view operation) override;
 
+protected:
+    bool ClaimInstance() override { return Singleton::Claim(*this); }
+    void InitializeGame() override;
+    void AppendRoundTasks() override;
+    void PrepareNextRound() override;
+    void ForgetGameScreen() override;
+    void SetRepeatButtonInteractable(bool interactable) override;
+    void ChangeScoreScreenState(bool shown) override;
+
 private:
-    void Initialize();
-    void BuildTaskList(bool isFirstRound);
+    using Singleton = core::DriverSingleton<NumberloopGameManager>;
+
     void AppendTasks(std::string_view templatePath, std::string_view initializer, const TaskArguments& arguments,
                      int count);
     NumberloopBaseTask* CreateStation(bool success);
-    void MoveToNextTask();
-    void MoveDone();
     // Once a round had 3 to 6 wrong answers: logged once, kept for the rest of the app's run.
     void SwitchOnAfterRewardLists();
 
-    static inline engine::Ref<NumberloopGameManager> instance_;
-    static inline std::string deviceUniqueID_;
-
-    engine::Ref<core::StatisticsOutbox> statisticsOutbox_;  // none while "statisticsUrl" is empty
-    engine::Ref<engine::GameObject> fireworks_;
-    engine::Ref<core::ParticleEffectActivator> fireworksScript_;
-    GameDifficulty gameDifficulty_ = GameDifficulty::Easy;
-    std::vector<engine::Ref<NumberloopBaseTask>> taskListInUse_;
-    engine::Ref<NumberloopBaseTask> currentTask_;
-    int currentTaskIndex_ = -1;
-    engine::Ref<NumberloopBaseTask> previousTask_;
-    engine::Ref<engine::GameObject> taskHolder_;
-    engine::Ref<core::AudioManager> audioManager_;  // on the driver's own object
-    engine::Ref<core::BackgroundMover> backgroundMover_;
-    engine::Ref<core::TobbuTrainHolder> tobbuTrainHolder_;
-    bool firstTask_ = false;
-    bool initialized_ = false;
     engine::Ref<NumberloopScoreScreen> scoreScreen_;
     int friendsOnTrain_ = 0;
     engine::Ref<letters::RepeatButtonBehavior> repeatButton_;
     engine::Ref<engine::GameObject> trackHolder_;
     bool startTimeSet_ = false;
-    int mistakesForDifficultyChange_ = 0;
     bool incrementDifficultyAfterReward_ = false;
 };
 

@@ -40,8 +40,11 @@ inline void WriteWav(const std::filesystem::path& file, double seconds, int samp
     out.write(silence.data(), static_cast<std::streamsize>(silence.size()));
 }
 
+// It plays no round: only the scene components' view of a driver is given.
 class TestDriver : public core::RoundDriver {
 public:
+    TestDriver() : RoundDriver({"TestDriver", "Letterloop", "test", 1, 0}) {}
+
     engine::Ref<core::AudioManager> audio;
     engine::Ref<core::TobbuTrainHolder> train;
     float distance = 1920;
@@ -50,6 +53,13 @@ public:
     core::TobbuTrainHolder* trainHolder() override { return train.get(); }
     float taskDistance() const override { return distance; }
     void Awake() override { MakeCurrent(); }
+
+protected:
+    bool ClaimInstance() override { return true; }
+    void AppendRoundTasks() override {}
+    void PrepareNextRound() override {}
+    void SetRepeatButtonInteractable(bool) override {}
+    void ChangeScoreScreenState(bool) override {}
 };
 
 // An engine on a content folder of its own, where a test writes the clips it needs.
