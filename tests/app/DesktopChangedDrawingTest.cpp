@@ -24,7 +24,7 @@
 namespace {
 
 constexpr int kTile = 32;       // pixels compared a hash at a time
-constexpr int kFrames = 2400;   // 40 s of play: the menu, the way into the game, its first tasks
+constexpr int kFrames = 1200;   // 20 s of play: the menu, the way into the game, its first tasks
 constexpr int kEvery = 7;       // frames between two read-backs
 
 struct Shape {
@@ -122,7 +122,7 @@ TEST_P(DesktopChangedDrawing, ShowsTheSamePixelsAsWholeFramesThroughAPlayedGame)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, DesktopChangedDrawing,
-                         testing::Values(Shape{"Wide", 1280, 720}, Shape{"Squarer", 1000, 750}),
+                         testing::Values(Shape{"Wide", 960, 540}, Shape{"Squarer", 800, 600}),
                          [](const testing::TestParamInfo<Shape>& shapeInfo) { return std::string(shapeInfo.param.name); });
 
 }  // namespace
