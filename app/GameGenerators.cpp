@@ -3,7 +3,7 @@
 #include "app/Seeding.h"
 #include "core/ArrayExtensions.h"
 #include "core/ListExtensions.h"
-#include "parents/CalculatorGate.h"
+#include "ui/gate/CalculatorGate.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ const app::SeedRegistration listHelpers("list helpers", [](std::uint64_t seed) {
 
 // The parental gate's questions come from their own stream, so opening a gate deals the same game.
 const app::SeedRegistration parentalGate("parental gate", [](std::uint64_t seed) {
-    parents::CalculatorGate::Seed(seed ^ 0xC2B2AE3D27D4EB4Full);
+    ui::CalculatorGate::Seed(seed ^ 0xC2B2AE3D27D4EB4Full);
 });
 
 }  // namespace

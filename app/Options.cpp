@@ -50,6 +50,8 @@ constexpr OptionHelp kOptionHelp[] = {
     {"--device-id", "ID", "the device identifier the app reports"},
     {"--autoplay", "", "let the app play the game by itself"},
     {"--mistakes", "P", "share of wrong answers when autoplaying, 0 to 1 (default 0)"},
+    {"--games", "N", "games the autoplayer plays one after another before the run ends\n"
+                     "(default 1)"},
     {"--version", "", "the program's name and version"},
     {"--help", "", "this text"},
 };
@@ -188,6 +190,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, s
         } else if (argument == "--mistakes") {
             if (!value() || !ParseNumber(text, options.mistakes) || !(options.mistakes >= 0 && options.mistakes <= 1))
                 return bad("a share from 0 to 1");
+        } else if (argument == "--games") {
+            if (!value() || !ParseNumber(text, options.games) || options.games < 1) return bad("a count of games, 1 or more");
         } else if (argument == "--lang") {
             if (!value() || !engine::Localization::IsLanguageCode(text)) return bad("a language code (letters and _)");
             options.language = text;

@@ -34,6 +34,7 @@ struct Options {
     std::string deviceId;  // empty: the id kept in the data folder
     bool autoplay = false;
     double mistakes = 0;  // share of wrong answers the autoplayer gives, 0..1
+    int games = 1;        // games the autoplayer plays in the run
 };
 
 // Frames a headless run lasts when nothing says how long and nothing drives the app (no

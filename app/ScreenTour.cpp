@@ -6,7 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "parents/CalculatorGate.h"
+#include "ui/gate/CalculatorGate.h"
 
 #include <array>
 
@@ -21,7 +21,7 @@ constexpr std::array<BuildTour, 3> kTours{{{"letters", LettersTour}, {"numbers",
 
 // The gate's flashes after the right answer, its wait and a frame for the action.
 constexpr double kGateAnswered =
-    2 * parents::CalculatorGate::kFlashes * parents::CalculatorGate::kFlashHalfSeconds + parents::CalculatorGate::kAnsweredWait + 0.2;
+    2 * ui::CalculatorGate::kFlashes * ui::CalculatorGate::kFlashHalfSeconds + ui::CalculatorGate::kAnsweredWait + 0.2;
 
 }  // namespace
 
@@ -63,7 +63,7 @@ bool TourSteps::Click(std::string_view path) const {
 }
 
 bool TourSteps::PassGate() const {
-    for (auto* gate : engine.FindObjectsOfType<parents::CalculatorGate>()) {
+    for (auto* gate : engine.FindObjectsOfType<ui::CalculatorGate>()) {
         if (!gate->isOpen()) continue;
         for (const char digit : std::string(gate->answer())) gate->AddLetter(std::string_view(&digit, 1));
         advance(kGateAnswered);

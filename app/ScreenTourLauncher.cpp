@@ -8,14 +8,14 @@
 #include "engine/Dropdown.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "parents/AddressNotice.h"
-#include "parents/CalculatorGate.h"
 #include "parents/groups/GDD.h"
 #include "parents/groups/GroupDeletionConfirmation.h"
 #include "parents/groups/GroupNameErrorPopup.h"
 #include "services/newsletter/EmailInputErrorPopup.h"
 #include "services/newsletter/MailchimpSubscriber.h"
 #include "services/rating/RateMyApp.h"
+#include "ui/AddressNotice.h"
+#include "ui/gate/CalculatorGate.h"
 
 namespace app {
 namespace {
@@ -29,7 +29,7 @@ T* Find(const engine::Engine& engine) {
 }
 
 void CloseOpenGates(const engine::Engine& engine) {
-    for (auto* gate : engine.FindObjectsOfType<parents::CalculatorGate>())
+    for (auto* gate : engine.FindObjectsOfType<ui::CalculatorGate>())
         if (gate->isOpen()) gate->Close();
 }
 
@@ -94,7 +94,7 @@ bool LauncherTour(TourSteps& steps) {
     CloseOpenGates(engine);
     rater->TogglePanel(false);
 
-    parents::AddressNotice::Tell(engine, "storePageUrl");
+    ui::AddressNotice::Tell(engine, "storePageUrl");
     steps.advance(kPanel);
     steps.visit("AddressNotice");
     return true;

@@ -3,14 +3,14 @@
 #include "app/ScreenTourStops.h"
 
 #include "core/Enums.h"
+#include "core/gamescreen/PauseButtonBehavior.h"
+#include "core/gamescreen/PauseMenu.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "letters/GameManager.h"
 #include "letters/GiftHolder.h"
 #include "letters/LetterloopBaseTask.h"
-#include "letters/PauseButtonBehavior.h"
-#include "letters/PauseMenu.h"
 #include "letters/Shop.h"
 #include "letters/ShopItem.h"
 #include "letters/SuccessScreen.h"
@@ -39,8 +39,8 @@ struct Round {
 // At the shop of the first round: the pause menu, the round's score, then the six gifts on the
 // train and the success screen.
 bool EndGame(TourSteps& steps) {
-    auto* pause = steps.engine.FindObjectOfType<letters::PauseButtonBehavior>();
-    auto* menu = steps.engine.FindObjectOfType<letters::PauseMenu>();
+    auto* pause = steps.engine.FindObjectOfType<core::PauseButtonBehavior>();
+    auto* menu = steps.engine.FindObjectOfType<core::PauseMenu>();
     auto* shop = steps.engine.FindObjectOfType<letters::Shop>();
     auto* success = steps.engine.FindObjectOfType<letters::SuccessScreen>();
     auto* driver = letters::GameManager::Instance();

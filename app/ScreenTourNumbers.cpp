@@ -7,11 +7,11 @@
 
 #include "core/Enums.h"
 #include "core/TobbuTrainHolder.h"
+#include "core/gamescreen/PauseButtonBehavior.h"
+#include "core/gamescreen/PauseMenu.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "letters/PauseButtonBehavior.h"
-#include "letters/PauseMenu.h"
 #include "numbers/AnimalHolder.h"
 #include "numbers/NumberloopBaseTask.h"
 #include "numbers/NumberloopGameManager.h"
@@ -134,8 +134,8 @@ bool Board(numbers::NumberloopGameManager& driver, numbers::Station& station) {
 }
 
 bool PauseMenu(TourSteps& steps) {
-    auto* pause = steps.engine.FindObjectOfType<letters::PauseButtonBehavior>();
-    auto* menu = steps.engine.FindObjectOfType<letters::PauseMenu>();
+    auto* pause = steps.engine.FindObjectOfType<core::PauseButtonBehavior>();
+    auto* menu = steps.engine.FindObjectOfType<core::PauseMenu>();
     if (!pause || !menu) {
         engine::LogError("Screen tour: the game screen has no pause menu");
         return false;

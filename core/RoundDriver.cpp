@@ -4,6 +4,7 @@
 #include "core/BackgroundMover.h"
 #include "core/BaseTask.h"
 #include "core/ParticleEffectActivator.h"
+#include "core/RoundScoreScreen.h"
 #include "core/Statistics.h"
 #include "core/StatisticsOutbox.h"
 #include "core/TobbuTrainHolder.h"
@@ -167,8 +168,13 @@ void RoundDriver::RepeatCurrentTaskDescriptionAudio() {
 
 void RoundDriver::AddMistakeToDifficultyCounter() { ++mistakesForDifficultyChange_; }
 
+void RoundDriver::ResetRoundScore() {
+    RoundScore = 0;
+    MistakeCount = 0;
+}
+
 void RoundDriver::ShowScoreScreen(bool cycleBackgrounds) {
-    ChangeScoreScreenState(true);
+    if (scoreScreen_) scoreScreen_->ChangeActiveState(true);
     if (backgroundMover_) {
         backgroundMover_->ResetPositions();
         if (cycleBackgrounds) backgroundMover_->CycleBackgrounds();
@@ -183,7 +189,7 @@ void RoundDriver::StartNextRound() {
     BuildTaskList(false);
     // The train stands at the kept shop or station, which the move leaves behind.
     if (!taskListInUse_.empty()) currentTask_ = taskListInUse_.front();
-    ChangeScoreScreenState(false);
+    if (scoreScreen_) scoreScreen_->ChangeActiveState(false);
     if (tobbuTrainHolder_) tobbuTrainHolder_->PlayRandomTobbuCorrectAnswerAnimation();
     StartMinigameMove(false);
 }
@@ -193,6 +199,7 @@ void RoundDriver::RestartGame() {
     taskHolder_.Reset();
     backgroundMover_.Reset();
     tobbuTrainHolder_.Reset();
+    scoreScreen_.Reset();
     RoundScore = 0;
     MistakeCount = 0;
     mistakesForDifficultyChange_ = 0;
@@ -224,8 +231,12 @@ void RoundDriver::IgniteFireworks() {
 // --- Statistics
 
 void RoundDriver::StartStatistics() {
-    deviceUniqueID_ = GetDeviceIDSHA1(engine().deviceId());
-    if (!engine().settings().Get("statisticsUrl").empty()) statisticsOutbox_ = &StatisticsOutbox::Of(engine());
+    // The anonymised id only where statistics go somewhere: its hash brings up the crypto
+    // library (some 2 MB resident), which a run without a statistics address never needs.
+    if (!engine().settings().Get("statisticsUrl").empty()) {
+        deviceUniqueID_ = GetDeviceIDSHA1(engine().deviceId());
+        statisticsOutbox_ = &StatisticsOutbox::Of(engine());
+    }
     PostData("GameLaunched", "", "", 1, 0);
 }
 

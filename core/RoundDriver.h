@@ -49,6 +49,7 @@ class AudioManager;
 class BackgroundMover;
 class BaseTask;
 class ParticleEffectActivator;
+class RoundScoreScreen;
 class StatisticsOutbox;
 class TobbuTrainHolder;
 
@@ -107,6 +108,8 @@ public:
     void StartMinigameMove(bool movingToSuccessScreen);
     void RepeatCurrentTaskDescriptionAudio();
     void AddMistakeToDifficultyCounter();
+    // RoundScore and MistakeCount back to 0.
+    void ResetRoundScore();
     void IgniteFireworks();
     void StartNextRound();
     void RestartGame();
@@ -136,9 +139,8 @@ protected:
     virtual void OnTrainLeaves() {}
     // The game's own references to the game screen and game counters, at RestartGame.
     virtual void ForgetGameScreen() {}
-    // The game screen's controls the shared round switches.
+    // The game screen's repeat button, off for every move.
     virtual void SetRepeatButtonInteractable(bool interactable) = 0;
-    virtual void ChangeScoreScreenState(bool shown) = 0;
 
     // --- Pieces of the round for the drivers
     void MakeCurrent() { current_ = this; }
@@ -178,6 +180,7 @@ protected:
     engine::Ref<AudioManager> audioManager_;  // on the driver's own object
     engine::Ref<BackgroundMover> backgroundMover_;
     engine::Ref<TobbuTrainHolder> tobbuTrainHolder_;
+    engine::Ref<RoundScoreScreen> scoreScreen_;
     int mistakesForDifficultyChange_ = 0;
 
 private:

@@ -1,6 +1,7 @@
 #include "letters/GameManager.h"
 
 #include "core/AudioManager.h"
+#include "core/gamescreen/RepeatButtonBehavior.h"
 #include "engine/AtomicFile.h"
 #include "engine/Canvas.h"
 #include "engine/DataFolder.h"
@@ -13,7 +14,6 @@
 #include "letters/ProgressFile.h"
 #include "letters/ReferenceHolder.h"
 #include "letters/RoundTable.h"
-#include "letters/RepeatButtonBehavior.h"
 #include "letters/ScoreScreen.h"
 #include "letters/SuccessScreen.h"
 
@@ -146,10 +146,6 @@ void GameManager::SetRepeatButtonInteractable(bool interactable) {
     if (repeatButton_) repeatButton_->ChangeButtonState(interactable);
 }
 
-void GameManager::ChangeScoreScreenState(bool shown) {
-    if (scoreScreen_) scoreScreen_->ChangeActiveState(shown);
-}
-
 engine::Routine GameManager::EndRound() {
     ++heldGifts_;
     TrackTime();
@@ -159,8 +155,7 @@ engine::Routine GameManager::EndRound() {
         co_return;
     }
     ShowScoreScreen(false);
-    RoundScore = 0;
-    MistakeCount = 0;
+    ResetRoundScore();
 }
 
 void GameManager::PrepareNextRound() {
@@ -175,7 +170,6 @@ void GameManager::ForgetGameScreen() {
     repeatButton_.Reset();
     scoreHolder_.Reset();
     successScreen_.Reset();
-    scoreScreen_.Reset();
     heldGifts_ = 0;
 }
 
@@ -218,11 +212,6 @@ void GameManager::IncreaseRoundMistakeCount(LetterloopTaskType currentTaskType) 
     Add(MistakeCount, 1);
     Add(TotalMistakeCount, 1);
     if (auto* count = CategoryMistakeCount(currentTaskType)) Add(*count, 1);
-}
-
-void GameManager::ResetRoundScore() {
-    RoundScore = 0;
-    MistakeCount = 0;
 }
 
 void GameManager::ActivateWrongAnswerImage() {

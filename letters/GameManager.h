@@ -25,7 +25,7 @@
 // MistakeCount, TimeAtStart and TaskDistance are the shared round's).
 // AudioManager and TobbuTrainHolder come through the RoundDriver accessors audioManager() and
 // trainHolder() (SetTobbuTrainHolder writes the latter). RepeatCurrentTaskDescriptionAudio,
-// AddMistakeToDifficultyCounter, IgniteFireworks, StartNextRound, RestartGame, PostData, TrackTime
+// AddMistakeToDifficultyCounter, ResetRoundScore, IgniteFireworks, StartNextRound, RestartGame, PostData, TrackTime
 // and GetProgressTrackerLink are the shared round's operations.
 
 #include "core/Enums.h"
@@ -44,12 +44,15 @@ class GameObject;
 class SpriteAtlas;
 }  // namespace engine
 
+namespace core {
+class RepeatButtonBehavior;
+}  // namespace core
+
 namespace letters {
 
 class LetterloopBaseTask;
 class MoneyHolder;
 class ReferenceHolder;
-class RepeatButtonBehavior;
 class ScoreScreen;
 class SuccessScreen;
 struct ProgressValues;
@@ -92,7 +95,7 @@ public:
     bool phonicMode() const { return phonicMode_; }
     int heldGifts() const { return heldGifts_; }
     MoneyHolder* scoreHolder() const { return scoreHolder_.get(); }
-    RepeatButtonBehavior* repeatButton() const { return repeatButton_.get(); }
+    core::RepeatButtonBehavior* repeatButton() const { return repeatButton_.get(); }
 
     // The round as it stands (for the screens, the tracker and tests).
     std::vector<LetterloopBaseTask*> taskListInUse() const;
@@ -111,7 +114,6 @@ public:
     void ChangeRoundScore(int amount, LetterloopTaskType currentTaskType);
     void AddCorrectAnswer(LetterloopTaskType currentTaskType, int amount);
     void IncreaseRoundMistakeCount(LetterloopTaskType currentTaskType);
-    void ResetRoundScore();
     void ActivateWrongAnswerImage();
     void DeactivateWrongAnswerImage();
     // Counts the train's departures: a wrong-answer picture shown before the last one was
@@ -145,7 +147,6 @@ protected:
     void OnTrainLeaves() override;
     void ForgetGameScreen() override;
     void SetRepeatButtonInteractable(bool interactable) override;
-    void ChangeScoreScreenState(bool shown) override;
 
 private:
     using Singleton = core::DriverSingleton<GameManager>;
@@ -163,10 +164,9 @@ private:
     int wrongAnswerDepartures_ = 0;
     engine::Ref<engine::Canvas> gameCanvas_;
     engine::Ref<MoneyHolder> scoreHolder_;
-    engine::Ref<ScoreScreen> scoreScreen_;
     engine::Ref<SuccessScreen> successScreen_;
     int heldGifts_ = 0;
-    engine::Ref<RepeatButtonBehavior> repeatButton_;
+    engine::Ref<core::RepeatButtonBehavior> repeatButton_;
     bool phonicMode_ = false;
     mutable std::filesystem::path dataFolder_;  // resolved once, at the first load or save
     bool progressWritable_ = true;  // false once a non-file or an uncopied damaged file stands there

@@ -2,13 +2,13 @@
 
 #include "core/AudioManager.h"
 #include "core/TobbuTrainHolder.h"
+#include "core/gamescreen/RepeatButtonBehavior.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "letters/ReferenceHolder.h"
-#include "letters/RepeatButtonBehavior.h"
 #include "numbers/NumberloopBaseTask.h"
 #include "numbers/NumberloopScoreScreen.h"
+#include "numbers/ReferenceHolder.h"
 #include "numbers/RoundTable.h"
 #include "numbers/Statistics.h"
 
@@ -45,10 +45,13 @@ int NumberloopGameManager::LongestJourney() {
 
 std::vector<NumberloopBaseTask*> NumberloopGameManager::taskListInUse() const { return TasksAs<NumberloopBaseTask>(); }
 NumberloopBaseTask* NumberloopGameManager::currentTask() const { return CurrentTaskAs<NumberloopBaseTask>(); }
+NumberloopScoreScreen* NumberloopGameManager::scoreScreen() const {
+    return static_cast<NumberloopScoreScreen*>(scoreScreen_.get());
+}
 
 // --- Game flow
 
-void NumberloopGameManager::GatherReferences(letters::ReferenceHolder& referenceHolder) {
+void NumberloopGameManager::GatherReferences(ReferenceHolder& referenceHolder) {
     MakeCurrent();
     if (!startTimeSet_) {
         TimeAtStart = static_cast<float>(engine().time());
@@ -57,7 +60,7 @@ void NumberloopGameManager::GatherReferences(letters::ReferenceHolder& reference
     taskHolder_ = referenceHolder.taskHolder;
     backgroundMover_ = referenceHolder.backgroundMover;
     tobbuTrainHolder_ = referenceHolder.tobbuTrainHolder;
-    scoreScreen_ = dynamic_cast<NumberloopScoreScreen*>(referenceHolder.numberloopScoreScreen.get());
+    scoreScreen_ = referenceHolder.numberloopScoreScreen;
     repeatButton_ = referenceHolder.repeatButton;
     trackHolder_ = referenceHolder.trackHolder;
     if (audioManager_ && !(audioManager_->audioSource && audioManager_->audioSource->isPlaying()))
@@ -112,10 +115,6 @@ void NumberloopGameManager::SetRepeatButtonInteractable(bool interactable) {
     if (repeatButton_) repeatButton_->ChangeButtonState(interactable);
 }
 
-void NumberloopGameManager::ChangeScoreScreenState(bool shown) {
-    if (scoreScreen_) scoreScreen_->ChangeActiveState(shown);
-}
-
 // --- Counters
 
 void NumberloopGameManager::ChangeRoundScore(int amount, NumberloopTaskType /*currentTaskType*/) { RoundScore += amount; }
@@ -155,7 +154,6 @@ void NumberloopGameManager::SwitchOnAfterRewardLists() {
 }
 
 void NumberloopGameManager::ForgetGameScreen() {
-    scoreScreen_.Reset();
     repeatButton_.Reset();
     trackHolder_.Reset();
     friendsOnTrain_ = 0;

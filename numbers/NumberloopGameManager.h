@@ -44,15 +44,15 @@ class GameObject;
 class SpriteAtlas;
 }  // namespace engine
 
-namespace letters {
-class ReferenceHolder;
+namespace core {
 class RepeatButtonBehavior;
-}  // namespace letters
+}  // namespace core
 
 namespace numbers {
 
 class NumberloopBaseTask;
 class NumberloopScoreScreen;
+class ReferenceHolder;
 
 class NumberloopGameManager : public core::RoundDriver {
 public:
@@ -83,19 +83,19 @@ public:
 
     // --- Read-only properties
     int friendsOnTrain() const { return friendsOnTrain_; }
-    letters::RepeatButtonBehavior* repeatButton() const { return repeatButton_.get(); }
+    core::RepeatButtonBehavior* repeatButton() const { return repeatButton_.get(); }
     engine::GameObject* trackHolder() const { return trackHolder_.get(); }
     bool incrementDifficultyAfterReward() const { return incrementDifficultyAfterReward_; }
 
     // The round as it stands (for the screens, the autoplayer and tests).
     std::vector<NumberloopBaseTask*> taskListInUse() const;
     NumberloopBaseTask* currentTask() const;
-    NumberloopScoreScreen* scoreScreen() const { return scoreScreen_.get(); }
+    NumberloopScoreScreen* scoreScreen() const;
 
     // --- Operations
     // The intro screen's level buttons set the difficulty and open screen 2 themselves.
     void SetGameDifficulty(GameDifficulty difficulty) { gameDifficulty_ = difficulty; }
-    void GatherReferences(letters::ReferenceHolder& referenceHolder);
+    void GatherReferences(ReferenceHolder& referenceHolder);
     void ChangeRoundScore(int amount, NumberloopTaskType currentTaskType);
     void IncreaseRoundMistakeCount(NumberloopTaskType currentTaskType);
     // Ends the round: run it as a routine of the caller (the animal seat).
@@ -110,7 +110,6 @@ protected:
     void PrepareNextRound() override;
     void ForgetGameScreen() override;
     void SetRepeatButtonInteractable(bool interactable) override;
-    void ChangeScoreScreenState(bool shown) override;
 
 private:
     using Singleton = core::DriverSingleton<NumberloopGameManager>;
@@ -121,9 +120,8 @@ private:
     // Once a round had 3 to 6 wrong answers: logged once, kept for the rest of the app's run.
     void SwitchOnAfterRewardLists();
 
-    engine::Ref<NumberloopScoreScreen> scoreScreen_;
     int friendsOnTrain_ = 0;
-    engine::Ref<letters::RepeatButtonBehavior> repeatButton_;
+    engine::Ref<core::RepeatButtonBehavior> repeatButton_;
     engine::Ref<engine::GameObject> trackHolder_;
     bool startTimeSet_ = false;
     bool incrementDifficultyAfterReward_ = false;

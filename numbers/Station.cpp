@@ -3,9 +3,9 @@
 #include "core/AudioManager.h"
 #include "core/Draggable.h"
 #include "core/TobbuTrainHolder.h"
+#include "core/gamescreen/RepeatButtonBehavior.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "letters/RepeatButtonBehavior.h"
 #include "numbers/NumberloopGameManager.h"
 #include "numbers/StationAnimal.h"
 

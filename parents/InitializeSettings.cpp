@@ -1,9 +1,9 @@
 #include "parents/InitializeSettings.h"
 
+#include "core/LaunchCounter.h"
 #include "engine/Engine.h"
 #include "engine/EventSystem.h"
 #include "engine/Log.h"
-#include "parents/LaunchCounter.h"
 
 #include <string>
 
@@ -16,7 +16,7 @@ void InitializeSettings::Awake() {
     engine::LogMessage(prefix + "timeout" + std::to_string(e.sleepTimeout));
     e.sleepTimeout = kSleepTimeout;
     engine::LogMessage(prefix + "timeout" + std::to_string(e.sleepTimeout));
-    engine::LogMessage("openTimes is " + std::to_string(LaunchCounter::CountLaunch(e)));
+    engine::LogMessage("openTimes is " + std::to_string(core::LaunchCounter::CountLaunch(e)));
     e.events().backKeyLeavesApp = false;
     e.targetFrameRate = kFrameRate;
 }

@@ -8,7 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Settings.h"
 #include "letters/GameManager.h"
-#include "parents/AddressNotice.h"
+#include "ui/AddressNotice.h"
 
 namespace parents {
 
@@ -53,7 +53,7 @@ void ParentsButtons::OpenSetting(const std::string& key) {
     const std::string& url = engine().settings().Get(key);
     if (url.empty()) {
         engine::LogWarning("ParentsButtons: the button's link has no address (setting {})", key);
-        AddressNotice::Tell(engine(), key);
+        ui::AddressNotice::Tell(engine(), key);
         return;
     }
     engine().links().Open(url);

@@ -25,6 +25,7 @@ Player& Start(engine::GameObject& object, const Options& options, bool quitAtEnd
     auto& player = object.AddComponent<Player>();
     player.mistakes = std::clamp(options.mistakes, 0.0, 1.0);
     player.quitAtEnd = quitAtEnd;
+    player.games = options.games;
     player.out = &out;
     player.random = &Generator();
     return player;

@@ -2,7 +2,7 @@
 
 #include "core/Draggable.h"
 #include "engine/GameObject.h"
-#include "letters/tasks/Utf8Text.h"
+#include "engine/Utf8Text.h"
 #include "numbers/tasks/ArrangeObject.h"
 #include "numbers/tasks/ArrangeObjectSlot.h"
 #include "numbers/tasks/ArrangeTask.h"
@@ -59,7 +59,7 @@ TaskMoves FillSlots(engine::Engine& engine, const std::vector<engine::Ref<number
     auto& slot = *open.front();
     for (const auto& piece : pieces) {
         if (!piece || !CanPickUp(engine, *piece)) continue;
-        const bool fits = letters::utf8::EqualsIgnoreCase(piece->Value, slot.value());
+        const bool fits = engine::utf8::EqualsIgnoreCase(piece->Value, slot.value());
         if (fits && !moves.right) moves.right = DragMove(piece->gameObject(), slot.gameObject(), open.size() == 1);
         if (!fits && !moves.wrong) moves.wrong = DragMove(piece->gameObject(), slot.gameObject(), false);
     }

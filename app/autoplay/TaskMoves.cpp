@@ -5,6 +5,7 @@
 #include "core/TobbuTrainHolder.h"
 #include "engine/Engine.h"
 #include "engine/EventSystem.h"
+#include "engine/Utf8Text.h"
 #include "letters/GameManager.h"
 #include "letters/GiftHolder.h"
 #include "letters/MoneyHolder.h"
@@ -15,7 +16,6 @@
 #include "letters/tasks/MemoryTask.h"
 #include "letters/tasks/PhonicWhatWordTask.h"
 #include "letters/tasks/TouchLetterTask.h"
-#include "letters/tasks/Utf8Text.h"
 #include "letters/tasks/WhatWordTask.h"
 #include "letters/tasks/WhichLetterTask.h"
 #include "letters/tasks/WhichWordTask.h"
@@ -64,7 +64,7 @@ TaskMoves At(engine::Engine& engine, letters::WhichLetterTask& task) {
     const auto asked = letters::Converters::LetterToFilename(task.correctAnswer());
     const letters::LetterButton* right = nullptr;
     for (const auto& button : holder->LetterButtons())
-        if (button && letters::utf8::EqualsIgnoreCase(button->Letter, asked)) right = button.get();
+        if (button && engine::utf8::EqualsIgnoreCase(button->Letter, asked)) right = button.get();
     return TapChoice(engine, holder->LetterButtons(), right);
 }
 
@@ -104,7 +104,7 @@ TaskMoves FillSlots(engine::Engine& engine, const std::vector<engine::Ref<letter
     const auto& slot = *open.front();
     for (const auto& bubble : bubbles) {
         if (!bubble || !CanPickUp(engine, *bubble)) continue;
-        const bool fits = letters::utf8::EqualsIgnoreCase(bubble->Letter, slot.value());
+        const bool fits = engine::utf8::EqualsIgnoreCase(bubble->Letter, slot.value());
         if (fits && !moves.right) moves.right = DragMove(bubble->gameObject(), slot.gameObject(), open.size() == 1);
         if (!fits && !moves.wrong) moves.wrong = DragMove(bubble->gameObject(), slot.gameObject(), false);
     }

@@ -125,6 +125,8 @@ void DesktopFrontEnd::FinishFrame(std::chrono::steady_clock::time_point started)
     statistics_.Record(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), presented_);
 }
 
+std::size_t DesktopFrontEnd::heldPictures() const { return tree_ ? tree_->heldPictures() : 0; }
+
 desktop::Letterbox DesktopFrontEnd::Box() const {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
@@ -139,6 +141,8 @@ void DesktopFrontEnd::Draw() {
         SDL_RenderPresent(renderer_);
         shown_ = fingerprint;
         presented_ = true;
+    } else {
+        tree_->Rest();
     }
     if (sound_) sound_->Sync();
 }

@@ -81,6 +81,8 @@ public:
     const desktop::FrameStatistics& statistics() const { return statistics_; }
     // Window pixels drawn since the window opened (TreeRenderer::drawnPixels).
     std::uint64_t drawnPixels() const;
+    // Textures of pictures and placeholders held now (TreeRenderer::Rest).
+    std::size_t heldPictures() const;
 
 private:
     DesktopFrontEnd(engine::Engine& engine, const DesktopOptions& options);

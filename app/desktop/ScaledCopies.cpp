@@ -62,4 +62,8 @@ void ScaledCopies::EndFrame() {
     spare_.Evict(entries_, [this](const Entry& entry) { return entry.lastUsed + kKeepFrames < frame_; });
 }
 
+void ScaledCopies::Forget(const SDL_Texture* texture) {
+    std::erase_if(entries_, [texture](const auto& entry) { return std::get<0>(entry.first) == texture; });
+}
+
 }  // namespace app::desktop

@@ -30,6 +30,8 @@ public:
     SDL_Texture* Get(SDL_Texture* texture, const SDL_Rect& source, int width, int height);
     // Once per drawn frame: frees what has not been used for a while.
     void EndFrame();
+    // Frees the copies of a texture that is about to go.
+    void Forget(const SDL_Texture* texture);
     std::size_t size() const { return entries_.size(); }
 
 private:

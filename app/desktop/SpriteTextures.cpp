@@ -14,6 +14,8 @@ namespace {
 
 // Placeholders are drawn at this many pixels along their longer side and scaled like pictures.
 constexpr float kPlaceholderPixels = 256;
+// A texture not drawn for this many drawn frames is freed.
+constexpr std::uint64_t kKeepFrames = 60;
 
 // Whether no pixel of the surface lets anything behind it show.
 bool IsOpaque(SDL_Surface& surface) {
@@ -68,6 +70,7 @@ TextureView SpriteTextures::InMemory(const std::shared_ptr<const engine::Pixels>
         if (surface) held.entry = Upload(*surface);
         it = inMemory_.insert_or_assign(pixels.get(), std::move(held)).first;
     }
+    it->second.entry.lastUsed = frame_;
     return it->second.entry.view();
 }
 
@@ -85,6 +88,7 @@ TextureView SpriteTextures::Get(const engine::Sprite& sprite, engine::Vec2 shape
                              IMG_GetError());
         it = pictures_.emplace(sprite.picture, std::move(entry)).first;
     }
+    it->second.lastUsed = frame_;
     return it->second.texture ? it->second.view() : Placeholder(sprite, shape);
 }
 
@@ -102,7 +106,44 @@ TextureView SpriteTextures::Placeholder(const engine::Sprite& sprite, engine::Ve
             entry = Upload(*surface);
         it = placeholders_.emplace(PlaceholderKey{sprite.name, sprite.caption, width, height}, std::move(entry)).first;
     }
+    it->second.lastUsed = frame_;
     return it->second.view();
+}
+
+template <typename Gone>
+void SpriteTextures::Free(ScaledCopies& copies, Gone gone) {
+    const auto freed = [&](const Entry& entry) {
+        if (!entry.texture || !gone(entry)) return false;
+        copies.Forget(entry.texture.get());
+        return true;
+    };
+    std::erase_if(pictures_, [&](const auto& picture) { return freed(picture.second); });
+    std::erase_if(placeholders_, [&](const auto& placeholder) { return freed(placeholder.second); });
+    std::erase_if(inMemory_, [&](const auto& held) {
+        if (!held.second.pixels.expired()) return freed(held.second.entry);
+        copies.Forget(held.second.entry.texture.get());  // its address may be another's soon
+        return true;
+    });
+}
+
+void SpriteTextures::EndFrame(ScaledCopies& copies) {
+    ++frame_;
+    if (frame_ % kKeepFrames != 0) return;
+    Free(copies, [this](const Entry& entry) { return entry.lastUsed + kKeepFrames < frame_; });
+}
+
+void SpriteTextures::Release(ScaledCopies& copies) {
+    Free(copies, [](const Entry&) { return true; });
+}
+
+std::size_t SpriteTextures::size() const {
+    const auto held = [](const auto& entries, auto entryOf) {
+        return std::size_t(std::count_if(entries.begin(), entries.end(),
+                                          [&](const auto& item) { return entryOf(item).texture != nullptr; }));
+    };
+    return held(pictures_, [](const auto& item) -> const Entry& { return item.second; }) +
+           held(placeholders_, [](const auto& item) -> const Entry& { return item.second; }) +
+           held(inMemory_, [](const auto& item) -> const Entry& { return item.second.entry; });
 }
 
 }  // namespace app::desktop

@@ -1,14 +1,18 @@
 #pragma once
-// Textures of sprites, made on first use and kept for the window's life: the sprite's PNG file
-// read with SDL_image, or its generated placeholder when it has no file or the file is unreadable
-// (one log line per file). A sprite with pixels in memory (a download) keeps its texture while
-// the pixels live.
+// Textures of sprites, made on first use: the sprite's PNG file read with SDL_image, or its
+// generated placeholder when it has no file or the file is unreadable (one log line per file).
+// Only what the screen draws stays decoded: a texture not drawn for a second's worth of drawn
+// frames is freed (the pictures of a screen left behind), Release frees them all (a window at
+// rest), and a picture drawn again is read again. A sprite with pixels in memory (a download)
+// keeps them; its texture is made from them again.
 
 #include "app/desktop/Fonts.h"
 #include "app/desktop/Placeholder.h"
+#include "app/desktop/ScaledCopies.h"
 #include "app/desktop/SdlHandles.h"
 #include "engine/Math.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -38,6 +42,12 @@ public:
     // A placeholder takes the shape it is drawn in (so its name is not stretched); a picture
     // is what its file holds.
     TextureView Get(const engine::Sprite& sprite, engine::Vec2 shape);
+    // Once per drawn frame: frees the textures not drawn for a while, with their scaled copies.
+    void EndFrame(ScaledCopies& copies);
+    // Frees every texture and the scaled copies of them.
+    void Release(ScaledCopies& copies);
+    // Textures held now (a picture, a placeholder or pixels in memory each).
+    std::size_t size() const;
 
 private:
     struct Entry {
@@ -45,8 +55,14 @@ private:
         int width = 0;
         int height = 0;
         bool opaque = false;
+        std::uint64_t lastUsed = 0;
         TextureView view() const { return {texture.get(), width, height, false, opaque}; }
     };
+
+    // Frees the entries' textures for which gone(entry) holds; a picture's entry without a
+    // texture stays, so that an unreadable file is logged once only.
+    template <typename Gone>
+    void Free(ScaledCopies& copies, Gone gone);
 
     Entry Upload(SDL_Surface& surface);
     TextureView Placeholder(const engine::Sprite& sprite, engine::Vec2 shape);
@@ -71,6 +87,7 @@ private:
         Entry entry;
     };
     std::map<const engine::Pixels*, Held> inMemory_;
+    std::uint64_t frame_ = 1;
 };
 
 }  // namespace app::desktop

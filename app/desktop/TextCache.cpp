@@ -83,4 +83,8 @@ void TextCache::EndFrame() {
     spare_.Evict(entries_, [this](const Entry& entry) { return entry.lastUsed + kKeepFrames < frame_; });
 }
 
+void TextCache::Release() {
+    spare_.Evict(entries_, [](const Entry&) { return true; });
+}
+
 }  // namespace app::desktop

@@ -41,6 +41,8 @@ public:
     TextureView Get(const TextKey& key, SDL_Color tint = {255, 255, 255, 255});
     // Once per drawn frame: frees what has not been used for a while.
     void EndFrame();
+    // Frees every label's texture.
+    void Release();
     std::size_t size() const { return entries_.size(); }
 
 private:

@@ -15,6 +15,10 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace app::desktop {
 namespace {
 
@@ -106,6 +110,9 @@ void AddTextState(DrawnState& state, const engine::Text& text, const Affine& toW
     state.Add(text.transform().size);
     state.Add(pixelsPerUnit);
 }
+
+// Frames that draw nothing before the textures are freed: a second at 60 frames a second.
+constexpr int kRestFrames = 60;
 
 bool IsSoftware(SDL_Renderer& renderer) {
     SDL_RendererInfo info{};
@@ -218,7 +225,18 @@ void TreeRenderer::Draw(const Letterbox& box, bool whole) {
     std::swap(drawn_, drawing_);
     drawnBox_ = box;
     texts_.EndFrame();
+    sprites_.EndFrame(scaled_);
     scaled_.EndFrame();
+    framesAtRest_ = 0;
+}
+
+void TreeRenderer::Rest() {
+    if (++framesAtRest_ != kRestFrames) return;
+    sprites_.Release(scaled_);
+    texts_.Release();
+#ifdef __GLIBC__
+    malloc_trim(0);  // the textures were scattered through the heap: give their pages back
+#endif
 }
 
 std::uint64_t TreeRenderer::Fingerprint(const Letterbox& box) {

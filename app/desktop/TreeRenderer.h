@@ -47,6 +47,11 @@ public:
     void Draw(const Letterbox& box, bool whole = true);
     // The fingerprint of what Draw would draw now (DrawnState.h), without drawing.
     std::uint64_t Fingerprint(const Letterbox& box);
+    // Once per frame that draws nothing: after a second of them every picture's and label's
+    // texture is freed (the window keeps showing the last frame; the next drawn frame reads what
+    // it draws again), and the freed memory goes back to the system.
+    void Rest();
+    std::size_t heldPictures() const { return sprites_.size(); }
 
     // Window pixels drawn so far (each changed rectangle's, or the stage's for a whole frame).
     std::uint64_t drawnPixels() const { return drawnPixels_; }
@@ -87,6 +92,7 @@ private:
     std::vector<SDL_Rect> changed_;
     std::uint64_t drawnPixels_ = 0;
     const engine::GameObject* pressed_ = nullptr;  // the object the pointer holds, in this walk
+    int framesAtRest_ = 0;  // frames drawn nothing since the last drawn one
 };
 
 }  // namespace app::desktop

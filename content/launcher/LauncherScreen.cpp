@@ -11,24 +11,24 @@
 #include "content/Controls.h"
 #include "content/Layout.h"
 #include "content/Registry.h"
-#include "content/launcher/LauncherSections.h"
-#include "content/launcher/LauncherWidgets.h"
 #include "content/core/SceneSprites.h"
 #include "content/core/Train.h"
+#include "content/launcher/LauncherSections.h"
+#include "content/launcher/LauncherWidgets.h"
 #include "content/parents/AddressNoticeLayout.h"
 #include "content/parents/CalculatorPanel.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Image.h"
 #include "engine/Localization.h"
-#include "parents/ParentalCalculator.h"
 #include "parents/gates/CalculatorPopUp.h"
 #include "parents/gates/GroupRemoveCalculator.h"
 #include "parents/gates/MailchimpCalculator.h"
 #include "parents/launcher/LauncherStartup.h"
-#include "parents/launcher/androidUtilities.h"
 #include "parents/launcher/LockScreen.h"
+#include "parents/launcher/androidUtilities.h"
 #include "services/FirebaseHandler.h"
+#include "ui/gate/ParentalCalculator.h"
 
 #include <algorithm>
 #include <string_view>
@@ -69,7 +69,7 @@ void BuildScene(engine::Engine& engine, engine::GameObject& canvas) {
 template <typename Gate>
 Gate& BuildGate(engine::Engine& engine, engine::GameObject& canvas, std::string name, parents::BackKeyDispatcher& backKey) {
     auto& gate = content::BuildCalculatorPanel<Gate>(engine, canvas, std::move(name));
-    backKey.AddPopup(gate.gameObject(), Call<parents::CalculatorGate>(gate, &parents::CalculatorGate::Close));
+    backKey.AddPopup(gate.gameObject(), Call<ui::CalculatorGate>(gate, &ui::CalculatorGate::Close));
     return gate;
 }
 
@@ -122,10 +122,10 @@ void BuildLauncherScreen(engine::Engine& engine) {
     auto& removeGate = BuildGate<parents::GroupRemoveCalculator>(engine, canvas, "GroupRemoveCalculator", backKey);
     removeGate._groupDropdown = &groups.dropdown;
     groups.confirmButton.GetComponent<engine::Button>()->onClick.AddPersistentListener(
-        Call<parents::CalculatorGate>(removeGate, &parents::CalculatorGate::CreateQuestion));
+        Call<ui::CalculatorGate>(removeGate, &ui::CalculatorGate::CreateQuestion));
     auto& newsletterGate = BuildGate<parents::MailchimpCalculator>(engine, canvas, "MailchimpCalculator", backKey);
     newsletterGate._mailchimpSubscriber = &subscriber;
-    newsletter.button.onClick.AddPersistentListener(Call<parents::CalculatorGate>(newsletterGate, &parents::CalculatorGate::CreateQuestion));
+    newsletter.button.onClick.AddPersistentListener(Call<ui::CalculatorGate>(newsletterGate, &ui::CalculatorGate::CreateQuestion));
 
     auto& darkener = Place(engine, canvas, "UnlockDarkener", {0, 0}, {4000, 3000});
     darkener.AddComponent<engine::Image>().color = {0, 0, 0, 0.3f};
@@ -134,7 +134,7 @@ void BuildLauncherScreen(engine::Engine& engine) {
     unlockGate.BgDarkener = &darkener;
     unlock.button.onClick.AddPersistentListener(Call(unlockGate, &parents::CalculatorPopUp::createQuestion));
     // The rate prompt's answers open the store or a mail: a grown-up's, behind a gate too.
-    rater._answerCalculator = &BuildGate<parents::ParentalCalculator>(engine, canvas, "RateCalculator", backKey);
+    rater._answerCalculator = &BuildGate<ui::ParentalCalculator>(engine, canvas, "RateCalculator", backKey);
 
     content::BuildAddressNotice(engine, canvas);
 }

@@ -2,15 +2,15 @@
 
 #include "content/Layout.h"
 #include "content/letters/LettersUiSprites.h"
+#include "core/gamescreen/PauseButtonBehavior.h"
+#include "core/gamescreen/PauseMenu.h"
+#include "core/gamescreen/RepeatButtonBehavior.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
 #include "engine/AudioSource.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Localization.h"
 #include "engine/Text.h"
-#include "letters/PauseButtonBehavior.h"
-#include "letters/PauseMenu.h"
-#include "letters/RepeatButtonBehavior.h"
 
 #include <memory>
 #include <string>
@@ -63,10 +63,10 @@ std::shared_ptr<const engine::AnimatorController> PauseMenuController() {
     return controller;
 }
 
-letters::PauseMenu& BuildPauseMenu(engine::Engine& engine, engine::GameObject& canvas) {
+core::PauseMenu& BuildPauseMenu(engine::Engine& engine, engine::GameObject& canvas) {
     auto& screen = Place(engine, canvas, "PauseScreen", {0, 0}, content::ScreenSize(engine));
     screen.AddComponent<engine::CanvasGroup>();
-    auto& menu = screen.AddComponent<letters::PauseMenu>();
+    auto& menu = screen.AddComponent<core::PauseMenu>();
     screen.AddComponent<engine::Animator>().SetController(PauseMenuController());
 
     // The backdrop dims the task and swallows its touches.
@@ -92,12 +92,12 @@ letters::PauseMenu& BuildPauseMenu(engine::Engine& engine, engine::GameObject& c
         const char* sprite;
         const char* labelKey;
         float x;
-        void (letters::PauseMenu::*behavior)();
+        void (core::PauseMenu::*behavior)();
     };
     const Choice choices[] = {
-        {"ContinueButton", "Continue", "PAUSE_CONTINUE", -260, &letters::PauseMenu::ContinueButtonBehavior},
-        {"HomeButton", "Home", "PAUSE_HOME", 0, &letters::PauseMenu::HomeButtonBehavior},
-        {"MusicButton", "MusicOn", "PAUSE_MUSIC", 260, &letters::PauseMenu::MusicButtonBehavior},
+        {"ContinueButton", "Continue", "PAUSE_CONTINUE", -260, &core::PauseMenu::ContinueButtonBehavior},
+        {"HomeButton", "Home", "PAUSE_HOME", 0, &core::PauseMenu::HomeButtonBehavior},
+        {"MusicButton", "MusicOn", "PAUSE_MUSIC", 260, &core::PauseMenu::MusicButtonBehavior},
     };
     for (const auto& choice : choices) {
         auto& button = PictureButton(engine, panel, choice.name, {choice.x, -158}, {180, 180}, choice.sprite);
@@ -122,18 +122,18 @@ letters::PauseMenu& BuildPauseMenu(engine::Engine& engine, engine::GameObject& c
 
 }  // namespace
 
-letters::RepeatButtonBehavior& BuildRepeatButton(engine::Engine& engine, engine::GameObject& canvas) {
+core::RepeatButtonBehavior& BuildRepeatButton(engine::Engine& engine, engine::GameObject& canvas) {
     auto& repeat = AnchoredButton(engine, canvas, "RepeatButton", Anchor::TopLeft, {50, 200}, {180, 180}, "Repeat");
-    auto& behavior = repeat.gameObject().AddComponent<letters::RepeatButtonBehavior>();
+    auto& behavior = repeat.gameObject().AddComponent<core::RepeatButtonBehavior>();
     repeat.onClick.AddPersistentListener([b = engine::Ref(behavior)] { if (b) b->OnButtonPress(); }, &behavior);
     return behavior;
 }
 
-letters::PauseMenu& BuildPauseControls(engine::Engine& engine, engine::GameObject& canvas) {
+core::PauseMenu& BuildPauseControls(engine::Engine& engine, engine::GameObject& canvas) {
     auto& pause = AnchoredButton(engine, canvas, "PauseButton", Anchor::TopRight, {40, 20}, {160, 160}, "Pause");
     auto& click = pause.gameObject().AddComponent<engine::AudioSource>();
     click.playOnAwake = false;
-    auto& pauseBehavior = pause.gameObject().AddComponent<letters::PauseButtonBehavior>();
+    auto& pauseBehavior = pause.gameObject().AddComponent<core::PauseButtonBehavior>();
     pause.onClick.AddPersistentListener([b = engine::Ref(pauseBehavior)] { if (b) b->OnButtonPress(); }, &pauseBehavior);
     auto& menu = BuildPauseMenu(engine, canvas);
     pauseBehavior.pauseMenu = &menu;

@@ -17,17 +17,17 @@
 #include <string>
 #include <string_view>
 
-namespace letters {
+namespace core {
 class PauseMenu;
 class RepeatButtonBehavior;
-}  // namespace letters
+}  // namespace core
 
 namespace content {
 
 // A picture of the atlas "LetterloopUI" at that local position with that rectangle.
 engine::Image& UiPicture(engine::Engine& engine, engine::GameObject& parent, std::string name, engine::Vec2 position,
                          engine::Vec2 size, std::string_view sprite);
-letters::RepeatButtonBehavior& BuildRepeatButton(engine::Engine& engine, engine::GameObject& canvas);
-letters::PauseMenu& BuildPauseControls(engine::Engine& engine, engine::GameObject& canvas);
+core::RepeatButtonBehavior& BuildRepeatButton(engine::Engine& engine, engine::GameObject& canvas);
+core::PauseMenu& BuildPauseControls(engine::Engine& engine, engine::GameObject& canvas);
 
 }  // namespace content

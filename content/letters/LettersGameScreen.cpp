@@ -11,12 +11,12 @@
 #include "content/letters/RoundEndScreens.h"
 #include "core/BackgroundMover.h"
 #include "core/TobbuTrainHolder.h"
+#include "core/gamescreen/RepeatButtonBehavior.h"
 #include "engine/Canvas.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "letters/MoneyHolder.h"
 #include "letters/ReferenceHolder.h"
-#include "letters/RepeatButtonBehavior.h"
 #include "letters/ScoreScreen.h"
 #include "letters/SuccessScreen.h"
 

@@ -23,7 +23,7 @@
 #include "engine/Localization.h"
 #include "engine/Text.h"
 #include "letters/GameManager.h"
-#include "parents/ParentalCalculator.h"
+#include "ui/gate/ParentalCalculator.h"
 
 #include <algorithm>
 #include <array>
@@ -163,7 +163,7 @@ void DifficultyButton(engine::Engine& engine, MenuScreen& menu, GameDifficulty d
 
 // Choosing the language is a grown-up's: the button opens the gate, whose right answer switches.
 void LanguageButton(engine::Engine& engine, MenuScreen& menu, const MenuLanguage& language, float x,
-                    parents::ParentalCalculator& gate) {
+                    ui::ParentalCalculator& gate) {
     auto& object = Place(engine, menu.gameObject(), std::string("Language") + language.code, {x, -250}, {300, 100});
     auto& image = content::ShapeImage(engine, object.AddComponent<engine::Image>(), content::ControlShape::Button);
     object.AddComponent<engine::Button>().onClick.AddPersistentListener(
@@ -204,7 +204,7 @@ void BuildLettersMenuScreen(engine::Engine& engine) {
     languageTitle.raycastTarget = false;
     menu.AddLabel(languageTitle, "MENU_LANGUAGE");
     // Built now, wired to the buttons below; moved over everything once the menu is complete.
-    auto& languageGate = content::BuildCalculatorPanel<parents::ParentalCalculator>(engine, canvas, "LanguageCalculator");
+    auto& languageGate = content::BuildCalculatorPanel<ui::ParentalCalculator>(engine, canvas, "LanguageCalculator");
     for (std::size_t i = 0; i < kLanguages.size(); ++i)
         LanguageButton(engine, menu, kLanguages[i], -480.0f + 320.0f * static_cast<float>(i), languageGate);
 

@@ -13,8 +13,8 @@
 #include "content/Controls.h"
 #include "content/Layout.h"
 #include "content/Registry.h"
-#include "content/parents/CalculatorPanel.h"
 #include "content/parents/AddressNoticeLayout.h"
+#include "content/parents/CalculatorPanel.h"
 #include "content/parents/ParentsPageLayout.h"
 #include "content/parents/ParentsSprites.h"
 #include "engine/Button.h"
@@ -24,8 +24,8 @@
 #include "engine/Text.h"
 #include "letters/ProgressTracker.h"
 #include "letters/RadialProgressBar.h"
-#include "parents/ParentalCalculator.h"
 #include "parents/buttonSettings.h"
+#include "ui/gate/ParentalCalculator.h"
 
 namespace {
 
@@ -107,7 +107,7 @@ void BuildLettersParentsArea(engine::Engine& engine) {
         [b = engine::Ref(*parts.buttons)] { if (b) b->OpenSetting("rateAppLink"); }, parts.buttons);
     parts.page->SetActive(false);
 
-    auto& gate = content::BuildCalculatorPanel<parents::ParentalCalculator>(engine, root, "ParentsGate");
+    auto& gate = content::BuildCalculatorPanel<ui::ParentalCalculator>(engine, root, "ParentsGate");
     gate.SetSuccessMethod([page = engine::Ref(*parts.page)](bool) {
         if (page) page->SetActive(true);
     });

@@ -3,18 +3,16 @@
 // layout (LettersGameScreen.cpp) under its canvas:
 //   AddGiftHolders       a GiftHolder on each gift seat of the train, listed in its holder, showing
 //                        its gift as a kGiftOnTrain picture "Gift" on the wagon
-//   BuildScoreScreen     "ScoreScreen": percentage, praise, three medals, the character's
-//                        thumbs-up ("ThumbsUpTrigger"), the continue button
+//   BuildScoreScreen     "ScoreScreen" (the shared layout, content/core/ScoreScreenLayout.h):
+//                        percentage, praise, three medals "Medal1".."Medal3" that sound, the
+//                        character's thumbs-up ("ThumbsUpTrigger"), the continue button
 //   BuildSuccessScreen   "SuccessScreen": trophy view with money and time, then the character
 //                        and the giraffe ("PresentAnimation") handing over the six gifts, the
 //                        replay button
 // Both screens' content starts hidden; the round driver shows it.
 
-#include "engine/AnimatorController.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-
-#include <memory>
 
 namespace core {
 class TobbuTrainHolder;
@@ -34,7 +32,5 @@ inline constexpr float kGiftOnTrain = 96;
 void AddGiftHolders(core::TobbuTrainHolder& train);
 letters::ScoreScreen& BuildScoreScreen(engine::Engine& engine, engine::GameObject& canvas);
 letters::SuccessScreen& BuildSuccessScreen(engine::Engine& engine, engine::GameObject& canvas);
-// The character on a score screen: idle, and a thumbs-up on "ThumbsUpTrigger".
-std::shared_ptr<const engine::AnimatorController> ThumbsUpController();
 
 }  // namespace content

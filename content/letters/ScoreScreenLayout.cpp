@@ -1,41 +1,19 @@
-// The score screen of the letters game (see RoundEndScreens.h): a dimmed backdrop that keeps
-// touches from the track, a board with the percentage and the praise, three medals that pop in,
-// the character giving a thumbs-up, and the continue button.
+// The score screen of the letters game (see RoundEndScreens.h): the shared layout
+// (content/core/ScoreScreenLayout.h) with medals that sound as they pop in.
 
-#include "content/Controls.h"
-#include "content/Layout.h"
-#include "content/core/SceneSprites.h"
+#include "content/core/ScoreScreenLayout.h"
 #include "content/letters/RoundEndScreens.h"
 #include "content/letters/RoundEndSprites.h"
-#include "engine/Animator.h"
-#include "engine/AnimatorController.h"
 #include "engine/AudioSource.h"
-#include "engine/Button.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
 #include "letters/Medal.h"
 #include "letters/ScoreScreen.h"
 
-#include <fmt/format.h>
 #include <memory>
 
 namespace content {
 namespace {
 
 using engine::AnimatedProperty;
-using engine::ConditionMode;
-using engine::ParameterType;
-using engine::Vec2;
-
-engine::Text& Label(engine::Engine& engine, engine::GameObject& parent, std::string name, Vec2 position, Vec2 size,
-                    int fontSize) {
-    auto& text = Place(engine, parent, std::move(name), position, size).AddComponent<engine::Text>();
-    text.fontSize = fontSize;
-    text.bold = true;
-    text.color = {0.2f, 0.15f, 0.4f, 1};
-    text.raycastTarget = false;
-    return text;
-}
 
 // Pops in whenever the medal is shown.
 std::shared_ptr<const engine::AnimatorController> MedalController() {
@@ -52,69 +30,18 @@ std::shared_ptr<const engine::AnimatorController> MedalController() {
 
 }  // namespace
 
-std::shared_ptr<const engine::AnimatorController> ThumbsUpController() {
-    static const auto controller = [] {
-        auto c = std::make_shared<engine::AnimatorController>();
-        c->name = "ScoreTobbu";
-        c->parameters = {{"ThumbsUpTrigger", ParameterType::Trigger, 0}};
-        c->states = {
-            {"Idle", {"ScoreTobbuIdle", 2, true, {{AnimatedProperty::ScaleY, {{0, 1}, {1, 1.03f}, {2, 1}}}}, {}}, 1},
-            {"ThumbsUp",
-             {"ThumbsUp", 1.2f, false,
-              {{AnimatedProperty::OffsetY, {{0, 0}, {0.3f, 60}, {0.6f, 0}}},
-               {AnimatedProperty::Rotation, {{0, 0}, {0.3f, 10}, {0.9f, 10}, {1.2f, 0}}}},
-              {}},
-             1},
-        };
-        c->transitions = {{"", "ThumbsUp", {{"ThumbsUpTrigger", ConditionMode::If, 0}}, false, true},
-                          {"ThumbsUp", "Idle", {}, true, false}};
-        return c;
-    }();
-    return controller;
-}
-
 letters::ScoreScreen& BuildScoreScreen(engine::Engine& engine, engine::GameObject& canvas) {
-    auto& root = Place(engine, canvas, "ScoreScreen", {0, 0}, ScreenSize(engine));
-    auto& screen = root.AddComponent<letters::ScoreScreen>();
-    auto& objects = Place(engine, root, "Objects", {0, 0}, ScreenSize(engine));
-    objects.AddComponent<engine::Image>().color = {0.1f, 0.2f, 0.4f, 0.85f};  // swallows touches
-    screen.objects = &objects;
-
-    auto& board = Place(engine, objects, "Board", {150, 60}, {1100, 760});
-    AddFramedPanel(engine, board, kFrameColour, {1, 0.97f, 0.85f, 1});
-    screen.scorePercent = &Label(engine, board, "ScorePercent", {0, 220}, {700, 200}, 150);
-    screen.medalLabel = &Label(engine, board, "MedalLabel", {0, 60}, {1000, 110}, 80);
-    for (int i = 0; i < 3; ++i) {
-        auto& medal = Place(engine, board, fmt::format("Medal{}", i + 1), {-300.0f + 300.0f * static_cast<float>(i), -180},
-                            {220, 220});
-        auto& image = medal.AddComponent<engine::Image>();
-        image.sprite = RoundEndSprite(engine, "Medal");
-        image.raycastTarget = false;
+    ScoreScreenLook look;
+    look.award = "Medal";
+    look.awardSprite = RoundEndSprite(engine, "Medal");
+    look.awardAnimation = MedalController();
+    look.backdrop = {0.1f, 0.2f, 0.4f, 0.85f};
+    look.continueSprite = RoundEndSprite(engine, "Continue");
+    look.dressAward = [](engine::GameObject& medal) {
         medal.AddComponent<engine::AudioSource>().playOnAwake = false;
-        medal.AddComponent<engine::Animator>().SetController(MedalController());
         medal.AddComponent<letters::Medal>();
-        medal.SetActive(false);
-        screen.medals.emplace_back(&medal);
-    }
-
-    auto& tobbu = Place(engine, objects, "Tobbu", {-650, -60}, {360, 450});
-    auto& tobbuImage = tobbu.AddComponent<engine::Image>();
-    tobbuImage.sprite = SceneSprite(engine, "Tobbu");
-    tobbuImage.raycastTarget = false;
-    auto& animator = tobbu.AddComponent<engine::Animator>();
-    animator.SetController(ThumbsUpController());
-    screen.tobbuAnimator = &animator;
-
-    auto& next = Place(engine, objects, "ContinueButton", {150, -430}, {260, 170});
-    next.AddComponent<engine::Image>().sprite = RoundEndSprite(engine, "Continue");
-    next.AddComponent<engine::Button>().onClick.AddPersistentListener(
-        [s = engine::Ref(screen)] {
-            if (s) s->OnContinueButtonPressed();
-        },
-        &screen);
-
-    objects.SetActive(false);
-    return screen;
+    };
+    return BuildRoundScoreScreen<letters::ScoreScreen>(engine, canvas, look);
 }
 
 }  // namespace content

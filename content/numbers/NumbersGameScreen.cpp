@@ -11,11 +11,11 @@
 #include "content/numbers/NumbersScreens.h"
 #include "core/BackgroundMover.h"
 #include "core/TobbuTrainHolder.h"
-#include "letters/ReferenceHolder.h"
-#include "letters/RepeatButtonBehavior.h"
+#include "core/gamescreen/RepeatButtonBehavior.h"
 #include "numbers/AnimalHolder.h"
 #include "numbers/NumberloopGameManager.h"
 #include "numbers/NumberloopScoreScreen.h"
+#include "numbers/ReferenceHolder.h"
 
 #include <fmt/format.h>
 
@@ -54,16 +54,13 @@ void BuildNumbersGameScreen(engine::Engine& engine) {
     auto& scoreScreen = content::BuildNumbersScoreScreen(engine, canvasObject);
     content::BuildPauseControls(engine, canvasObject);
 
-    auto& holder = engine.CreateObject("ReferenceHolder", &canvasObject).AddComponent<letters::ReferenceHolder>();
+    auto& holder = engine.CreateObject("ReferenceHolder", &canvasObject).AddComponent<numbers::ReferenceHolder>();
     holder.taskHolder = &taskHolder;
     holder.backgroundMover = landscape.GetComponent<core::BackgroundMover>();
     holder.tobbuTrainHolder = train.GetComponent<core::TobbuTrainHolder>();
     holder.numberloopScoreScreen = &scoreScreen;
     holder.repeatButton = &repeat;
     holder.trackHolder = track;
-    holder.handOver = [](letters::ReferenceHolder& references) {
-        if (auto* driver = numbers::NumberloopGameManager::Instance()) driver->GatherReferences(references);
-    };
 }
 
 const content::ScreenRegistration registration("numbers", 2, BuildNumbersGameScreen);

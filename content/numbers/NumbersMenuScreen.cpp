@@ -14,15 +14,15 @@
 //   ProgressButton   ProgressTrackerCalculator -> the statistics page link
 //   MoreGamesButton  MoreGamesCalculator -> MoreGamesScript (hidden by the menu at start)
 
-#include "content/Controls.h"
 #include "content/CloseButton.h"
-#include "content/parents/AddressNoticeLayout.h"
+#include "content/Controls.h"
 #include "content/Layout.h"
 #include "content/Registry.h"
 #include "content/core/SceneSprites.h"
 #include "content/letters/LettersUiSprites.h"
 #include "content/numbers/NumbersScreens.h"
 #include "content/numbers/NumbersSprites.h"
+#include "content/parents/AddressNoticeLayout.h"
 #include "content/parents/CalculatorPanel.h"
 #include "content/parents/ParentsPageLayout.h"
 #include "content/parents/ParentsSprites.h"
@@ -38,10 +38,10 @@
 #include "parents/InitializeSettings.h"
 #include "parents/menus/LanguageMenu.h"
 #include "parents/menus/MainMenu.h"
-#include "parents/ParentalCalculator.h"
 #include "services/ads/DynamicAdDownloader.h"
 #include "services/ads/MoreGamesScript.h"
 #include "ui/LoadingIndicator.h"
+#include "ui/gate/ParentalCalculator.h"
 
 #include <array>
 
@@ -72,7 +72,7 @@ engine::Text& CaptionBelow(engine::Engine& engine, engine::GameObject& button, s
     return label;
 }
 
-void Guard(engine::Button& button, parents::ParentalCalculator& gate) {
+void Guard(engine::Button& button, ui::ParentalCalculator& gate) {
     button.onClick.AddPersistentListener([g = engine::Ref(gate)] { if (g) g->CreateQuestion(); }, &gate);
 }
 
@@ -112,7 +112,7 @@ void BuildSplashScreen(engine::Engine& engine) {
     ads._adBorder = &borderImage;
     ads._adImage = &adImage;
     ads.downloadAdAtStart = true;
-    auto& gate = content::BuildCalculatorPanel<parents::ParentalCalculator>(engine, canvas, "AdCalculator");
+    auto& gate = content::BuildCalculatorPanel<ui::ParentalCalculator>(engine, canvas, "AdCalculator");
     ads._adButtonCalculator = &gate;
     Guard(adButton, gate);
 }
@@ -213,8 +213,8 @@ void BuildNumbersMenuScreen(engine::Engine& engine) {
     menu._introScreen = &content::BuildIntroScreen(engine, canvas, &objects);
     BuildLanguageMenu(engine, canvas, menu, flag.gameObject());
 
-    auto gate = [&](const char* name, engine::Button& guarded) -> parents::ParentalCalculator& {
-        auto& calculator = content::BuildCalculatorPanel<parents::ParentalCalculator>(engine, canvas, name);
+    auto gate = [&](const char* name, engine::Button& guarded) -> ui::ParentalCalculator& {
+        auto& calculator = content::BuildCalculatorPanel<ui::ParentalCalculator>(engine, canvas, name);
         Guard(guarded, calculator);
         return calculator;
     };

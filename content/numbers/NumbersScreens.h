@@ -1,7 +1,8 @@
 #pragma once
 // Pieces of the numbers build's screens, built by their layouts under the screen's canvas:
-//   BuildNumbersScoreScreen   "ScoreScreen": percentage, praise, three stars, the character's
-//                             thumbs-up, "ContinueButton"; its content starts hidden
+//   BuildNumbersScoreScreen   "ScoreScreen" (the shared layout, content/core/ScoreScreenLayout.h):
+//                             percentage, praise "StarLabel", three stars "Star1".."Star3", the
+//                             character's thumbs-up, "ContinueButton"; its content starts hidden
 //   AddAnimalHolders          an AnimalHolder on each seat of the train (its first child
 //                             "AnimalSpot" takes the animal), listed in the train holder
 //   BuildIntroScreen          "IntroScreen" of the menu screen (IntroLayout.cpp)

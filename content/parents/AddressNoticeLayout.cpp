@@ -15,7 +15,7 @@ constexpr engine::Vec2 kNoticeSize{1240, 170};
 
 }  // namespace
 
-parents::AddressNotice& BuildAddressNotice(engine::Engine& engine, engine::GameObject& canvas) {
+ui::AddressNotice& BuildAddressNotice(engine::Engine& engine, engine::GameObject& canvas) {
     // A dimmed layer over the whole screen (wide enough for 20:9) holds every touch while the
     // notice shows; the card in the middle closes it when tapped.
     auto& layer = Place(engine, canvas, "AddressNotice", {0, 0}, {6000, 3000});
@@ -28,7 +28,7 @@ parents::AddressNotice& BuildAddressNotice(engine::Engine& engine, engine::GameO
     text.fontSize = 38;
     text.color = kNoticeInk;
     text.raycastTarget = false;
-    auto& notice = layer.AddComponent<parents::AddressNotice>();
+    auto& notice = layer.AddComponent<ui::AddressNotice>();
     notice._text = &text;
     card.AddComponent<engine::Button>().onClick.AddPersistentListener(
         [n = engine::Ref(notice)] { if (n) n->Hide(); }, &notice);

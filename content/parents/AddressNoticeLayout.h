@@ -1,14 +1,14 @@
 #pragma once
-// The notice that a link has no address (parents/AddressNotice.h), built as the last child of a
+// The notice that a link has no address (ui/AddressNotice.h), built as the last child of a
 // screen's top canvas so it lies over everything: a dimmed layer with a card in the middle that
 // holds the text; a tap on the card closes it. Hidden until told.
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "parents/AddressNotice.h"
+#include "ui/AddressNotice.h"
 
 namespace content {
 
-parents::AddressNotice& BuildAddressNotice(engine::Engine& engine, engine::GameObject& canvas);
+ui::AddressNotice& BuildAddressNotice(engine::Engine& engine, engine::GameObject& canvas);
 
 }  // namespace content

@@ -4,7 +4,7 @@
 // flashes after the right answer), the digit pad 1-9 and 0, delete and close. The panel starts
 // hidden; its gate component sits on it, so hiding it stops the gate.
 //
-//   auto& gate = content::BuildCalculatorPanel<parents::ParentalCalculator>(engine, canvas, "FlagCalculator");
+//   auto& gate = content::BuildCalculatorPanel<ui::ParentalCalculator>(engine, canvas, "FlagCalculator");
 //   button.onClick.AddPersistentListener([g = engine::Ref(gate)] { if (g) g->CreateQuestion(); });
 //
 // Build it as the last child of its canvas, so it lies over everything else.
@@ -12,8 +12,8 @@
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "parents/CalculatorGate.h"
-#include "parents/CalculatorLocalizer.h"
+#include "ui/gate/CalculatorGate.h"
+#include "ui/gate/CalculatorLocalizer.h"
 
 #include <string>
 #include <vector>
@@ -48,7 +48,7 @@ Gate& BuildCalculatorPanel(engine::Engine& engine, engine::GameObject& parent, s
     gate.QuestionText = parts.question;
     gate.AnswerText = parts.answer;
     gate.AnsweredImage = parts.answeredImage;
-    parts.panel->AddComponent<parents::CalculatorLocalizer>()._descriptionText = parts.description;
+    parts.panel->AddComponent<ui::CalculatorLocalizer>()._descriptionText = parts.description;
     parts.deleteButton->onClick.AddPersistentListener([g = engine::Ref(gate)] { if (g) g->RemoveLetter(); }, &gate);
     parts.closeButton->onClick.AddPersistentListener([g = engine::Ref(gate)] { if (g) g->Close(); }, &gate);
     return gate;

@@ -1,8 +1,8 @@
 #include "letters/tasks/AnimatedImage.h"
 
 #include "engine/GameObject.h"
+#include "engine/Utf8Text.h"
 #include "letters/tasks/TaskAssets.h"
-#include "letters/tasks/Utf8Text.h"
 
 namespace letters {
 
@@ -10,7 +10,7 @@ void AnimatedImage::InitializeImage(std::string_view identity) {
     identity_ = identity;
     if (!image) image = GetComponent<engine::Image>();
     if (!animator) animator = GetComponent<engine::Animator>();
-    if (image) image->sprite = assets::WordPicture(utf8::ToUpper(identity));
+    if (image) image->sprite = assets::WordPicture(engine::utf8::ToUpper(identity));
 }
 
 void AnimatedImage::PlayPulseAnimation() {

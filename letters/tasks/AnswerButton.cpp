@@ -1,9 +1,9 @@
 #include "letters/tasks/AnswerButton.h"
 
 #include "engine/GameObject.h"
+#include "engine/Utf8Text.h"
 #include "letters/tasks/Converters.h"
 #include "letters/tasks/TaskAssets.h"
-#include "letters/tasks/Utf8Text.h"
 
 namespace letters {
 
@@ -23,15 +23,15 @@ void AnswerButton::Show() {
 
 void AnswerButton::InitializeButtonWithLetter(std::string_view letterToAssign) {
     if (!BeginInitialization()) return;
-    const std::string name = utf8::ToLower(Converters::LetterToFilename(letterToAssign));
+    const std::string name = engine::utf8::ToLower(Converters::LetterToFilename(letterToAssign));
     if (audioSource) audioSource->SetClip(assets::Voice(assets::LetterClipName(name, assets::PhonicMode())));
-    if (label) label->text = utf8::ToLower(Converters::FilenameToLetter(letterToAssign));
+    if (label) label->text = engine::utf8::ToLower(Converters::FilenameToLetter(letterToAssign));
     Show();
 }
 
 void AnswerButton::InitializeButtonWithWord(std::string_view wordToAssign) {
     if (!BeginInitialization()) return;
-    const std::string word = utf8::ToLower(assets::Text(utf8::ToUpper(wordToAssign)));
+    const std::string word = engine::utf8::ToLower(assets::Text(engine::utf8::ToUpper(wordToAssign)));
     if (audioSource) audioSource->SetClip(assets::Voice(word));
     if (label) label->text = word;
     Show();

@@ -13,7 +13,7 @@
 #include "core/BaseTask.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
-#include "letters/tasks/Utf8Text.h"
+#include "engine/Utf8Text.h"
 
 #include <string>
 #include <string_view>
@@ -37,7 +37,7 @@ public:
             auto* button = buttons[i].get();
             if (!button) continue;
             setUp(*button, answers[i]);
-            if (utf8::EqualsIgnoreCase(answers[i], correct)) {
+            if (engine::utf8::EqualsIgnoreCase(answers[i], correct)) {
                 wireRight(*button);
                 TakeNoMoreAnswersAfter(*button);
                 right_ = button;

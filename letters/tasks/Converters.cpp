@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Localization.h"
-#include "letters/tasks/Utf8Text.h"
+#include "engine/Utf8Text.h"
 
 #include <array>
 #include <utility>
@@ -29,14 +29,14 @@ constexpr std::array<Row, 9> kNordic{{
 template <std::size_t N>
 const Row* FindLetter(const std::array<Row, N>& table, std::string_view letter) {
     for (const auto& row : table)
-        if (utf8::EqualsIgnoreCase(row.first, letter)) return &row;
+        if (engine::utf8::EqualsIgnoreCase(row.first, letter)) return &row;
     return nullptr;
 }
 
 template <std::size_t N>
 const Row* FindFilename(const std::array<Row, N>& table, std::string_view filename) {
     for (const auto& row : table)
-        if (utf8::EqualsIgnoreCase(row.second, filename)) return &row;
+        if (engine::utf8::EqualsIgnoreCase(row.second, filename)) return &row;
     return nullptr;
 }
 
@@ -47,7 +47,7 @@ std::string CurrentLanguage() {
 
 }  // namespace
 
-bool Converters::IsRussian(std::string_view language) { return utf8::EqualsIgnoreCase(language, "RU"); }
+bool Converters::IsRussian(std::string_view language) { return engine::utf8::EqualsIgnoreCase(language, "RU"); }
 
 bool Converters::CurrentLanguageIsRussian() { return IsRussian(CurrentLanguage()); }
 
@@ -59,7 +59,7 @@ std::string Converters::FilenameToLetter(std::string_view filename) {
 
 std::string Converters::LetterToFilename(std::string_view letter, std::string_view language) {
     if (IsRussian(language)) {
-        std::string lower = utf8::ToLower(letter);
+        std::string lower = engine::utf8::ToLower(letter);
         if (const Row* row = FindLetter(kRussian, lower)) return std::string(row->second);
         return lower;
     }

@@ -3,10 +3,10 @@
 #include "core/Draggable.h"
 #include "core/ListExtensions.h"
 #include "engine/Log.h"
+#include "engine/Utf8Text.h"
 #include "letters/GameManager.h"
 #include "letters/tasks/Converters.h"
 #include "letters/tasks/TaskAssets.h"
-#include "letters/tasks/Utf8Text.h"
 
 #include <algorithm>
 
@@ -34,7 +34,7 @@ core::Draggable* DragOf(LetterButton* button) { return button ? button->GetCompo
 void DragLettersTask::Start() { testMode = false; }
 
 bool DragLettersTask::IsVowel(std::string_view letter) const {
-    return std::any_of(vowels.begin(), vowels.end(), [&](const std::string& v) { return utf8::EqualsIgnoreCase(v, letter); });
+    return std::any_of(vowels.begin(), vowels.end(), [&](const std::string& v) { return engine::utf8::EqualsIgnoreCase(v, letter); });
 }
 
 bool DragLettersTask::OnlyVowelsOpen() const {
@@ -43,7 +43,7 @@ bool DragLettersTask::OnlyVowelsOpen() const {
 }
 
 std::string DragLettersTask::Unplayable(const std::string& word) const {
-    const auto characters = utf8::Characters(assets::Text(word));
+    const auto characters = engine::utf8::Characters(assets::Text(word));
     const std::size_t rowLength = letterSlots ? letterSlots->LetterSlots().size() : 0;
     const std::size_t buttonCount = letters ? letters->LetterButtons().size() : 0;
     if (characters.empty()) return "it has no letters";
@@ -118,7 +118,7 @@ void DragLettersTask::InitializeTask(const OptionList* optionList) {
     wordAudio_ = assets::Voice(wordKey_);
     if (audioSource) audioSource->SetClip(wordAudio_);
     correctAnswer_ = assets::Text(wordKey_);
-    const auto characters = utf8::Characters(correctAnswer_);
+    const auto characters = engine::utf8::Characters(correctAnswer_);
     const int n = static_cast<int>(characters.size());
 
     const auto& buttons = letters ? letters->LetterButtons() : std::vector<engine::Ref<LetterButton>>{};
@@ -155,14 +155,14 @@ void DragLettersTask::OfferAChoice(const std::vector<std::string>& characters) {
     std::vector<std::string> open;
     for (const auto& character : characters)
         if (IsVowel(character) && std::none_of(open.begin(), open.end(), [&](const std::string& o) {
-                return utf8::EqualsIgnoreCase(o, character);
+                return engine::utf8::EqualsIgnoreCase(o, character);
             }))
             open.push_back(character);
     const auto& buttons = letters ? letters->LetterButtons() : std::vector<engine::Ref<LetterButton>>{};
     if (open.size() != 1 || characters.size() >= buttons.size() || !buttons[characters.size()]) return;
     std::vector<std::string> others;
     for (const char* vowel : {"a", "e", "i", "o", "u"})
-        if (std::none_of(characters.begin(), characters.end(), [&](const std::string& c) { return utf8::EqualsIgnoreCase(c, vowel); }))
+        if (std::none_of(characters.begin(), characters.end(), [&](const std::string& c) { return engine::utf8::EqualsIgnoreCase(c, vowel); }))
             others.emplace_back(vowel);
     if (others.empty()) return;
     auto& extra = *buttons[characters.size()];

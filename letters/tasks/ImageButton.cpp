@@ -1,8 +1,8 @@
 #include "letters/tasks/ImageButton.h"
 
 #include "engine/GameObject.h"
+#include "engine/Utf8Text.h"
 #include "letters/tasks/TaskAssets.h"
-#include "letters/tasks/Utf8Text.h"
 
 namespace letters {
 
@@ -16,8 +16,8 @@ void ImageButton::TakeMissingReferences() {
 void ImageButton::InitializeButton(std::string_view identity) {
     identity_ = identity;
     TakeMissingReferences();
-    if (image) image->sprite = assets::WordPicture(utf8::ToUpper(identity));
-    if (audioSource) audioSource->SetClip(assets::Voice(utf8::ToLower(identity)));
+    if (image) image->sprite = assets::WordPicture(engine::utf8::ToUpper(identity));
+    if (audioSource) audioSource->SetClip(assets::Voice(engine::utf8::ToLower(identity)));
     if (button) button->interactable = true;
     gameObject().SetActive(true);
 }

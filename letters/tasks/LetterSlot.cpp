@@ -2,10 +2,10 @@
 
 #include "core/Draggable.h"
 #include "engine/GameObject.h"
+#include "engine/Utf8Text.h"
 #include "letters/tasks/Converters.h"
 #include "letters/tasks/LetterButton.h"
 #include "letters/tasks/TaskAssets.h"
-#include "letters/tasks/Utf8Text.h"
 
 #include <algorithm>
 
@@ -41,7 +41,7 @@ void LetterSlot::InitializeSlot(std::string_view letterToAssign, std::function<v
                                 std::function<void()> wrongAnswerMethod, bool initializeAsCompleted) {
     TakeMissingReferences();
     value_ = Converters::LetterToFilename(letterToAssign);
-    if (label) label->text = utf8::ToUpper(letterToAssign);
+    if (label) label->text = engine::utf8::ToUpper(letterToAssign);
     ShowLabel(false);
     if (answerSprite) answerSprite->sprite = assets::LetterSprite(assets::LetterSpriteName(value_));
     correctAnswerMethod_ = std::move(correctAnswerMethod);
@@ -57,7 +57,7 @@ void LetterSlot::InitializeSlot(std::string_view letterToAssign, std::function<v
 }
 
 bool LetterSlot::CompareLetters(const LetterButton& lb) {
-    if (correctLetterSet_ || !utf8::EqualsIgnoreCase(lb.Letter, value_)) return false;
+    if (correctLetterSet_ || !engine::utf8::EqualsIgnoreCase(lb.Letter, value_)) return false;
     correctLetterSet_ = true;
     if (answerSprite) answerSprite->gameObject().SetActive(true);
     return true;

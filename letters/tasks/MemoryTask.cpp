@@ -1,10 +1,10 @@
 #include "letters/tasks/MemoryTask.h"
 
+#include "core/gamescreen/RepeatButtonBehavior.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SpriteAtlas.h"
 #include "letters/GameManager.h"
-#include "letters/RepeatButtonBehavior.h"
 #include "letters/tasks/MemoryCardType.h"
 #include "letters/tasks/TaskAssets.h"
 

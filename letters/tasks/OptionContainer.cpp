@@ -2,15 +2,15 @@
 
 #include "core/Draggable.h"
 #include "engine/GameObject.h"
+#include "engine/Utf8Text.h"
 #include "letters/tasks/TaskAssets.h"
-#include "letters/tasks/Utf8Text.h"
 
 namespace letters {
 
 void OptionContainer::InitializeContainer(std::string_view word, std::function<void()> correctAnswerMethod,
                                           std::function<void()> wrongAnswerMethod) {
     if (image) image->InitializeImage(word);
-    const std::string initial = utf8::FirstCharacter(assets::Text(word));
+    const std::string initial = engine::utf8::FirstCharacter(assets::Text(word));
     if (letterButton) letterButton->InitializeButtonWithCharacter(initial);
     if (letterSlot) letterSlot->InitializeSlot(initial, std::move(correctAnswerMethod), std::move(wrongAnswerMethod), false);
     if (letterButton)

@@ -4,9 +4,9 @@
 #include "engine/Engine.h"
 #include "engine/Localization.h"
 #include "engine/SpriteAtlas.h"
+#include "engine/Utf8Text.h"
 #include "letters/GameManager.h"
 #include "letters/tasks/Converters.h"
-#include "letters/tasks/Utf8Text.h"
 
 namespace letters::assets {
 
@@ -46,7 +46,7 @@ std::string Text(std::string_view key) {
 }
 
 std::string LetterSpriteName(std::string_view filename) {
-    return Converters::CurrentLanguageIsRussian() ? utf8::ToLower(filename) : utf8::ToUpper(filename);
+    return Converters::CurrentLanguageIsRussian() ? engine::utf8::ToLower(filename) : engine::utf8::ToUpper(filename);
 }
 
 std::string LetterClipName(std::string_view filename, bool phonicMode) {

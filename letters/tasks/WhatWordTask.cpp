@@ -2,9 +2,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Utf8Text.h"
 #include "letters/GameManager.h"
 #include "letters/tasks/TaskAssets.h"
-#include "letters/tasks/Utf8Text.h"
 
 namespace letters {
 
@@ -18,7 +18,7 @@ void WhatWordTask::InitializeTask(const OptionList* optionList) {
     }
     optionListInUse_ = *optionList;
     answers_ = optionList->MemberList();
-    correctAnswer_ = assets::Text(utf8::ToUpper(optionList->CorrectAnswer()));
+    correctAnswer_ = assets::Text(engine::utf8::ToUpper(optionList->CorrectAnswer()));
 
     if (taskDescription) taskDescription->text = assets::Text("WhatWord_TaskDescription");
     taskDescriptionAudio = assets::Voice("TaskDescription_WhatWord");

@@ -2,10 +2,10 @@
 
 #include "engine/Localization.h"
 #include "engine/Log.h"
+#include "engine/Utf8Text.h"
 #include "letters/GameManager.h"
 #include "letters/tasks/Converters.h"
 #include "letters/tasks/TaskAssets.h"
-#include "letters/tasks/Utf8Text.h"
 
 namespace letters {
 
@@ -31,7 +31,7 @@ void WhichLetterTask::InitializeTask(const OptionList* optionList) {
     if (taskDescription)
         taskDescription->text = engine::Localization::Format(
             assets::Text(phonicMode_ ? "WhichLetter_Phonic_TaskDescription" : "WhichLetter_TaskDescription"),
-            utf8::ToLower(Converters::FilenameToLetter(correctAnswer_)));
+            engine::utf8::ToLower(Converters::FilenameToLetter(correctAnswer_)));
 
     if (!letterButtons_) {
         engine::LogError("WhichLetterTask: no bubble holder for difficulty {}", static_cast<int>(difficulty));
@@ -45,7 +45,7 @@ void WhichLetterTask::InitializeTask(const OptionList* optionList) {
         auto* button = buttons[i].get();
         if (!button) continue;
         button->InitializeButton(answers_[i]);
-        if (utf8::EqualsIgnoreCase(answers_[i], correctAnswer_))
+        if (engine::utf8::EqualsIgnoreCase(answers_[i], correctAnswer_))
             button->AssignOnClickListener([this] { HandleCorrectAnswerPress(); }, true, true);
         else
             button->AssignOnClickListener([this] { HandleWrongAnswerPress(); }, false, true);

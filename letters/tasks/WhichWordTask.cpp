@@ -3,9 +3,9 @@
 #include "engine/GameObject.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
+#include "engine/Utf8Text.h"
 #include "letters/GameManager.h"
 #include "letters/tasks/TaskAssets.h"
-#include "letters/tasks/Utf8Text.h"
 
 namespace letters {
 
@@ -20,13 +20,13 @@ void WhichWordTask::InitializeTask(const OptionList* optionList) {
     }
     optionListInUse_ = *optionList;
     answers_ = optionList->MemberList();
-    correctAnswer_ = assets::Text(utf8::ToUpper(optionList->CorrectAnswer()));
-    const std::string initial = utf8::FirstCharacter(correctAnswer_);
+    correctAnswer_ = assets::Text(engine::utf8::ToUpper(optionList->CorrectAnswer()));
+    const std::string initial = engine::utf8::FirstCharacter(correctAnswer_);
 
     if (taskDescription)
         taskDescription->text = engine::Localization::Format(
             assets::Text(phonicMode_ ? "WhichWord_Phonic_TaskDescription" : "WhichWord_TaskDescription"),
-            utf8::ToLower(initial));
+            engine::utf8::ToLower(initial));
     taskDescriptionAudio = assets::Voice(phonicMode_ ? "TaskDescription_PhonicWhichWord" : "TaskDescription_WhichWord");
     correctAnswerAudio = assets::Voice(phonicMode_ ? "ph_" + initial : initial);
 

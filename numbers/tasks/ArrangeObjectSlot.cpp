@@ -5,7 +5,7 @@
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Sprite.h"
-#include "letters/tasks/Utf8Text.h"
+#include "engine/Utf8Text.h"
 #include "numbers/tasks/ArrangeObject.h"
 #include "numbers/tasks/TaskAssets.h"
 
@@ -87,7 +87,7 @@ void ArrangeObjectSlot::TurnSlotVisible() {
 
 bool ArrangeObjectSlot::TryTake(engine::GameObject& dragged) {
     auto* piece = dragged.GetComponent<ArrangeObject>();
-    if (correctValueSet_ || !piece || !letters::utf8::EqualsIgnoreCase(piece->Value, value_)) return false;
+    if (correctValueSet_ || !piece || !engine::utf8::EqualsIgnoreCase(piece->Value, value_)) return false;
     correctValueSet_ = true;
     ShowEmptyLook(false);
     ShowAnswer(true);

@@ -2,35 +2,35 @@
 // The gate of the lock screen: a right answer unlocks the parents' area. A darkening layer
 // covers the screen while the gate is open.
 
+#include "core/GameData.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
-#include "parents/CalculatorGate.h"
-#include "parents/GameData.h"
+#include "ui/gate/CalculatorGate.h"
 
 #include <string_view>
 
 namespace parents {
 
-class CalculatorPopUp : public CalculatorGate {
+class CalculatorPopUp : public ui::CalculatorGate {
 public:
     engine::Ref<engine::GameObject> BgDarkener;
 
     void createQuestion() { CreateQuestion(); }
 
     void Awake() override {
-        CalculatorGate::Awake();
-        GameData::SetIsPopup(true);
+        ui::CalculatorGate::Awake();
+        core::GameData::SetIsPopup(true);
     }
     bool Invoke(std::string_view operation) override {
         if (operation == "createQuestion") {
             createQuestion();
             return true;
         }
-        return operation != "CreateQuestion" && CalculatorGate::Invoke(operation);
+        return operation != "CreateQuestion" && ui::CalculatorGate::Invoke(operation);
     }
 
 protected:
-    void OnCorrectAnswer() override { GameData::SetIsParentUnlocked(true); }
+    void OnCorrectAnswer() override { core::GameData::SetIsParentUnlocked(true); }
     void OnShown() override {
         if (BgDarkener) BgDarkener->SetActive(true);
     }

@@ -1,20 +1,20 @@
 #pragma once
 // The gate in front of removing the selected player group: a right answer removes it.
 
+#include "core/GameData.h"
 #include "engine/Ref.h"
-#include "parents/CalculatorGate.h"
-#include "parents/GameData.h"
 #include "parents/groups/GDD.h"
+#include "ui/gate/CalculatorGate.h"
 
 namespace parents {
 
-class GroupRemoveCalculator : public CalculatorGate {
+class GroupRemoveCalculator : public ui::CalculatorGate {
 public:
     engine::Ref<GDD> _groupDropdown;
 
     void Awake() override {
-        CalculatorGate::Awake();
-        GameData::SetIsPopup(true);
+        ui::CalculatorGate::Awake();
+        core::GameData::SetIsPopup(true);
     }
 
 protected:

@@ -1,20 +1,20 @@
 #pragma once
 // The gate in front of the newsletter sign-up: a right answer opens the sign-up popup.
 
+#include "core/GameData.h"
 #include "engine/Ref.h"
-#include "parents/CalculatorGate.h"
-#include "parents/GameData.h"
 #include "services/newsletter/MailchimpSubscriber.h"
+#include "ui/gate/CalculatorGate.h"
 
 namespace parents {
 
-class MailchimpCalculator : public CalculatorGate {
+class MailchimpCalculator : public ui::CalculatorGate {
 public:
     engine::Ref<services::MailchimpSubscriber> _mailchimpSubscriber;
 
     void Awake() override {
-        CalculatorGate::Awake();
-        GameData::SetIsPopup(true);
+        ui::CalculatorGate::Awake();
+        core::GameData::SetIsPopup(true);
     }
 
 protected:

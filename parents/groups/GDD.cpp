@@ -4,7 +4,7 @@
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
-#include "letters/tasks/Utf8Text.h"
+#include "engine/Utf8Text.h"
 #include "parents/groups/GroupList.h"
 #include "services/UserActions.h"
 
@@ -74,7 +74,7 @@ void GDD::addGroup() {
     auto& preferences = engine().preferences();
     const std::string stored = preferences.GetString(kStoredGroupsKey);
     for (const auto& group : SplitGroups(stored, SEPARATOR)) {
-        if (letters::utf8::EqualsIgnoreCase(group, name)) {
+        if (engine::utf8::EqualsIgnoreCase(group, name)) {
             if (_groupNameErrorPopup) _groupNameErrorPopup->ActivateDuplicateNotice();
             return;
         }

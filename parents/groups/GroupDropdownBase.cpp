@@ -4,7 +4,7 @@
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
-#include "letters/tasks/Utf8Text.h"
+#include "engine/Utf8Text.h"
 #include "parents/groups/GroupList.h"
 
 #include <algorithm>
@@ -44,13 +44,13 @@ std::optional<std::string> GroupDropdownBase::TypedName() const {
 }
 
 bool GroupDropdownBase::IsTooLong(const std::string& name) {
-    return letters::utf8::Characters(name).size() > std::size_t(kLongestName);
+    return engine::utf8::Characters(name).size() > std::size_t(kLongestName);
 }
 
 bool GroupDropdownBase::IsListEntryName(const std::string& name) const {
     const auto& localization = engine().localization();
-    return letters::utf8::EqualsIgnoreCase(name, localization.Get("ADD_GROUP")) ||
-           letters::utf8::EqualsIgnoreCase(name, localization.Get("WHO_IS_PLAYING"));
+    return engine::utf8::EqualsIgnoreCase(name, localization.Get("ADD_GROUP")) ||
+           engine::utf8::EqualsIgnoreCase(name, localization.Get("WHO_IS_PLAYING"));
 }
 
 void GroupDropdownBase::AppendGroup(const std::string& name, const std::string& stored) {
@@ -68,7 +68,7 @@ void GroupDropdownBase::AdjustCaptionSize() {
     if (!groupSelection || !groupSelection->captionText) return;
     auto& caption = *groupSelection->captionText;
     const auto& localization = engine().localization();
-    const bool asks = letters::utf8::EqualsIgnoreCase(caption.text, localization.Get("WHO_IS_PLAYING"));
+    const bool asks = engine::utf8::EqualsIgnoreCase(caption.text, localization.Get("WHO_IS_PLAYING"));
     caption.fontSize = asks && localization.language() == "JA" ? kJapaneseCaptionSize : _whoIsPlayingOGSize;
 }
 

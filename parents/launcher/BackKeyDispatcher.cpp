@@ -1,9 +1,9 @@
 #include "parents/launcher/BackKeyDispatcher.h"
 
+#include "core/GameData.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/EventSystem.h"
-#include "parents/GameData.h"
 
 #include <algorithm>
 
@@ -46,10 +46,10 @@ void BackKeyDispatcher::OnBackKey() {
     if (!isActiveAndEnabled()) return;
     if (auto* popup = TopmostShown()) {
         popup->close();
-    } else if (!GameData::GetIsPopup()) {
+    } else if (!core::GameData::GetIsPopup()) {
         return;  // nothing open: the platform's back key ends the app
     }
-    GameData::SetIsPopup(false);
+    core::GameData::SetIsPopup(false);
     engine().events().UseBackKey();
     for (const auto& witness : witnesses_) witness();
 }

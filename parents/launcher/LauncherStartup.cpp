@@ -1,20 +1,20 @@
 #include "parents/launcher/LauncherStartup.h"
 
+#include "core/GameData.h"
+#include "core/LaunchCounter.h"
 #include "engine/Engine.h"
 #include "engine/FirebaseClient.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Settings.h"
-#include "parents/GameData.h"
-#include "parents/LaunchCounter.h"
 
 namespace parents {
 
 void LauncherStartup::Awake() {
-    GameData::ToggleAppRaterCheck(false);
+    core::GameData::ToggleAppRaterCheck(false);
     // The children count their starts in their own data folders; the prompt of this screen reads
     // the launcher's own count.
-    engine::LogMessage("openTimes is " + std::to_string(LaunchCounter::CountLaunch(engine())));
+    engine::LogMessage("openTimes is " + std::to_string(core::LaunchCounter::CountLaunch(engine())));
 }
 
 void LauncherStartup::Start() {
@@ -37,7 +37,7 @@ void LauncherStartup::LoadingDone() {
         else if (offered)
             _mailchimpSubscriber->ActivateEmailInputPopup();
     }
-    GameData::ToggleAppRaterCheck(true);
+    core::GameData::ToggleAppRaterCheck(true);
 }
 
 }  // namespace parents

@@ -1,23 +1,23 @@
 #include "parents/launcher/LockScreen.h"
 
+#include "core/GameData.h"
 #include "engine/GameObject.h"
-#include "parents/GameData.h"
 
 namespace parents {
 
 void LockScreen::Awake() {
     Instance = this;
-    GameData::SetIsParentUnlocked(false);
+    core::GameData::SetIsParentUnlocked(false);
     Show();
 }
 
 void LockScreen::Lock() {
-    GameData::SetIsParentUnlocked(false);
+    core::GameData::SetIsParentUnlocked(false);
     Show();
 }
 
 void LockScreen::Show() {
-    const bool unlocked = GameData::IsParentUnlocked();
+    const bool unlocked = core::GameData::IsParentUnlocked();
     if (lockButton) lockButton->gameObject().SetActive(unlocked);
     if (unlockButton) unlockButton->gameObject().SetActive(!unlocked);
     if (_parentsArea) {

@@ -1,10 +1,10 @@
 #include "parents/launcher/buttonVisibility.h"
 
+#include "core/GameData.h"
 #include "engine/AppBridge.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Localization.h"
-#include "parents/GameData.h"
 #include "parents/launcher/LauncherCatalogue.h"
 
 namespace parents {
@@ -59,8 +59,8 @@ bool buttonVisibility::PackageHasIntent(const std::string& id) {
 
 void buttonVisibility::UpdateInterval() {
     SetButtonVisibility();
-    if (GameData::IsParentUnlocked() == _parentUnLocked) return;
-    _parentUnLocked = GameData::IsParentUnlocked();
+    if (core::GameData::IsParentUnlocked() == _parentUnLocked) return;
+    _parentUnLocked = core::GameData::IsParentUnlocked();
     const bool offered = checkLocaleAvailability();
     gameObject().SetActive(offered);
     if (!offered) return;

@@ -8,10 +8,10 @@
 #include "engine/Text.h"
 #include "numbers/IntroScreen.h"
 #include "numbers/NumberloopGameManager.h"
-#include "parents/AddressNotice.h"
 #include "parents/menus/LanguageMenu.h"
-#include "parents/ParentalCalculator.h"
 #include "services/ads/MoreGamesScript.h"
+#include "ui/AddressNotice.h"
+#include "ui/gate/ParentalCalculator.h"
 
 namespace parents {
 void MainMenu::Awake() {
@@ -72,7 +72,7 @@ void MainMenu::ToProgressTrackerScene(int) {
     const auto link = driver ? driver->GetProgressTrackerLink() : std::string();
     if (link.empty()) {
         engine::LogWarning("MainMenu: the progress page has no address (setting statisticsUrl)");
-        AddressNotice::Tell(engine(), "statisticsUrl");
+        ui::AddressNotice::Tell(engine(), "statisticsUrl");
         return;
     }
     engine().links().Open(link);

@@ -32,10 +32,13 @@ namespace services {
 class MoreGamesScript;
 }
 
+namespace ui {
+class ParentalCalculator;
+}
+
 namespace parents {
 
 class LanguageMenu;
-class ParentalCalculator;
 
 class MainMenu : public engine::Component {
 public:
@@ -53,10 +56,10 @@ public:
     engine::Ref<engine::GameObject> _fullTitle;
     engine::Ref<engine::GameObject> _moreGamesButton;
     engine::Ref<engine::GameObject> _progressTrackerButton;
-    engine::Ref<ParentalCalculator> _flagButtonCalculator;
-    engine::Ref<ParentalCalculator> _parentsButtonCalculator;
-    engine::Ref<ParentalCalculator> _moreGamesButtonCalculator;
-    engine::Ref<ParentalCalculator> _progressTrackerButtonCalculator;
+    engine::Ref<ui::ParentalCalculator> _flagButtonCalculator;
+    engine::Ref<ui::ParentalCalculator> _parentsButtonCalculator;
+    engine::Ref<ui::ParentalCalculator> _moreGamesButtonCalculator;
+    engine::Ref<ui::ParentalCalculator> _progressTrackerButtonCalculator;
 
     void StartGame();
     void ToParentsScene(int value);

@@ -5,8 +5,8 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Settings.h"
-#include "letters/tasks/Utf8Text.h"
 #include "engine/UrlEncoding.h"
+#include "engine/Utf8Text.h"
 #include "services/UserActions.h"
 
 namespace services {
@@ -43,7 +43,7 @@ void MailchimpSubscriber::DeactivateEmailInputPopup() {
 void MailchimpSubscriber::OnNewsletterSubscriptionClick() {
     if (posting_) return;  // one post at a time: a second tap while it runs sends nothing more
     const std::string address = _emailInputField ? _emailInputField->text() : _emailInput ? _emailInput->text : "";
-    if (letters::utf8::Characters(address).size() > 2 && address.find('@') != std::string::npos)
+    if (engine::utf8::Characters(address).size() > 2 && address.find('@') != std::string::npos)
         StartCoroutine(RegisterToMailChimpList(address));
     else if (_emailInputErrorPopup)
         _emailInputErrorPopup->ActivateNameErrorPopup();

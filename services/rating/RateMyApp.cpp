@@ -1,15 +1,15 @@
 #include "services/rating/RateMyApp.h"
 
+#include "core/GameData.h"
 #include "engine/Engine.h"
 #include "engine/EventSystem.h"
 #include "engine/Links.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
-#include "parents/AddressNotice.h"
-#include "parents/GameData.h"
 #include "engine/UrlEncoding.h"
 #include "services/UserActions.h"
+#include "ui/AddressNotice.h"
 
 namespace services {
 
@@ -28,11 +28,11 @@ void RateMyApp::LocalizeTexts() {
 }
 
 void RateMyApp::Update() {
-    if (parents::GameData::CheckAppRater()) {
-        parents::GameData::ToggleAppRaterCheck(false);
+    if (core::GameData::CheckAppRater()) {
+        core::GameData::ToggleAppRaterCheck(false);
         if (CheckIfAppRaterCanActivate()) {
             engine::LogMessage("Activating AppRater...");
-            parents::GameData::SetIsPopup(true);
+            core::GameData::SetIsPopup(true);
             TogglePanel(true);
         } else {
             engine::LogMessage("AppRater activation not authorized!");
@@ -90,7 +90,7 @@ void RateMyApp::TogglePanel(bool activate) {
 }
 
 void RateMyApp::Deactivate() {
-    parents::GameData::SetIsPopup(false);
+    core::GameData::SetIsPopup(false);
     engine().events().backKeyLeavesApp = true;
     auto& preferences = engine().preferences();
     preferences.SetInt("AppRated", 1);
@@ -122,7 +122,7 @@ void RateMyApp::Yes() {
     LogUserAction(UserAction::AppRaterYesPressed);
     if (_storePageUrl.empty()) {
         engine::LogWarning("AppRater: the store page has no address (setting storePageUrl)");
-        parents::AddressNotice::Tell(engine(), "storePageUrl");
+        ui::AddressNotice::Tell(engine(), "storePageUrl");
     } else {
         engine().links().Open(_storePageUrl);
     }
@@ -138,7 +138,7 @@ void RateMyApp::SendEmail() {
     LogUserAction(UserAction::AppRaterEmailSent);
     if (_feedbackEmailAddress.empty()) {
         engine::LogWarning("AppRater: the feedback mail has no address (setting feedbackEmail)");
-        parents::AddressNotice::Tell(engine(), "feedbackEmail");
+        ui::AddressNotice::Tell(engine(), "feedbackEmail");
         return;
     }
     // The address is a setting: encoded around its "@", so a "?" or "&" in it cannot add a

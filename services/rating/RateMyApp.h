@@ -18,8 +18,8 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Text.h"
-#include "parents/ParentalCalculator.h"
 #include "services/rating/CalendarDate.h"
+#include "ui/gate/ParentalCalculator.h"
 
 #include <functional>
 #include <string>
@@ -45,7 +45,7 @@ public:
     // Where today's date comes from (the device's calendar; tests set their own days).
     std::function<CalendarDate()> today = CalendarDate::Today;
     // The gate in front of the answers; none: they run at once.
-    engine::Ref<parents::ParentalCalculator> _answerCalculator;
+    engine::Ref<ui::ParentalCalculator> _answerCalculator;
 
     void Awake() override;
     void Update() override;

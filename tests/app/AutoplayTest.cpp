@@ -99,6 +99,34 @@ TEST_F(Autoplay, PlaysAFaultlessGameToTheSuccessScreenReportsItAndQuits) {
     EXPECT_NE(text.find(R"(PhonicMode="False")"), std::string::npos) << text;
 }
 
+// --games N: after each game's replay the next begins at the menu, for both builds; the run ends
+// after the last, and every game is reported whole.
+TEST_F(Autoplay, PlaysSeveralGamesInOneRunEachToItsEnd) {
+    for (const char* build : {"letters", "numbers"}) {
+        SCOPED_TRACE(build);
+        options.build = build;
+        options.games = 2;
+        out.str("");
+        app = std::make_unique<app::App>(options, testing_support::ContentRoot());
+        ASSERT_TRUE(app->Start());
+        frontEnd = std::make_unique<app::HeadlessFrontEnd>(app->engine());
+        auto& player = app::StartAutoplay(app->engine(), options, true, out);
+        EXPECT_EQ(app->Run(*frontEnd, out), 0);
+        EXPECT_FALSE(player.stuck()) << out.str();
+        EXPECT_EQ(player.gamesPlayed(), 2);
+        EXPECT_EQ(player.roundsReported(), 12);
+        const std::string text = out.str();
+        static const std::regex roundLine(R"(Round (\d+): )"), gameLine(R"(Game over: 6 rounds, )");
+        std::vector<int> numbers;
+        for (std::sregex_iterator it(text.begin(), text.end(), roundLine), end; it != end; ++it)
+            numbers.push_back(std::stoi((*it)[1]));
+        EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6})) << text;
+        EXPECT_EQ(std::distance(std::sregex_iterator(text.begin(), text.end(), gameLine), std::sregex_iterator()), 2) << text;
+        EXPECT_EQ(app->engine().currentScreen(), options.build == "numbers" ? 1 : 0) << "replay pressed: back at the menu";
+        app.reset();
+    }
+}
+
 TEST_F(Autoplay, AShareOfMistakesMakesWrongAnswersFirst) {
     const struct {
         double share;

@@ -14,9 +14,9 @@
 #include "core/Enums.h"
 #include "engine/Localization.h"
 #include "engine/Text.h"
+#include "engine/Utf8Text.h"
 #include "letters/GameManager.h"
 #include "letters/tasks/AnswerButtonHolder.h"
-#include "letters/tasks/Utf8Text.h"
 #include "letters/tasks/WhatWordTask.h"
 #include "tests/app/ShapesAndLanguages.h"
 #include "tests/support/TestWorld.h"
@@ -70,7 +70,7 @@ TEST_P(WordCardFit, EveryWordFitsInsideItsCard) {
             const auto size = button->label->transform().size;
             for (const auto& [value, name] : quarn::enums::EnumNames<quarn::enums::WhatWordImages>::entries) {
                 const std::string word =
-                    letters::utf8::ToLower(world->localization().Get(std::string(name), "Letterloop"));
+                    engine::utf8::ToLower(world->localization().Get(std::string(name), "Letterloop"));
                 app::desktop::TextKey key;
                 key.text = word;
                 key.face = app::desktop::Fonts::FaceFor(word, button->label->bold);

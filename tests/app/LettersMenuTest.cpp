@@ -5,8 +5,8 @@
 #include "engine/Image.h"
 #include "engine/Localization.h"
 #include "letters/GameManager.h"
-#include "parents/ParentalCalculator.h"
 #include "tests/app/ScriptWorld.h"
+#include "ui/gate/ParentalCalculator.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ protected:
     core::AudioManager& Audio() { return *letters::GameManager::Instance()->audioManager(); }
     // Answers the open language gate right, key by key, and waits out its flash.
     void PassLanguageGate() {
-        auto* gate = world->Find("LanguageCalculator")->GetComponent<parents::ParentalCalculator>();
+        auto* gate = world->Find("LanguageCalculator")->GetComponent<ui::ParentalCalculator>();
         ASSERT_TRUE(gate->isOpen());
         for (const char digit : gate->answer()) Pass(std::string("tap LanguageCalculator/Card/Face/Pad/") + digit + "\n");
         Pass("wait 2\nexpect hidden LanguageCalculator\n");

@@ -32,6 +32,7 @@ TEST(Options, EveryOptionIsReadIntoItsField) {
          [](const Options& o) { return o.settingsFile == "s.json" && o.deviceId == "tablet-7"; }},
         {{"--autoplay", "--mistakes", "0.25"}, [](const Options& o) { return o.autoplay && o.mistakes == 0.25; }},
         {{"--mistakes", "1"}, [](const Options& o) { return o.mistakes == 1; }},
+        {{"--games", "3"}, [](const Options& o) { return o.games == 3; }},
         {{"--help"}, [](const Options& o) { return o.help; }},
         {{"--version"}, [](const Options& o) { return o.version; }},
         // A value after '=' is the same as the next word; only the first '=' splits.
@@ -63,6 +64,7 @@ TEST(Options, BadOptionsAreRefusedWithAMessageNamingThem) {
         {{"--size", "0x720"}, "--size wants WIDTHxHEIGHT, not '0x720': write --size WxH or --size=WxH"},
         {{"--mistakes", "1.5"}, "--mistakes wants a share from 0 to 1, not '1.5': write --mistakes P or --mistakes=P"},
         {{"--mistakes", "nan"}, "--mistakes wants a share from 0 to 1, not 'nan': write --mistakes P or --mistakes=P"},
+        {{"--games", "0"}, "--games wants a count of games, 1 or more, not '0': write --games N or --games=N"},
         {{"--script"}, "--script needs a value: write --script FILE or --script=FILE"},
         {{"--lang", ""}, "--lang wants a language code (letters and _), not '': write --lang CODE or --lang=CODE"},
         {{"--headless=yes"}, "--headless takes no value: write --headless alone"},
@@ -106,7 +108,7 @@ TEST(Options, UsageNamesEveryOptionAndTheDemoFrameLimit) {
     const auto usage = app::Usage();
     for (const char* option : {"--headless", "--frames", "--seed", "--data-dir", "--lang", "--size", "--fullscreen",
                                "--script", "--dump-tree", "--screenshot", "--log", "--settings", "--device-id",
-                               "--autoplay", "--mistakes", "--help"})
+                               "--autoplay", "--mistakes", "--games", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     EXPECT_NE(usage.find(std::to_string(app::kIdleHeadlessFrames) + " frames"), std::string::npos);
 }

@@ -59,7 +59,6 @@ protected:
     void AppendRoundTasks() override {}
     void PrepareNextRound() override {}
     void SetRepeatButtonInteractable(bool) override {}
-    void ChangeScoreScreenState(bool) override {}
 };
 
 // An engine on a content folder of its own, where a test writes the clips it needs.

@@ -5,9 +5,9 @@
 
 #include "core/BackgroundMover.h"
 #include "core/TobbuTrainHolder.h"
+#include "core/gamescreen/RepeatButtonBehavior.h"
 #include "letters/MoneyHolder.h"
 #include "letters/ReferenceHolder.h"
-#include "letters/RepeatButtonBehavior.h"
 #include "letters/ScoreScreen.h"
 #include "letters/SuccessScreen.h"
 
@@ -31,7 +31,7 @@ TEST(ReferenceHolder, FindsUnsetReferencesByTypeAndStartsTheRound) {
         score.AddComponent<letters::ScoreScreen>();
         score.SetActive(false);  // found all the same
         engine.CreateObject("Success", &canvas).AddComponent<letters::SuccessScreen>();
-        engine.CreateObject("Repeat", &canvas).AddComponent<letters::RepeatButtonBehavior>();
+        engine.CreateObject("Repeat", &canvas).AddComponent<core::RepeatButtonBehavior>();
         holder = &engine.CreateObject("References", &canvas).AddComponent<letters::ReferenceHolder>();
         holder->taskHolder = &taskHolder;
         return canvas;
@@ -42,7 +42,7 @@ TEST(ReferenceHolder, FindsUnsetReferencesByTypeAndStartsTheRound) {
     EXPECT_EQ(holder->moneyHolder, e.FindObjectOfType<letters::MoneyHolder>());
     EXPECT_EQ(holder->scoreScreen, e.FindObjectOfType<letters::ScoreScreen>(true));
     EXPECT_EQ(holder->successScreen, e.FindObjectOfType<letters::SuccessScreen>());
-    EXPECT_EQ(holder->repeatButton, e.FindObjectOfType<letters::RepeatButtonBehavior>());
+    EXPECT_EQ(holder->repeatButton, e.FindObjectOfType<core::RepeatButtonBehavior>());
     EXPECT_FALSE(letters::GameManager::Existing()) << "handed over at start, not at creation";
 
     world.world.Frame();
@@ -52,19 +52,6 @@ TEST(ReferenceHolder, FindsUnsetReferencesByTypeAndStartsTheRound) {
     EXPECT_EQ(driver.trainHolder(), holder->tobbuTrainHolder.get());
     ASSERT_EQ(driver.taskListInUse().size(), 11u);
     EXPECT_EQ(world.Task(0)->gameObject().parent(), e.Find("TaskHolder"));
-}
-
-TEST(ReferenceHolder, HandsOverToAnotherDriverWhenTheLayoutSaysSo) {
-    LettersWorld world;
-    int handed = 0;
-    world.engine().Build([&](engine::Engine& engine, engine::GameObject*) -> engine::GameObject& {
-        auto& root = engine.CreateObject("References");
-        root.AddComponent<letters::ReferenceHolder>().handOver = [&](letters::ReferenceHolder&) { ++handed; };
-        return root;
-    });
-    world.world.Frames(2);
-    EXPECT_EQ(handed, 1);
-    EXPECT_FALSE(letters::GameManager::Existing());
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "tests/numbers/RoundWorld.h"
 
 #include "core/AudioManager.h"
-#include "letters/RepeatButtonBehavior.h"
+#include "core/gamescreen/RepeatButtonBehavior.h"
 
 #include <gtest/gtest.h>
 

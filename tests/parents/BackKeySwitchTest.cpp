@@ -2,8 +2,8 @@
 // games on their first screen, so that Escape never ends a game.
 
 #include "content/Registry.h"
+#include "core/GameData.h"
 #include "engine/EventSystem.h"
-#include "parents/GameData.h"
 #include "parents/buttonSettings.h"
 #include "tests/support/TestWorld.h"
 
@@ -29,7 +29,7 @@ TEST(buttonSettings, SwitchesTheBackKeyOffWhenCreated) {
 TEST(BackKeySwitch, BothGamesSwitchItOffOnTheirFirstScreenAndEscapeNeverEndsThem) {
     for (const char* build : {"numbers", "letters"}) {
         SCOPED_TRACE(build);
-        parents::GameData::Reset();
+        core::GameData::Reset();
         TestWorld world;
         content::Install(world.engine(), build);
         world->LoadScreen(0);

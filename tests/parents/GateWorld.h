@@ -3,13 +3,13 @@
 // panel, worked with taps on the screen.
 
 #include "content/parents/CalculatorPanel.h"
+#include "core/GameData.h"
 #include "engine/Canvas.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
-#include "parents/GameData.h"
-#include "parents/ParentalCalculator.h"
 #include "tests/support/Pointer.h"
 #include "tests/support/TestWorld.h"
+#include "ui/gate/ParentalCalculator.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,8 @@ namespace testing_support {
 class GateWorld {
 public:
     GateWorld() {
-        parents::GameData::Reset();
-        parents::CalculatorGate::Seed(5);
+        core::GameData::Reset();
+        ui::CalculatorGate::Seed(5);
         auto& canvasObject = world->CreateObject("Canvas");
         canvasObject.SetTag("Canvas");
         canvasObject.AddComponent<engine::Canvas>();
@@ -29,7 +29,7 @@ public:
         button.transform().localPosition = {-600, -300, 0};
         button.transform().size = {200, 120};
         button.AddComponent<engine::Image>();
-        gate = &content::BuildCalculatorPanel<parents::ParentalCalculator>(world.engine(), canvasObject, "Gate");
+        gate = &content::BuildCalculatorPanel<ui::ParentalCalculator>(world.engine(), canvasObject, "Gate");
         button.AddComponent<engine::Button>().onClick.AddPersistentListener([this] { gate->CreateQuestion(); });
         gate->SetSuccessMethod([this](bool value) {
             ++actions;
@@ -37,7 +37,7 @@ public:
         });
         world.Frame();
     }
-    ~GateWorld() { parents::GameData::Reset(); }
+    ~GateWorld() { core::GameData::Reset(); }
 
     void TapObject(std::string_view name) {
         auto* object = world->FindWithTag("Canvas")->FindDeep(name);
@@ -54,7 +54,7 @@ public:
     bool open() const { return gate->isOpen(); }
 
     TestWorld world;
-    parents::ParentalCalculator* gate = nullptr;
+    ui::ParentalCalculator* gate = nullptr;
     int actions = 0;
     bool lastValue = false;
 };

@@ -3,6 +3,7 @@
 // file, and the back button's place on very wide screens.
 
 #include "content/Registry.h"
+#include "core/GameData.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/EventSystem.h"
@@ -10,10 +11,9 @@
 #include "engine/Text.h"
 #include "letters/GameManager.h"
 #include "letters/ProgressFile.h"
-#include "parents/GameData.h"
-#include "parents/ParentalCalculator.h"
 #include "tests/support/Pointer.h"
 #include "tests/support/TestWorld.h"
+#include "ui/gate/ParentalCalculator.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ engine::EngineConfig Config(std::string language, int width = 1920, int height =
 class ParentsPage {
 public:
     explicit ParentsPage(engine::EngineConfig config = Config("EN")) : world(std::move(config)) {
-        parents::GameData::Reset();
+        core::GameData::Reset();
         content::Install(world.engine(), "letters");
         world->LoadScreen(0);
         world.Frames(2);
@@ -40,7 +40,7 @@ public:
 
     engine::GameObject& Root() { return *world->Find("ParentsCanvas"); }
     engine::GameObject* Page() { return Root().FindDeep("ParentsPage"); }
-    parents::ParentalCalculator& Gate() { return *Root().FindDeep("ParentsGate")->GetComponent<parents::ParentalCalculator>(); }
+    ui::ParentalCalculator& Gate() { return *Root().FindDeep("ParentsGate")->GetComponent<ui::ParentalCalculator>(); }
     void Tap(std::string_view name) {
         auto* object = Root().FindDeep(name);
         ASSERT_NE(object, nullptr) << name;
@@ -78,11 +78,11 @@ TEST(LettersParentsPage, OpensOnlyBehindTheGate) {
     p.world->events().BackKey();
     p.world.Frame();
     EXPECT_FALSE(p.Gate().isOpen());
-    EXPECT_FALSE(parents::GameData::GetIsPopup());
+    EXPECT_FALSE(core::GameData::GetIsPopup());
     EXPECT_FALSE(p.Shown("ParentsPage"));
     p.Open();
     EXPECT_TRUE(p.Shown("ParentsPage"));
-    EXPECT_FALSE(parents::GameData::GetIsPopup());
+    EXPECT_FALSE(core::GameData::GetIsPopup());
 }
 
 TEST(LettersParentsPage, ShowsItsTextsInTheLettersSectionWithTheAboutUsTextClosed) {

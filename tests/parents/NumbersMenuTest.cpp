@@ -4,21 +4,21 @@
 
 #include "content/Registry.h"
 #include "core/AudioManager.h"
+#include "core/GameData.h"
 #include "engine/AudioSource.h"
 #include "engine/Canvas.h"
 #include "engine/Links.h"
 #include "engine/Localization.h"
 #include "engine/Preferences.h"
 #include "engine/Text.h"
+#include "letters/GameManager.h"
 #include "numbers/IntroScreen.h"
 #include "numbers/NumberloopGameManager.h"
-#include "parents/GameData.h"
-#include "parents/menus/MainMenu.h"
-#include "parents/ParentalCalculator.h"
-#include "letters/GameManager.h"
 #include "parents/ParentsButtons.h"
+#include "parents/menus/MainMenu.h"
 #include "tests/support/Pointer.h"
 #include "tests/support/TestWorld.h"
+#include "ui/gate/ParentalCalculator.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ engine::EngineConfig Config(std::vector<std::pair<std::string, std::string>> set
 class NumbersMenu {
 public:
     explicit NumbersMenu(engine::EngineConfig config = Config(), int screen = 1) : world(std::move(config)) {
-        parents::GameData::Reset();
+        core::GameData::Reset();
         content::Install(world.engine(), "numbers");
         world->LoadScreen(screen);
         world.Frames(2);
@@ -62,7 +62,7 @@ public:
     }
     // A digit on the pad of the gate.
     void TapDigit(std::string_view gate, char digit) { Tap(*Object(gate)->FindDeep(std::string(1, digit))); }
-    parents::ParentalCalculator& Gate(std::string_view name) { return *Object(name)->GetComponent<parents::ParentalCalculator>(); }
+    ui::ParentalCalculator& Gate(std::string_view name) { return *Object(name)->GetComponent<ui::ParentalCalculator>(); }
     // The guarded button, then the right answer on its gate, and the flash.
     void Through(std::string_view button, std::string_view gate) {
         Tap(button);

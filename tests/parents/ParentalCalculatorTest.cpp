@@ -13,8 +13,8 @@
 
 namespace {
 
-using parents::CalculatorGate;
-using parents::GameData;
+using ui::CalculatorGate;
+using core::GameData;
 using testing_support::GateWorld;
 
 class Gate : public testing::Test {
@@ -24,10 +24,10 @@ protected:
 
 TEST_F(Gate, OpensOnTheGuardedButtonWithAQuestionAndAnAnswerStillToType) {
     EXPECT_FALSE(g.open());
-    EXPECT_FALSE(GameData::GetIsPopup());
+    EXPECT_FALSE(core::GameData::GetIsPopup());
     g.Open();
     EXPECT_TRUE(g.open());
-    EXPECT_TRUE(GameData::GetIsPopup());
+    EXPECT_TRUE(core::GameData::GetIsPopup());
     EXPECT_EQ(g.answerText(), "?");
     int a = 0, b = 0;
     ASSERT_EQ(std::sscanf(g.questionText().c_str(), "%d x %d =", &a, &b), 2) << g.questionText();
@@ -92,7 +92,7 @@ TEST_F(Gate, ALeadingZeroNeverMatchesAndTheCorrectedAnswerOpensAfterTheFlash) {
     EXPECT_EQ(g.answerText(), "");
     g.Type(answer);
     const double matched = g.world->time();
-    while (g.world->time() < matched + CalculatorGate::kAnsweredWait - 0.1) {
+    while (g.world->time() < matched + ui::CalculatorGate::kAnsweredWait - 0.1) {
         g.world.Frame();
         ASSERT_EQ(g.actions, 0) << "the action ran before the flash ended";
         ASSERT_TRUE(g.open());
@@ -101,7 +101,7 @@ TEST_F(Gate, ALeadingZeroNeverMatchesAndTheCorrectedAnswerOpensAfterTheFlash) {
     EXPECT_FALSE(g.open());
     EXPECT_EQ(g.actions, 1);
     EXPECT_TRUE(g.lastValue);
-    EXPECT_FALSE(GameData::GetIsPopup());
+    EXPECT_FALSE(core::GameData::GetIsPopup());
 }
 
 TEST_F(Gate, TheRightAnswerFlashesThePictureThreeTimesAndLeavesItClear) {
@@ -121,7 +121,7 @@ TEST_F(Gate, TheRightAnswerFlashesThePictureThreeTimesAndLeavesItClear) {
         if (!rising && alpha > previous) rising = true;
         previous = alpha;
     }
-    EXPECT_EQ(peaks, CalculatorGate::kFlashes);
+    EXPECT_EQ(peaks, ui::CalculatorGate::kFlashes);
     EXPECT_EQ(g.gate->AnsweredImage->color.a, 0);
 }
 
@@ -136,7 +136,7 @@ TEST_F(Gate, AnAnswerChangedDuringTheFlashClosesTheGateWithoutTheAction) {
         g.world.Seconds(1.5);
         EXPECT_FALSE(g.open());
         EXPECT_EQ(g.actions, 0);
-        EXPECT_FALSE(GameData::GetIsPopup());
+        EXPECT_FALSE(core::GameData::GetIsPopup());
     }
 }
 
@@ -153,7 +153,7 @@ TEST_F(Gate, TheBackKeyAndTheCloseButtonCloseWithoutTheActionAndTheNextOpeningAs
             g.TapObject("Close");
         }
         EXPECT_FALSE(g.open());
-        EXPECT_FALSE(GameData::GetIsPopup());
+        EXPECT_FALSE(core::GameData::GetIsPopup());
         EXPECT_FALSE(g.world->quitting());  // the press was the gate's, though the back key leaves the app here
         g.world.Seconds(2.5);
         EXPECT_EQ(g.actions, 0);
@@ -174,7 +174,7 @@ TEST_F(Gate, WithoutAStoredActionTheRightAnswerOnlyCloses) {
     g.Type(g.gate->answer());
     g.world.Seconds(2);
     EXPECT_FALSE(g.open());
-    EXPECT_FALSE(GameData::GetIsPopup());
+    EXPECT_FALSE(core::GameData::GetIsPopup());
     g.Open();
     EXPECT_TRUE(g.open());
 }
@@ -203,7 +203,7 @@ TEST_F(Gate, OpeningGatesLeavesTheEnginesSharedDrawsAsTheSeedDealtThem) {
 
 TEST_F(Gate, TheSameSeedAsksTheSameQuestions) {
     auto questions = [this] {
-        CalculatorGate::Seed(9);
+        ui::CalculatorGate::Seed(9);
         std::vector<std::string> asked;
         for (int i = 0; i < 6; ++i) {
             g.gate->CreateQuestion();

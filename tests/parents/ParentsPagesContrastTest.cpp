@@ -2,12 +2,12 @@
 // address reads against what lies behind it: a contrast of at least 4.5:1 (WCAG AA).
 
 #include "content/Registry.h"
-#include "parents/AddressNotice.h"
-#include "parents/GameData.h"
-#include "parents/ParentalCalculator.h"
+#include "core/GameData.h"
 #include "parents/ParentsButtons.h"
 #include "tests/support/LabelContrast.h"
 #include "tests/support/TestWorld.h"
+#include "ui/AddressNotice.h"
+#include "ui/gate/ParentalCalculator.h"
 
 #include <gtest/gtest.h>
 
@@ -29,18 +29,18 @@ TEST_P(ParentsPagesContrast, EveryLabelReads) {
         engine::EngineConfig config;
         config.language = GetParam();
         testing_support::TestWorld world(config);
-        parents::GameData::Reset();
+        core::GameData::Reset();
         ASSERT_TRUE(content::Install(world.engine(), page.build));
         world->LoadScreen(page.screen);
         world.Frames(3);
         if (page.page) world->FindObjectOfType<parents::ParentsButtons>(true)->gameObject().SetActive(true);
         world.Frames(2);
         testing_support::ExpectLabelsReadable(world.engine(), std::string(page.build) + " parents' page");
-        parents::AddressNotice::Tell(world.engine(), "rateAppLink");
+        ui::AddressNotice::Tell(world.engine(), "rateAppLink");
         world.Frames(1);
         testing_support::ExpectLabelsReadable(world.engine(), std::string(page.build) + " notice");
-        world->FindObjectOfType<parents::AddressNotice>(true)->Hide();
-        if (auto* gate = world->FindObjectOfType<parents::ParentalCalculator>(true)) {
+        world->FindObjectOfType<ui::AddressNotice>(true)->Hide();
+        if (auto* gate = world->FindObjectOfType<ui::ParentalCalculator>(true)) {
             gate->CreateQuestion();
             world.Frames(2);
             testing_support::ExpectLabelsReadable(world.engine(), std::string(page.build) + " gate");

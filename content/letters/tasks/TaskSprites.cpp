@@ -2,8 +2,8 @@
 
 #include "core/Enums.h"
 #include "engine/Resources.h"
+#include "engine/Utf8Text.h"
 #include "letters/tasks/Converters.h"
-#include "letters/tasks/Utf8Text.h"
 
 #include <algorithm>
 
@@ -25,7 +25,7 @@ void SortUnique(std::vector<std::string>& names) {
 // tasks write the letters they ask for, so a task shows and asks in one case.
 std::string AlphabetCaption(const std::string& name) {
     const bool russian = !name.empty() && name[0] >= 'a' && name[0] <= 'z';
-    return letters::utf8::ToLower(letters::Converters::FilenameToLetter(name, russian ? "RU" : "FI"));
+    return engine::utf8::ToLower(letters::Converters::FilenameToLetter(name, russian ? "RU" : "FI"));
 }
 
 }  // namespace

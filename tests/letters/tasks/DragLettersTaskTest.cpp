@@ -2,8 +2,8 @@
 // drops that fill, drops that count, hints, the end of the task, and the words it cannot offer.
 
 #include "core/Draggable.h"
+#include "engine/Utf8Text.h"
 #include "letters/tasks/DragLettersTask.h"
-#include "letters/tasks/Utf8Text.h"
 #include "tests/letters/tasks/TaskWorld.h"
 #include "tests/support/TempDir.h"
 
@@ -153,7 +153,7 @@ TEST(DragLettersTask, EveryEasyWordOffersAChoiceAndTheOddLetterIsAMistake) {
             EXPECT_GE(kinds.size(), 2u) << where << ": every bubble fits every open slot";
 
             // The offered vowel (the bubble after the word's own), dropped on an open slot.
-            const auto odd = letters::utf8::Characters(task.correctAnswer()).size();
+            const auto odd = engine::utf8::Characters(task.correctAnswer()).size();
             if (std::find(shown.begin(), shown.end(), odd) == shown.end()) continue;  // two vowels of its own
             const auto& slots = task.activeSlots();
             const auto open = std::find_if(slots.begin(), slots.end(), [](const auto& s) { return !s->CorrectLetterSet(); });

@@ -9,7 +9,7 @@
 
 #include "engine/Image.h"
 #include "engine/Text.h"
-#include "letters/tasks/Utf8Text.h"
+#include "engine/Utf8Text.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ TEST_P(LetterCase, EveryLetterOfTheTaskIsInLowerCase) {
     std::vector<std::string> captions;
     LetterCaptions(task.gameObject(), captions);
     ASSERT_FALSE(captions.empty()) << c.name << " shows no letter";
-    for (const auto& caption : captions) EXPECT_EQ(caption, letters::utf8::ToLower(caption)) << c.name;
+    for (const auto& caption : captions) EXPECT_EQ(caption, engine::utf8::ToLower(caption)) << c.name;
     // The asked letter in the description is one of the shown ones, in the same case.
     if (task.taskDescription && task.taskDescription->text.find("{0}") == std::string::npos &&
         (std::string_view(c.name) == "WhichLetter")) {

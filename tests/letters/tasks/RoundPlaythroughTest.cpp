@@ -2,6 +2,8 @@
 // every task answered rightly with the pointer, up to the shop: in every language, difficulty
 // and mode no clip, sprite or text the tasks ask for is missing.
 
+#include "engine/Utf8Text.h"
+#include "letters/tasks/Converters.h"
 #include "letters/tasks/DragLettersTask.h"
 #include "letters/tasks/MemoryTask.h"
 #include "letters/tasks/PhonicWhatWordTask.h"
@@ -9,8 +11,6 @@
 #include "letters/tasks/WhatWordTask.h"
 #include "letters/tasks/WhichLetterTask.h"
 #include "letters/tasks/WhichWordTask.h"
-#include "letters/tasks/Converters.h"
-#include "letters/tasks/Utf8Text.h"
 #include "tests/letters/tasks/TaskWorld.h"
 #include "tests/support/Pointer.h"
 
@@ -53,7 +53,7 @@ protected:
     void Solve(letters::LetterloopBaseTask& task) {
         if (auto* t = dynamic_cast<letters::WhichLetterTask*>(&task)) {
             for (const auto& bubble : t->letterButtons()->LetterButtons())
-                if (letters::utf8::EqualsIgnoreCase(bubble->Letter, letters::Converters::LetterToFilename(t->correctAnswer())))
+                if (engine::utf8::EqualsIgnoreCase(bubble->Letter, letters::Converters::LetterToFilename(t->correctAnswer())))
                     return Tap(bubble->gameObject());
         } else if (auto* touch = dynamic_cast<letters::TouchLetterTask*>(&task)) {
             return Tap(touch->correctAnswerButton()->gameObject());

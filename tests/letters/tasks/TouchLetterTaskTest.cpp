@@ -5,7 +5,7 @@
 #include "tests/letters/tasks/TaskWorld.h"
 
 #include "engine/Text.h"
-#include "letters/tasks/Utf8Text.h"
+#include "engine/Utf8Text.h"
 
 #include <algorithm>
 
@@ -32,7 +32,7 @@ TEST(TouchLetterTask, FillsTheAnswersAndLetsTheBubbleFall) {
     std::sort(labels.begin(), labels.end());
     EXPECT_EQ(labels, (std::vector<std::string>{"a", "e", "i", "o"}));
     ASSERT_NE(task.correctAnswerButton(), nullptr);
-    EXPECT_EQ(task.correctAnswerButton()->label->text, letters::utf8::ToLower(task.correctAnswer()));
+    EXPECT_EQ(task.correctAnswerButton()->label->text, engine::utf8::ToLower(task.correctAnswer()));
 
     auto& bubble = task.questionButton->transform();
     EXPECT_TRUE(task.questionButton->gameObject().activeSelf());

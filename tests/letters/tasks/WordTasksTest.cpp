@@ -8,7 +8,7 @@
 #include "tests/letters/tasks/TaskWorld.h"
 
 #include "engine/Text.h"
-#include "letters/tasks/Utf8Text.h"
+#include "engine/Utf8Text.h"
 
 #include <algorithm>
 
@@ -145,7 +145,7 @@ TEST(WhichWordTask, RightPictureTurnsThenAnswersAndWrongPicturesCount) {
     for (int i = 0; i < 5; ++i) world.Tap(wrong->gameObject());
     EXPECT_EQ(task.mistakeCount(), 4);
     EXPECT_EQ(world.driver().mistakesForDifficultyChange(), 5);
-    EXPECT_EQ(wrong->audioSource->clip(), world.Voice(letters::utf8::ToLower(wrong->identity())));
+    EXPECT_EQ(wrong->audioSource->clip(), world.Voice(engine::utf8::ToLower(wrong->identity())));
 
     world.Tap(right->gameObject());
     EXPECT_TRUE(right->animator->IsInState("Rotate"));

@@ -98,7 +98,7 @@ TEST(AndroidUtilities, AnUnknownOrEmptyClassNameIsOneLineAndTheScreenGoesOn) {
         w.world.Seconds(1.5);
         EXPECT_TRUE(w.Shown("Tile_letterloop/Play") || w.Shown("Tile_letterloop/Install"));
         w.Tap("LockButton");
-        EXPECT_FALSE(parents::GameData::IsParentUnlocked());
+        EXPECT_FALSE(core::GameData::IsParentUnlocked());
     }
 }
 

@@ -4,12 +4,12 @@
 #include "tests/parents/launcher/LauncherWorld.h"
 #include "tests/support/LabelContrast.h"
 
-#include "parents/AddressNotice.h"
 #include "parents/groups/GroupDeletionConfirmation.h"
 #include "parents/groups/GroupNameErrorPopup.h"
 #include "services/newsletter/EmailInputErrorPopup.h"
 #include "services/newsletter/EmailInputSuccessPopup.h"
 #include "services/newsletter/MailchimpSubscriber.h"
+#include "ui/AddressNotice.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +71,7 @@ TEST_P(LauncherContrast, EveryLabelOfEveryPanelReads) {
     {
         LauncherWorld w({}, config, false);
         ExpectReadable(w.engine(), "locked");
-        parents::GameData::SetIsParentUnlocked(true);
+        core::GameData::SetIsParentUnlocked(true);
         w.world.Frames(2);
         ExpectReadable(w.engine(), "unlocked");
     }
@@ -91,7 +91,7 @@ TEST_P(LauncherContrast, EveryLabelOfEveryPanelReads) {
         {"signed up", [](LauncherWorld& w) { The<services::EmailInputSuccessPopup>(w).Activate(); }},
         {"rate prompt", [](LauncherWorld& w) { The<services::RateMyApp>(w).TogglePanel(true); }},
         {"gate", [](LauncherWorld& w) { w.Tap("EmailInputPopupButton"); }},
-        {"no address", [](LauncherWorld& w) { parents::AddressNotice::Tell(w.engine(), "storePageUrl"); }},
+        {"no address", [](LauncherWorld& w) { ui::AddressNotice::Tell(w.engine(), "storePageUrl"); }},
     };
     for (const auto& [name, open] : popups) {
         LauncherWorld w({}, config);

@@ -3,6 +3,7 @@
 // apps, the shared flags reset, and taps on named objects as a finger would make them.
 
 #include "content/Registry.h"
+#include "core/GameData.h"
 #include "engine/AppBridge.h"
 #include "engine/Button.h"
 #include "engine/Dropdown.h"
@@ -11,13 +12,12 @@
 #include "engine/Localization.h"
 #include "engine/Preferences.h"
 #include "engine/Text.h"
-#include "parents/CalculatorGate.h"
-#include "parents/GameData.h"
 #include "services/rating/CalendarDate.h"
 #include "services/rating/RateMyApp.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/Pointer.h"
 #include "tests/support/TestWorld.h"
+#include "ui/gate/CalculatorGate.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +105,7 @@ public:
     void PassGate(std::string_view gateName) {
         auto* panel = Find(gateName);
         ASSERT_TRUE(panel && panel->activeInHierarchy()) << gateName << " is not open";
-        auto* gate = panel->GetComponent<parents::CalculatorGate>();
+        auto* gate = panel->GetComponent<ui::CalculatorGate>();
         ASSERT_TRUE(gate);
         for (const char digit : gate->answer()) {
             auto* key = panel->FindDeep(std::string(1, digit));
@@ -139,7 +139,7 @@ private:
         return nullptr;
     }
     void Open(const std::function<void(LauncherWorld&)>& prepare) {
-        parents::GameData::Reset();
+        core::GameData::Reset();
         auto bridge = std::make_unique<engine::StandInAppBridge>();
         apps_ = bridge.get();
         world->SetAppBridge(std::move(bridge));
@@ -157,7 +157,7 @@ private:
         ASSERT_TRUE(testing_support::StepUntil([this] { world.Frame(); }, [&] { return decided() > before; }));
         world.Frame();
         if (unlocked) {
-            parents::GameData::SetIsParentUnlocked(true);
+            core::GameData::SetIsParentUnlocked(true);
             world.Frame();
         }
     }

@@ -24,12 +24,12 @@ bool ParentsAreaOpen(LauncherWorld& w) {
 
 TEST(LockScreen, StartsLockedAndOnlyTheGateUnlocksIt) {
     auto w = Locked();
-    EXPECT_FALSE(parents::GameData::IsParentUnlocked());
+    EXPECT_FALSE(core::GameData::IsParentUnlocked());
     EXPECT_FALSE(ParentsAreaOpen(w));
     EXPECT_TRUE(w.Shown("UnlockButton"));
     EXPECT_FALSE(w.Shown("LockButton"));
     w.world.Seconds(1);
-    EXPECT_FALSE(parents::GameData::IsParentUnlocked());
+    EXPECT_FALSE(core::GameData::IsParentUnlocked());
 
     // A tap where the locked drop-down sits opens nothing.
     w.Tap("UnlockButton");
@@ -37,16 +37,16 @@ TEST(LockScreen, StartsLockedAndOnlyTheGateUnlocksIt) {
     EXPECT_TRUE(w.Shown("UnlockDarkener"));
     w.TapIn("CalculatorPopUp", "Close");
     EXPECT_FALSE(w.Shown("UnlockDarkener"));
-    EXPECT_FALSE(parents::GameData::IsParentUnlocked());
+    EXPECT_FALSE(core::GameData::IsParentUnlocked());
 
     w.Tap("UnlockButton");
     w.PassGate("CalculatorPopUp");
-    EXPECT_TRUE(parents::GameData::IsParentUnlocked());
+    EXPECT_TRUE(core::GameData::IsParentUnlocked());
     EXPECT_TRUE(ParentsAreaOpen(w));
     EXPECT_FALSE(w.Shown("UnlockDarkener"));
     EXPECT_TRUE(w.Shown("LockButton"));
     w.Tap("LockButton");
-    EXPECT_FALSE(parents::GameData::IsParentUnlocked());
+    EXPECT_FALSE(core::GameData::IsParentUnlocked());
     EXPECT_FALSE(ParentsAreaOpen(w));
 }
 
@@ -94,7 +94,7 @@ TEST(LockScreen, AnOpenPopupOrGateCoversTheLockButton) {
         ASSERT_TRUE(w.Shown(c.popup));
         ASSERT_TRUE(w.Shown("LockButton"));
         w.Tap("LockButton");
-        EXPECT_TRUE(parents::GameData::IsParentUnlocked());
+        EXPECT_TRUE(core::GameData::IsParentUnlocked());
         EXPECT_TRUE(w.Shown(c.popup));
     }
     // The newsletter's gate and popup, where the remove button's place holds the newsletter button.
@@ -102,11 +102,11 @@ TEST(LockScreen, AnOpenPopupOrGateCoversTheLockButton) {
     w.Tap("EmailInputPopupButton");
     ASSERT_TRUE(w.Shown("MailchimpCalculator"));
     w.Tap("LockButton");
-    EXPECT_TRUE(parents::GameData::IsParentUnlocked());
+    EXPECT_TRUE(core::GameData::IsParentUnlocked());
     w.PassGate("MailchimpCalculator");
     ASSERT_TRUE(w.Shown("EmailInputContainer"));
     w.Tap("LockButton");
-    EXPECT_TRUE(parents::GameData::IsParentUnlocked());
+    EXPECT_TRUE(core::GameData::IsParentUnlocked());
     EXPECT_TRUE(w.Shown("EmailInputContainer"));
 }
 
@@ -164,10 +164,10 @@ TEST(BackKey, ClosesTheTopmostPopupFirstAndQuitsOnlyWhenNothingIsOpen) {
 
 TEST(BackKey, APopupFlagLeftSetIsClearedBeforeTheAppQuits) {
     LauncherWorld w;
-    parents::GameData::SetIsPopup(true);
+    core::GameData::SetIsPopup(true);
     w.BackKey();
     EXPECT_FALSE(w.world->quitting());
-    EXPECT_FALSE(parents::GameData::GetIsPopup());
+    EXPECT_FALSE(core::GameData::GetIsPopup());
     EXPECT_EQ(w.prefs().GetInt("AppRated"), 1);  // the rate prompt heard of the press
     w.prefs().SetInt("AppRated", 0);
     w.BackKey();

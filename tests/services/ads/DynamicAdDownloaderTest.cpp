@@ -2,18 +2,18 @@
 // advertisement feed and picture, and the exact links it opens.
 
 #include "content/Registry.h"
+#include "core/GameData.h"
 #include "engine/FirebaseClient.h"
 #include "engine/Image.h"
 #include "engine/Network.h"
 #include "engine/Web.h"
 #include "numbers/NumberloopGameManager.h"
-#include "parents/GameData.h"
-#include "parents/ParentalCalculator.h"
 #include "services/FirebaseHandler.h"
 #include "services/ads/DynamicAdDownloader.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/Pointer.h"
 #include "tests/support/TestWorld.h"
+#include "ui/gate/ParentalCalculator.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ public:
     explicit Splash(SettingList settings,
                     engine::NetworkReachability reachable = engine::NetworkReachability::ReachableViaLocalAreaNetwork)
         : world(Config(std::move(settings))) {
-        parents::GameData::Reset();
+        core::GameData::Reset();
         DynamicAdDownloader::AdsByOS.reset();
         content::Install(world.engine(), "numbers");
         world->LoadScreen(0);
@@ -234,7 +234,7 @@ TEST(SplashScreen, TheAdvertisementsGateRunsOpenLinkOnlyOnTheRightAnswer) {
     LogCapture log;
     // Port 9 on loopback has no server: the splash waits for the echo's answer meanwhile.
     Splash s(Splash::SettingList{{"linkServerUrl", "http://127.0.0.1:9/go"}, {"appId", "numberloop"}});
-    auto* gate = s.world->FindObjectOfType<parents::ParentalCalculator>(true);
+    auto* gate = s.world->FindObjectOfType<ui::ParentalCalculator>(true);
     ASSERT_NE(gate, nullptr);
     s.ads->_adGameID = "letterloop";
     s.world.Frame();  // the splash starts: the gate gets its action

@@ -5,7 +5,7 @@
 
 #include "services/rating/CalendarDate.h"
 #include "services/rating/RateMyApp.h"
-#include "parents/AddressNotice.h"
+#include "ui/AddressNotice.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ services::RateMyApp& Rater(LauncherWorld& w) { return *w.engine().FindObjectOfTy
 // The launcher start-up arms the check on that day; the next frame decides.
 void ArmOn(LauncherWorld& w, const char* today) {
     Rater(w).today = [day = Day(today)] { return day; };
-    parents::GameData::ToggleAppRaterCheck(true);
+    core::GameData::ToggleAppRaterCheck(true);
     w.world.Frame();
 }
 
@@ -64,11 +64,11 @@ TEST(RateMyApp, DecidesByDaysAndLaunches) {
         ArmOn(w, c.today);
         EXPECT_EQ(w.Shown("AppRater"), c.opens);
         EXPECT_EQ(w.Shown("RateDarkener"), c.opens);
-        EXPECT_EQ(parents::GameData::GetIsPopup(), c.opens);
+        EXPECT_EQ(core::GameData::GetIsPopup(), c.opens);
         EXPECT_TRUE(w.log.Contains(c.line)) << c.line;
         EXPECT_TRUE(w.log.Contains(c.opens ? "Activating AppRater..." : "AppRater activation not authorized!"));
         EXPECT_EQ(w.prefs().GetString("InstallDate"), c.installDate.value_or(c.today));
-        EXPECT_FALSE(parents::GameData::CheckAppRater());
+        EXPECT_FALSE(core::GameData::CheckAppRater());
     }
 }
 
@@ -118,7 +118,7 @@ TEST(RateMyApp, EveryAnswerClosesItForGood) {
         ASSERT_TRUE(w.Shown("AppRater"));
         Answer(w, answer);
         EXPECT_FALSE(w.Shown("AppRater"));
-        EXPECT_FALSE(parents::GameData::GetIsPopup());
+        EXPECT_FALSE(core::GameData::GetIsPopup());
         EXPECT_EQ(engine::Preferences(w.prefs().file()).GetInt("AppRated"), 1);
         ArmOn(w, "03/01/2024");
         EXPECT_FALSE(w.Shown("AppRater"));
@@ -198,7 +198,7 @@ TEST(RateMyApp, WithoutAnAddressTheAnswerSaysOnTheScreenWhyNothingOpens) {
         EXPECT_EQ(w.TextOf("AddressNotice/Card/Text"),
                   std::string("Nothing opens: no address is set for this yet (setting “") + setting + "”).");
         // It goes by itself after a while, or at a tap.
-        w.world.Seconds(parents::AddressNotice::kShownSeconds + 0.1);
+        w.world.Seconds(ui::AddressNotice::kShownSeconds + 0.1);
         EXPECT_FALSE(w.Shown("AddressNotice"));
     }
 }
@@ -264,7 +264,7 @@ TEST(RateMyApp, ABackPressBeforeThePromptEverShowedRecordsItToo) {
         world.prefs().SetString("InstallDate", "01/10/2024");
         world.prefs().SetInt("openTimes", 10);
     });
-    parents::GameData::SetIsPopup(true);  // something left the flag set: this press only clears it
+    core::GameData::SetIsPopup(true);  // something left the flag set: this press only clears it
     w.BackKey();
     EXPECT_FALSE(w.world->quitting());
     EXPECT_EQ(w.prefs().GetInt("AppRated"), 1);

@@ -1,0 +1,27 @@
+#pragma once
+// The game screen's pause button: plays its click ("kaskuus" of the round driver's sound
+// service unless the layout gives a clip) and opens the pause menu.
+
+#include "engine/AudioSource.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+#include <string_view>
+
+namespace core {
+
+class PauseMenu;
+
+class PauseButtonBehavior : public engine::Component {
+public:
+    engine::Ref<PauseMenu> pauseMenu;               // else the menu on the object "PauseScreen"
+    engine::Ref<engine::AudioSource> audioSource;   // else the player on the button's object
+
+    void OnButtonPress();
+
+    void Awake() override;
+    void Start() override;
+    bool Invoke(std::string_view operation) override;
+};
+
+}  // namespace core

@@ -1,0 +1,30 @@
+#pragma once
+// The game screen's repeat button: a press asks the round driver of the game being played to
+// speak the current task's description again. The driver makes it non-interactable (and tints
+// it) for the length of every move between tasks.
+
+#include "engine/Button.h"
+#include "engine/Component.h"
+#include "engine/Image.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+
+#include <string_view>
+
+namespace core {
+
+class RepeatButtonBehavior : public engine::Component {
+public:
+    engine::Ref<engine::Button> button;  // else the one on the button's object
+    engine::Ref<engine::Image> image;    // else the one on the button's object
+    engine::Color normalColor{1, 1, 1, 1};
+    engine::Color disabledColor{1, 1, 1, 128.0f / 255.0f};
+
+    void OnButtonPress();
+    void ChangeButtonState(bool interactable);
+
+    void Awake() override;
+    bool Invoke(std::string_view operation) override;
+};
+
+}  // namespace core
