@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <exception>
 
-
 namespace numbers {
 
 NumberloopGameManager::NumberloopGameManager()
@@ -157,16 +156,6 @@ void NumberloopGameManager::ForgetGameScreen() {
     repeatButton_.Reset();
     trackHolder_.Reset();
     friendsOnTrain_ = 0;
-}
-
-bool NumberloopGameManager::Invoke(std::string_view operation) {
-    if (operation == "StartNextRound") StartNextRound();
-    else if (operation == "RestartGame") RestartGame();
-    else if (operation == "IgniteFireworks") IgniteFireworks();
-    else if (operation == "TrackTime") TrackTime();
-    else if (operation == "RepeatCurrentTaskDescriptionAudio") RepeatCurrentTaskDescriptionAudio();
-    else return false;
-    return true;
 }
 
 }  // namespace numbers
