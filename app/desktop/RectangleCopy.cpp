@@ -76,6 +76,11 @@ bool CopyRectangle(SDL_Renderer& renderer, SDL_Texture* texture, bool opaque, co
             SDL_RenderCopy(&renderer, copy, nullptr, &pixels);
         } else if (exact) {
             SDL_RenderCopy(&renderer, texture, &source, &pixels);
+        } else if (software) {
+            // Scaled by the renderer until a copy exists (the first frame at this size): at the
+            // rounded edges too, as the software renderer truncates a fractional place and size
+            // each on its own, which left a pixel's gap between the parts of a sliced picture.
+            SDL_RenderCopy(&renderer, texture, &source, &pixels);
         } else {
             SDL_RenderCopyF(&renderer, texture, &source, &target);
         }
