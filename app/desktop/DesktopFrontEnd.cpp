@@ -218,8 +218,9 @@ void DesktopFrontEnd::Handle(const SDL_Event& event) {
     }
 }
 
-// The grown-ups' keys: F11 toggles full screen; Ctrl+Q quits (the games' back key never does,
-// and full screen without a window manager has no close button).
+// The grown-ups' keys: F11 toggles full screen; Ctrl+Q asks to quit, and the app puts its
+// arithmetic gate in front (the games' back key never quits, and full screen without a window
+// manager has no close button).
 void DesktopFrontEnd::HandleGrownUpKey(const SDL_Event& event) {
     if (event.key.repeat) return;
     if (event.key.keysym.sym == SDLK_F11) {
@@ -243,8 +244,8 @@ void DesktopFrontEnd::HandleGrownUpKey(const SDL_Event& event) {
         }
         shown_.reset();
     } else if (event.key.keysym.sym == SDLK_q && (event.key.keysym.mod & KMOD_CTRL)) {
-        engine::LogMessage("Ctrl+Q: the app quits");
-        engine_.Quit();
+        engine::LogMessage("Ctrl+Q: a grown-up asks to quit");
+        engine_.RequestQuit();
     }
 }
 

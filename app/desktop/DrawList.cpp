@@ -146,7 +146,14 @@ void DrawPrimitive(SDL_Renderer& renderer, const Primitive& p, const SDL_Vertex*
             SDL_RenderFillRectF(&renderer, &p.target);
             break;
         case Primitive::Kind::Copy: SDL_RenderCopy(&renderer, texture, &p.source, &p.pixels); break;
-        case Primitive::Kind::CopyF: SDL_RenderCopyF(&renderer, texture, &p.source, &p.target); break;
+        case Primitive::Kind::CopyF:
+            // Scaled by the renderer until a copy at this size exists (the first frame that draws
+            // it, also after the textures were freed at rest). The software renderer truncates a
+            // fractional place and size each on its own, which left a pixel's gap between the
+            // parts of a sliced picture: it draws at the rounded edges instead.
+            if (software) SDL_RenderCopy(&renderer, texture, &p.source, &p.pixels);
+            else SDL_RenderCopyF(&renderer, texture, &p.source, &p.target);
+            break;
         case Primitive::Kind::Turned: {
             if (!software) {
                 SDL_RenderCopyExF(&renderer, texture, &p.source, &p.target, p.angle, nullptr, p.flip);

@@ -21,7 +21,7 @@ struct Primitive {
     enum class Kind : std::uint8_t {
         Fill,       // the target rectangle in the tint
         Copy,       // source -> pixels, whole pixels
-        CopyF,      // source -> target, stretched
+        CopyF,      // source -> target, stretched (software renderer: -> pixels)
         Turned,     // source -> target turned by angle (degrees, clockwise), flipped by flip
         Triangles,  // the list's vertices [firstVertex, firstVertex + vertexCount)
     };

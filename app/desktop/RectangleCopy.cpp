@@ -148,6 +148,7 @@ bool PlanRectangle(SDL_Texture* texture, bool opaque, const RowBands* rows, cons
                 list.Add(out);
         } else {
             out.kind = Primitive::Kind::CopyF;
+            out.pixels = pixels;  // where the software renderer draws it (see DrawPrimitive)
             out.bounds = OuterPixels(target, 1);
             list.Add(out);
         }
