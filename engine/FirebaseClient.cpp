@@ -2,9 +2,9 @@
 
 #include "engine/JsonLimits.h"
 #include "engine/Log.h"
+#include "engine/RemoteConfigValues.h"
 #include "engine/RetryAfter.h"
 #include "engine/Settings.h"
-#include "engine/Utf8.h"
 #include "engine/Web.h"
 
 #include <nlohmann/json.hpp>
@@ -227,15 +227,14 @@ void FirebaseClient::StartFetch(Fetch fetch) {
             finish(fetch, FetchStatus::Failure, FetchFailureReason::Error);
             return;
         }
-        const auto json = ParseOutsideJson(result.body);
-        if (json.is_discarded() || !json.is_object()) {
+        auto values = ParseRemoteConfig(result.body);
+        if (!values) {
             finish(fetch, FetchStatus::Failure, FetchFailureReason::Invalid);
             return;
         }
         {
             std::lock_guard lock(mutex_);
-            fetched_.clear();
-            for (const auto& [key, value] : json.items()) fetched_.emplace(ValidUtf8(key), JsonValueText(value));
+            fetched_ = std::move(*values);
             fetchedNew_ = true;
         }
         finish(fetch, FetchStatus::Success, FetchFailureReason::Error);

@@ -15,6 +15,7 @@
 
 #include "engine/Event.h"
 #include "engine/Ref.h"
+#include "engine/RemoteConfigValues.h"
 
 #include <chrono>
 #include <cstdint>
@@ -138,7 +139,7 @@ private:
     std::vector<std::pair<bool, std::string>> received_;  // token (true) or message, for the handlers
     std::vector<Handler> handlers_;
     std::uint64_t nextHandler_ = 1;
-    std::map<std::string, std::string, std::less<>> defaults_, fetched_, active_;
+    RemoteConfigValues defaults_, fetched_, active_;
     bool fetchedNew_ = false;
     FetchInfo info_;
     std::uint64_t eventsPosted_ = 0;

@@ -4,6 +4,7 @@
 #   tools/clips.sh voice SCRIPT OUT_DIR STATE LANG   espeak-ng speaks each line: OUT_DIR/<clip>_<LANG>.wav
 #   tools/clips.sh sound SCRIPT OUT_DIR STATE        sox synthesises each line: OUT_DIR/<name>.wav
 #   tools/clips.sh measure WAV                        prints the clip's peak and loudness in dBFS
+#                                                     and how long its sound is held in seconds
 # A script line is `name<TAB>text` (voice) or `name<TAB>sox arguments` (sound); blank lines and
 # lines whose first non-blank character is '#' are skipped. Clip names are unique ignoring case
 # (the sound service looks them up so).
@@ -13,7 +14,9 @@
 # clip's 50 ms blocks, gated like EBU R128 (blocks under -70 dBFS, then those 10 dB under the
 # mean of the rest, are left out) but without its frequency weighting. A voice clip whose speech
 # is silent, or that cannot be brought to within LOUDNESS_TOLERANCE of the target, fails the
-# build; so does a sound that is silent.
+# build; so does a sound that is silent. So does a voice clip whose sound is held for less than
+# SHORTEST_HELD: the gate leaves the quiet rest out, so a 25 ms click (espeak-ng's [[m:]]) would
+# pass for a loud "mmm". Held is the time of the clip's 10 ms blocks within 20 dB of its loudest.
 #
 # STATE.manifest remembers what every clip was made from, so only clips whose line changed (or
 # whose file is missing) are made again, and the clips of deleted lines are removed. STATE.stamp
@@ -38,20 +41,28 @@ LOUDNESS_TARGET=-20     # dBFS, gated block power
 LOUDNESS_TOLERANCE=1.5  # dB either side
 SILENT_BELOW=-50        # dBFS: a clip whose gated loudness is lower holds no sound to speak of
 PEAK_CEILING=-1         # dBFS: normalising never drives a peak above this
+SHORTEST_HELD=0.075     # seconds: a voice clip held shorter is a click, not a sound
 
-# Prints "PEAK LOUDNESS" of a WAV file, both in dBFS (-999 for digital silence).
+# Prints "PEAK LOUDNESS HELD" of a WAV file: dBFS (-999 for digital silence), and seconds.
 measure() {
   sox -t wav "$1" -t dat - 2>/dev/null | awk '
     function db(power) { return power > 0 ? 10 * log(power) / log(10) : -999 }
-    /^;/ { if ($2 == "Sample" && $3 == "Rate") size = int($4 * 0.05); next }
+    /^;/ { if ($2 == "Sample" && $3 == "Rate") { size = int($4 * 0.05); small = int($4 * 0.01) }; next }
     {
       a = $2 < 0 ? -$2 : $2
       if (a > peak) peak = a
       sum += $2 * $2
       if (++n == size) { power[blocks++] = sum / n; sum = 0; n = 0 }
+      smallSum += $2 * $2
+      if (++m == small) { held[smallBlocks++] = smallSum / m; smallSum = 0; m = 0 }
     }
     END {
       if (n > 0) power[blocks++] = sum / n
+      if (m > 0) held[smallBlocks++] = smallSum / m
+      loudest = 0
+      for (i = 0; i < smallBlocks; i++) if (held[i] > loudest) loudest = held[i]
+      heldBlocks = 0
+      for (i = 0; i < smallBlocks; i++) if (loudest > 0 && held[i] >= loudest * 0.01) heldBlocks++
       gate = 1e-7
       for (pass = 0; pass < 2; pass++) {
         total = 0; count = 0
@@ -59,22 +70,26 @@ measure() {
         mean = count ? total / count : 0
         gate = mean * 0.1
       }
-      printf "%.2f %.2f\n", db(peak * peak), db(mean)
+      printf "%.2f %.2f %.2f\n", db(peak * peak), db(mean), heldBlocks * 0.01
     }'
 }
 
 # Brings the voice clip RAW to the loudness target as OUT; says why when it cannot.
 normalise() {
-  local raw=$1 out=$2 peak loudness gain
-  read -r peak loudness < <(measure "$raw")
+  local raw=$1 out=$2 peak loudness held gain
+  read -r peak loudness held < <(measure "$raw")
   if awk -v l="$loudness" -v s="$SILENT_BELOW" 'BEGIN { exit !(l < s) }'; then
     echo "is silent (loudness $loudness dBFS, peak $peak dBFS): espeak-ng says nothing for its text"
     return 1
   fi
   gain=$(awk -v l="$loudness" -v p="$peak" -v t="$LOUDNESS_TARGET" -v c="$PEAK_CEILING" \
     'BEGIN { g = t - l; if (p + g > c) g = c - p; printf "%.2f", g }')
+  if awk -v h="$held" -v s="$SHORTEST_HELD" 'BEGIN { exit !(h < s) }'; then
+    echo "holds its sound for $held s only, less than $SHORTEST_HELD s: a click, not a sound (repeat a continuant, [[m:m:m:]])"
+    return 1
+  fi
   sox -t wav "$raw" -t wav "$out" gain "$gain" || return 1
-  read -r peak loudness < <(measure "$out")
+  read -r peak loudness held < <(measure "$out")
   if awk -v l="$loudness" -v t="$LOUDNESS_TARGET" -v d="$LOUDNESS_TOLERANCE" \
     'BEGIN { exit !(l < t - d || l > t + d) }'; then
     echo "is $loudness dBFS loud after normalising (peak $peak dBFS), off the target $LOUDNESS_TARGET ± $LOUDNESS_TOLERANCE dB"
@@ -84,8 +99,8 @@ normalise() {
 
 # Fails when the sound file holds no sound.
 audible() {
-  local peak loudness
-  read -r peak loudness < <(measure "$1")
+  local peak loudness held
+  read -r peak loudness held < <(measure "$1")
   if awk -v l="$loudness" -v s="$SILENT_BELOW" 'BEGIN { exit !(l < s) }'; then
     echo "is silent (loudness $loudness dBFS, peak $peak dBFS)"
     return 1
@@ -207,7 +222,7 @@ write_manifest() {
 }
 
 if ((${#jobs[@]})); then
-  export voice tuning LOUDNESS_TARGET LOUDNESS_TOLERANCE SILENT_BELOW PEAK_CEILING
+  export voice tuning LOUDNESS_TARGET LOUDNESS_TOLERANCE SILENT_BELOW PEAK_CEILING SHORTEST_HELD
   export -f measure normalise audible
   # One worker per clip: the file is written under a temporary name and moved into place whole.
   case $kind in

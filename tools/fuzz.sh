@@ -2,7 +2,8 @@
 # Fuzzes the readers of outside files with libFuzzer (clang), from the kept corpus fuzz/corpus/:
 #   tools/fuzz.sh                   every harness in turn, 60 s each
 #   tools/fuzz.sh NAME [SECONDS]    one harness (progress, preferences, settings, script, po, wav,
-#                                   and any added in fuzz/CMakeLists.txt), as long as you like
+#                                   remoteconfig, adfeed, retryafter, picture, and any added in
+#                                   fuzz/CMakeLists.txt), as long as you like
 #                                   (0: until stopped); new inputs go to BUILD/found/NAME
 #   tools/fuzz.sh --check [SECONDS] what ./test runs: replay the corpus, then each harness a few
 #                                   seconds (3 by default), all side by side; fails on the first

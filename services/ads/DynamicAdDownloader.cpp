@@ -2,7 +2,6 @@
 
 #include "core/LaunchCounter.h"
 #include "engine/Engine.h"
-#include "engine/JsonLimits.h"
 #include "engine/Links.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
@@ -17,7 +16,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <nlohmann/json.hpp>
 
 namespace services {
 namespace {
@@ -60,73 +58,12 @@ FirebaseHandler* DriverFirebase() {
     return &object.AddComponent<FirebaseHandler>();
 }
 
-bool ReadRecords(const nlohmann::json& root, const char* key, std::vector<DynamicAdDownloader::AdRecord>& records,
-                 std::string& error) {
-    const auto list = root.find(key);
-    if (list == root.end() || list->is_null()) return true;
-    if (!list->is_array()) {
-        error = std::string("\"") + key + "\" is not a list";
-        return false;
-    }
-    for (const auto& entry : *list) {
-        if (!entry.is_object()) {
-            error = std::string("an entry of \"") + key + "\" is not an object";
-            return false;
-        }
-        DynamicAdDownloader::AdRecord record;
-        const auto text = [&](const char* field, std::string& into) {
-            const auto value = entry.find(field);
-            if (value == entry.end() || value->is_null()) return true;
-            if (!value->is_string()) return false;
-            into = value->get<std::string>();
-            return true;
-        };
-        const auto feature = entry.find("feature");
-        const auto crc = entry.find("crc");
-        if (!text("id", record.id) || !text("img", record.img) ||
-            (feature != entry.end() && !feature->is_null() && !feature->is_boolean()) ||
-            (crc != entry.end() && !crc->is_null() && !crc->is_number_unsigned())) {
-            error = std::string("an entry of \"") + key + "\" has a field of the wrong kind";
-            return false;
-        }
-        if (feature != entry.end() && feature->is_boolean()) record.feature = feature->get<bool>();
-        if (crc != entry.end() && crc->is_number_unsigned()) {
-            const auto value = crc->get<std::uint64_t>();
-            if (value > 0xFFFFFFFFull) {
-                error = std::string("an entry of \"") + key + "\" has a crc beyond 32 bits";
-                return false;
-            }
-            record.crc = static_cast<std::uint32_t>(value);
-        }
-        records.push_back(std::move(record));
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string DynamicAdDownloader::FeedFileName(DynamicAdType adType, std::string_view language) {
     std::string code(language);
     std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return std::string("dynamic") + (adType == DynamicAdType::B ? "B" : "") + "_" + code + ".ads";
-}
-
-std::optional<DynamicAdDownloader::Root> DynamicAdDownloader::ParseFeed(std::string_view text, std::string& error) {
-    std::string problem;
-    const auto json = engine::ParseOutsideJson(text, &problem);
-    if (json.is_discarded()) {
-        error = problem.starts_with("nested") ? "the feed is " + problem : std::string("the feed is not JSON");
-        return std::nullopt;
-    }
-    if (!json.is_object()) {
-        error = "the feed is not a JSON object";
-        return std::nullopt;
-    }
-    Root root;
-    if (!ReadRecords(json, "iphone", root.iphone, error) || !ReadRecords(json, "ipad", root.ipad, error) ||
-        !ReadRecords(json, "play", root.play, error) || !ReadRecords(json, "amazon", root.amazon, error))
-        return std::nullopt;
-    return root;
 }
 
 std::string DynamicAdDownloader::Language() const {
@@ -220,7 +157,7 @@ engine::Routine DynamicAdDownloader::GetAdsFile(DynamicAdType adType) {
         co_return;
     }
     std::string error;
-    auto root = ParseFeed(feed.body, error);
+    auto root = ParseAdFeed(feed.body, error);
     if (!root) {
         HideLoading();
         engine::LogError("DynamicAdDownloader: " + fileName + ": " + error);

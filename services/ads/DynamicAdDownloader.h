@@ -26,6 +26,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Sprite.h"
+#include "services/ads/AdFeed.h"
 
 #include <cstdint>
 #include <functional>
@@ -44,19 +45,8 @@ class DynamicAdDownloader : public engine::Component {
 public:
     enum class DynamicAdType { A = 0, B = 1 };
 
-    // One record of the feed; the four store lists share its shape.
-    struct AdRecord {
-        std::string id;
-        std::string img;
-        bool feature = false;
-        std::uint32_t crc = 0;
-    };
-    struct Root {
-        std::vector<AdRecord> iphone, ipad, play, amazon;
-    };
-
     // The last feed read; none before the first successful read.
-    static inline std::optional<Root> AdsByOS;
+    static inline std::optional<AdFeed> AdsByOS;
 
     engine::Ref<engine::GameObject> _spinner;
     engine::Ref<engine::GameObject> _loadingPaw;
@@ -80,8 +70,6 @@ public:
 
     // "dynamic" + ("B" for style B) + "_" + the language in lower case + ".ads".
     static std::string FeedFileName(DynamicAdType adType, std::string_view language);
-    // The feed, or none with the reason (not JSON, not an object, a list or field of a wrong kind).
-    static std::optional<Root> ParseFeed(std::string_view text, std::string& error);
 
     bool completed() const { return completed_; }
 

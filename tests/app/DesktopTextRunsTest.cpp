@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -118,6 +121,22 @@ TEST_F(TextRuns, LinesBreakBetweenKanaButNeverBeforeAClosingMark) {
     EXPECT_GE(wrapped.height, 2 * lineHeight);
     const auto word = Drawn("ことば elephant", Face::Japanese, Width("elephant", Face::Regular) + em / 2);
     EXPECT_EQ(word.width, Width("elephant", Face::Regular));
+}
+
+// The launcher starts other programs: they must not inherit the open font files.
+TEST_F(TextRuns, EveryOpenFontFileIsClosedOnExec) {
+    for (const Face face : {Face::Regular, Face::Bold, Face::Japanese, Face::JapaneseBold}) ASSERT_NE(fonts_.Get(face, 20), nullptr);
+    int fontFiles = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        const auto target = std::filesystem::read_symlink(entry.path(), error);
+        const auto extension = target.extension().string();
+        if (error || (extension != ".ttf" && extension != ".otf" && extension != ".ttc")) continue;
+        ++fontFiles;
+        const int fd = std::stoi(entry.path().filename().string());
+        EXPECT_TRUE(::fcntl(fd, F_GETFD) & FD_CLOEXEC) << target.string() << " (descriptor " << fd << ")";
+    }
+    EXPECT_GE(fontFiles, 2) << "DejaVu and the Japanese face are open";
 }
 
 }  // namespace

@@ -104,6 +104,7 @@ TEST_F(ClipGenerator, ScriptMistakesFailNamingFileAndLine) {
         {"hello\tHello!\nhello\tHello again!\n", "EN", ":2: clip 'hello' is also line 1"},
         {"стул\tстул\nСТУЛ\tстул\n", "RU", ":2: clip 'СТУЛ' is also line 1 ('стул')"},
         {"ph_A\t[['a]]\nph_R\t[[r:]]\n", "EN", ":2: clip 'ph_R' ([[r:]]) was not made: is silent"},
+        {"ph_A\t[['a]]\nph_M\t[[m:]]\n", "EN", ":2: clip 'ph_M' ([[m:]]) was not made: holds its sound for 0.03 s only"},
     };
     for (const auto& test : cases) {
         Write(script_, test.script);
@@ -129,7 +130,7 @@ double Loudness(const fs::path& clip) {
 TEST_F(ClipGenerator, VoiceClipsComeOutEquallyLoud) {
     // espeak-ng speaks a held "fff" about 25 dB quieter than a word, and "Hello" louder than the
     // target; both come out within 1.5 dB of -20 dBFS.
-    Write(script_, "word\tHello there!\nfff\t[[f:]]\nmmm\t[[m:]]\n");
+    Write(script_, "word\tHello there!\nfff\t[[f:]]\nmmm\t[[m:m:]]\n");
     ASSERT_EQ(Run("voice", "EN"), 0) << errors_;
     for (const char* clip : {"word_EN.wav", "fff_EN.wav", "mmm_EN.wav"}) {
         ASSERT_TRUE(IsClip(out_ / clip)) << clip;

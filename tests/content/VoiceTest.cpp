@@ -13,6 +13,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,6 +77,13 @@ const std::vector<PhonicCase> kPhonicCases{
       {"Y", "y"},  {"Z", "ts"}, {"ae", "&"}, {"oe", "Y"}, {"ao", "o"}}},
 };
 
+// A sound held by repeating it ([[m:m:]]: espeak-ng says a lone [[m:]] as a click) reads as the
+// one held sound: "m:mm" is "m:".
+std::string Held(const std::string& phonemes) {
+    static const std::regex repeated("([A-Za-z])(:?\\1)+:?");
+    return std::regex_replace(phonemes, repeated, "$1:");
+}
+
 class PhonicClips : public ::testing::TestWithParam<PhonicCase> {};
 
 TEST_P(PhonicClips, EveryLetterClipSpeaksTheLettersSound) {
@@ -84,7 +92,7 @@ TEST_P(PhonicClips, EveryLetterClipSpeaksTheLettersSound) {
     for (const auto& [letter, phonemes] : c.sounds) {
         const auto line = clips.find(std::string("ph_") + letter);
         ASSERT_NE(line, clips.end()) << "ph_" << letter;
-        EXPECT_EQ(SpokenPhonemes(c.voice, line->second), phonemes)
+        EXPECT_EQ(Held(SpokenPhonemes(c.voice, line->second)), phonemes)
             << c.language << " ph_" << letter << " (\"" << line->second << "\") is not the sound of its letter";
     }
     int phonic = 0;
