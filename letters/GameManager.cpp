@@ -232,16 +232,4 @@ void GameManager::OnApplicationFocus(bool focused) {
 
 void GameManager::OnApplicationQuit() { SaveData(true); }
 
-bool GameManager::Invoke(std::string_view operation) {
-    if (operation == "StartNextRound") StartNextRound();
-    else if (operation == "RestartGame") RestartGame();
-    else if (operation == "TogglePhonicMode") TogglePhonicMode();
-    else if (operation == "IgniteFireworks") IgniteFireworks();
-    else if (operation == "ResetRoundScore") ResetRoundScore();
-    else if (operation == "RestartSave") RestartSave();
-    else if (operation == "RepeatCurrentTaskDescriptionAudio") RepeatCurrentTaskDescriptionAudio();
-    else return false;
-    return true;
-}
-
 }  // namespace letters

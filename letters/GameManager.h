@@ -123,7 +123,6 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationQuit() override;
-    bool Invoke(std::string_view operation) override;
 
 protected:
     bool ClaimInstance() override { return Singleton::Claim(*this); }

@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <exception>
 
-
 namespace numbers {
 
 NumberloopGameManager::NumberloopGameManager()
@@ -146,16 +145,6 @@ void NumberloopGameManager::SwitchOnAfterRewardLists() {
 void NumberloopGameManager::ForgetGameScreen() {
     trackHolder_.Reset();
     friendsOnTrain_ = 0;
-}
-
-bool NumberloopGameManager::Invoke(std::string_view operation) {
-    if (operation == "StartNextRound") StartNextRound();
-    else if (operation == "RestartGame") RestartGame();
-    else if (operation == "IgniteFireworks") IgniteFireworks();
-    else if (operation == "TrackTime") TrackTime();
-    else if (operation == "RepeatCurrentTaskDescriptionAudio") RepeatCurrentTaskDescriptionAudio();
-    else return false;
-    return true;
 }
 
 }  // namespace numbers

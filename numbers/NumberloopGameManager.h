@@ -96,8 +96,6 @@ public:
     // Ends the round: run it as a routine of the caller (the animal seat).
     engine::Routine EndRound();
 
-    bool Invoke(std::string_view operation) override;
-
 protected:
     bool ClaimInstance() override { return Singleton::Claim(*this); }
     void InitializeGame() override;
