@@ -8,6 +8,7 @@
 #include "app/Seeding.h"
 #include "app/TreeDump.h"
 #include "content/Registry.h"
+#include "content/parents/QuitGate.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/Localization.h"
@@ -94,6 +95,7 @@ bool App::Start() {
         build_ = "demo";
     }
     if (!content::Install(*engine_, build_)) return false;
+    content::InstallQuitGate(*engine_);
     if (!playData_.path().empty())
         engine::LogMessage("Autoplay plays in the temporary data folder {}; the player's own is left alone "
                            "(--data-dir DIR chooses one)",

@@ -432,6 +432,12 @@ void Engine::Quit() {
     preferences_->Save();
 }
 
+void Engine::RequestQuit() {
+    if (quitting_) return;
+    if (quitRequested_) quitRequested_();
+    else Quit();
+}
+
 void Engine::SetScreenSize(int width, int height) {
     config_.screenWidth = width;
     config_.screenHeight = height;

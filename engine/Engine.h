@@ -115,6 +115,10 @@ public:
     // Delivers OnApplicationQuit and marks the app as quitting; front ends stop after the frame.
     void Quit();
     bool quitting() const { return quitting_; }
+    // A grown-up's quit key (the window's Ctrl+Q): the app's listener decides what it opens
+    // first (a gate); with no listener the app quits.
+    void OnQuitRequested(std::function<void()> listener) { quitRequested_ = std::move(listener); }
+    void RequestQuit();
 
     // --- Services
     Random& random() { return random_; }
@@ -223,6 +227,7 @@ private:
     std::optional<int> pendingScreen_;
     int currentScreen_ = -1;
     std::vector<std::function<void(int)>> screenLoaded_;
+    std::function<void()> quitRequested_;
     bool quitting_ = false;
     std::function<void()> draw_;
 

@@ -2,16 +2,13 @@
 
 #include "core/AudioManager.h"
 #include "core/gamescreen/RepeatButtonBehavior.h"
-#include "engine/AtomicFile.h"
 #include "engine/Canvas.h"
-#include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "letters/LetterloopBaseTask.h"
 #include "letters/MoneyHolder.h"
 #include "letters/OptionList.h"
-#include "letters/ProgressFile.h"
 #include "letters/ReferenceHolder.h"
 #include "letters/RoundTable.h"
 #include "letters/ScoreScreen.h"
@@ -54,10 +51,9 @@ int* OfCategory(LetterloopTaskType type, int& letterRecognition, int& spelling, 
 GameManager::GameManager() : RoundDriver({"GameManager", "Letterloop", "letters", 1, 0}) {}
 
 void GameManager::InitializeGame() {
-    MemoryGameMistakeCount = CompletedTaskAmount = 0;
+    static_cast<ProgressCounters&>(*this) = {};
     AdditionalPlaytime = 0;
-    RoundScore = MistakeCount = TotalScore = TotalMistakeCount = 0;
-    LetterRecognitionMistakeCount = SpellingScore = SpellingMistakeCount = MemoryGameScore = LetterRecognitionScore = 0;
+    ResetRoundScore();
     LoadData();
     heldGifts_ = 0;
     UsedDragLetterWords.clear();
@@ -231,124 +227,11 @@ void GameManager::PostAnswer(LetterloopTaskType type, bool right) {
 
 // --- Progress file
 
-std::filesystem::path GameManager::progressFilePath() const {
-    // The engine's folder, made and checked once (its lock says what is wrong with it).
-    if (dataFolder_.empty())
-        dataFolder_ = engine().config().dataDir.empty() ? engine::DataFolder({}) : engine().config().dataDir;
-    return dataFolder_ / kProgressFileName;
-}
-
-ProgressValues GameManager::CurrentProgress(float playtime) const {
-    ProgressValues values;
-    values.counters = {TotalScore,
-                       CompletedTaskAmount,
-                       TotalMistakeCount,
-                       LetterRecognitionScore,
-                       LetterRecognitionCorrectAnswerCount,
-                       LetterRecognitionMistakeCount,
-                       SpellingScore,
-                       SpellingCorrectAnswerCount,
-                       SpellingMistakeCount,
-                       MemoryGameScore,
-                       MemoryGameCorrectAnswerCount,
-                       MemoryGameMistakeCount};
-    values.phonicMode = phonicMode_;
-    // Truncated toward zero; a play time beyond the file's 32-bit range stays at its end
-    // instead of wrapping around.
-    values.additionalPlaytime = static_cast<int>(std::clamp(static_cast<double>(playtime),
-                                                            static_cast<double>(std::numeric_limits<int>::min()),
-                                                            static_cast<double>(std::numeric_limits<int>::max())));
-    return values;
-}
-
-void GameManager::ApplyProgress(const ProgressValues& values) {
-    int* fields[] = {&TotalScore,
-                     &CompletedTaskAmount,
-                     &TotalMistakeCount,
-                     &LetterRecognitionScore,
-                     &LetterRecognitionCorrectAnswerCount,
-                     &LetterRecognitionMistakeCount,
-                     &SpellingScore,
-                     &SpellingCorrectAnswerCount,
-                     &SpellingMistakeCount,
-                     &MemoryGameScore,
-                     &MemoryGameCorrectAnswerCount,
-                     &MemoryGameMistakeCount};
-    for (std::size_t i = 0; i < values.counters.size(); ++i) *fields[i] = values.counters[i];
-    phonicMode_ = values.phonicMode;
-    AdditionalPlaytime = static_cast<float>(values.additionalPlaytime);
-}
-
-bool GameManager::WriteProgress(float playtime) {
-    // A failed write is logged by the writer and leaves the old file; the values stay here and
-    // the next save tries again. A run that does not hold the data folder, or found something
-    // that is no progress file in its place, writes nothing.
-    if (!engine().storesWritable() || !progressWritable_) return false;
-    return letters::WriteProgress(progressFilePath(), CurrentProgress(playtime));
-}
-
-void GameManager::LoadData() {
-    const auto file = progressFilePath();
-    auto values = CurrentProgress(AdditionalPlaytime);
-    const auto outcome = ReadProgress(file, values);
-    switch (outcome.result) {
-        case ProgressRead::Missing:
-            ResetData();
-            return;
-        case ProgressRead::Loaded:
-            ApplyProgress(values);
-            return;
-        case ProgressRead::Refused:
-            progressWritable_ = false;
-            engine::LogError("GameManager: {} is not read ({}); it is left alone and progress is not saved this run",
-                             file.string(), outcome.error);
-            return;
-        case ProgressRead::Failed: {
-            ApplyProgress(values);  // what was read before the failure
-            if (!engine().storesWritable()) {
-                engine::LogError("GameManager: {} could not be loaded ({}); it is left as it is", file.string(),
-                                 outcome.error);
-                return;
-            }
-            // Nothing the child earned is lost for good: the damaged file goes aside before the
-            // rebuild, and without a copy there is no rebuild.
-            const auto copy = engine::SetAside(file, outcome.text);
-            if (!copy) {
-                progressWritable_ = false;
-                engine::LogError("GameManager: {} could not be loaded ({}); no copy could be kept, so it is left as it "
-                                 "is and progress is not saved this run",
-                                 file.string(), outcome.error);
-                return;
-            }
-            const bool rewritten = WriteProgress(AdditionalPlaytime);
-            engine::LogError("GameManager: {} could not be loaded ({}); it is kept as {} and {}", file.string(),
-                             outcome.error, copy->filename().string(),
-                             rewritten ? "was rewritten from the values read before the damage"
-                                       : "could not be rewritten (the next save tries again)");
-            return;
-        }
-    }
-}
-
-void GameManager::SaveData(bool closingGame) {
-    const double now = engine().time();
-    WriteProgress(closingGame ? static_cast<float>(AdditionalPlaytime + (now - TimeAtStart)) : AdditionalPlaytime);
-}
-
-void GameManager::ResetData() { WriteProgress(AdditionalPlaytime); }
-
-void GameManager::RestartSave() {
-    TimeAtStart = static_cast<float>(engine().time());
-    CompletedTaskAmount = 0;
-    AdditionalPlaytime = 0;
-    TotalScore = TotalMistakeCount = 0;
-    LetterRecognitionScore = LetterRecognitionCorrectAnswerCount = LetterRecognitionMistakeCount = 0;
-    SpellingScore = SpellingCorrectAnswerCount = SpellingMistakeCount = 0;
-    MemoryGameScore = MemoryGameCorrectAnswerCount = MemoryGameMistakeCount = 0;
-    std::error_code ignored;
-    if (std::filesystem::exists(progressFilePath(), ignored)) SaveData(false);
-    else ResetData();
-}
+std::filesystem::path GameManager::progressFilePath() const { return progressStore_.Path(engine()); }
+void GameManager::LoadData() { progressStore_.Load(*this); }
+void GameManager::SaveData(bool closingGame) { progressStore_.Save(*this, closingGame); }
+void GameManager::ResetData() { progressStore_.Rewrite(*this); }
+void GameManager::RestartSave() { progressStore_.Reset(*this); }
 
 void GameManager::OnApplicationPause(bool paused) {
     if (paused) SaveData(false);

@@ -13,7 +13,7 @@
 //                next round begins at the shop
 //   home/replay: RestartGame() -> ForgetGameScreen, screen 0
 // The long-term counters live in "Letterloopconfig.xml" in the data folder: read once when
-// the driver initializes, written on pause, focus loss and quit (ProgressFile.h). The file may
+// the driver initializes, written on pause, focus loss and quit (ProgressStore.h). The file may
 // hold any 32-bit value, so the counters and the play time stop at the ends of that range
 // instead of overflowing.
 //
@@ -30,6 +30,8 @@
 
 #include "core/Enums.h"
 #include "core/RoundDriver.h"
+#include "letters/ProgressFile.h"
+#include "letters/ProgressStore.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 
@@ -55,9 +57,10 @@ class MoneyHolder;
 class ReferenceHolder;
 class ScoreScreen;
 class SuccessScreen;
-struct ProgressValues;
 
-class GameManager : public core::RoundDriver {
+// The long-term counters (TotalScore, CompletedTaskAmount, ... MemoryGameMistakeCount) are the
+// fields of ProgressCounters, the progress file's table (ProgressFile.h).
+class GameManager : public core::RoundDriver, public ProgressCounters {
 public:
     using LetterloopTaskType = quarn::enums::LetterloopTaskType;
 
@@ -74,20 +77,8 @@ public:
     const engine::SpriteAtlas* wordPicturesSpriteAtlas = nullptr;
     const engine::SpriteAtlas* giftSpriteAtlas = nullptr;
 
-    // --- Read-write properties
-    int TotalScore = 0;
-    int TotalMistakeCount = 0;
-    int LetterRecognitionScore = 0;
-    int LetterRecognitionCorrectAnswerCount = 0;
-    int LetterRecognitionMistakeCount = 0;
-    int SpellingScore = 0;
-    int SpellingCorrectAnswerCount = 0;
-    int SpellingMistakeCount = 0;
-    int MemoryGameScore = 0;
-    int MemoryGameCorrectAnswerCount = 0;
-    int MemoryGameMistakeCount = 0;
+    // --- Read-write properties (and the counters of ProgressCounters)
     float AdditionalPlaytime = 0;
-    int CompletedTaskAmount = 0;
     // Words already used by this round's drag-letters tasks.
     std::vector<std::string> UsedDragLetterWords;
 
@@ -126,7 +117,7 @@ public:
     // task kind being the task type's name.
     void PostAnswer(LetterloopTaskType type, bool right);
 
-    // --- Progress file
+    // --- Progress file (ProgressStore)
     void LoadData();
     void SaveData(bool closingGame);
     void RestartSave();
@@ -150,15 +141,13 @@ protected:
 
 private:
     using Singleton = core::DriverSingleton<GameManager>;
+    friend class ProgressStore;  // reads and sets the phonic mode
 
     void CreateTask(LetterloopTaskType type, int min, int max);
     void SwitchOffPhonicModeOutsideEnglishAndFinnish();
     int* CategoryScore(LetterloopTaskType type);
     int* CategoryCorrectAnswerCount(LetterloopTaskType type);
     int* CategoryMistakeCount(LetterloopTaskType type);
-    ProgressValues CurrentProgress(float playtime) const;
-    void ApplyProgress(const ProgressValues& values);
-    bool WriteProgress(float playtime);
 
     engine::Ref<engine::GameObject> wrongAnswerImage_;
     int wrongAnswerDepartures_ = 0;
@@ -168,8 +157,7 @@ private:
     int heldGifts_ = 0;
     engine::Ref<core::RepeatButtonBehavior> repeatButton_;
     bool phonicMode_ = false;
-    mutable std::filesystem::path dataFolder_;  // resolved once, at the first load or save
-    bool progressWritable_ = true;  // false once a non-file or an uncopied damaged file stands there
+    ProgressStore progressStore_;
 };
 
 }  // namespace letters

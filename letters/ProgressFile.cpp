@@ -37,6 +37,16 @@ std::string BadValue(const char* attribute, std::string_view value) {
 
 }  // namespace
 
+std::array<int, kProgressCounters.size()> CountersInFileOrder(const ProgressCounters& counters) {
+    std::array<int, kProgressCounters.size()> values{};
+    for (std::size_t i = 0; i < values.size(); ++i) values[i] = counters.*kProgressCounters[i].field;
+    return values;
+}
+
+void SetCounters(ProgressCounters& counters, const std::array<int, kProgressCounters.size()>& values) {
+    for (std::size_t i = 0; i < values.size(); ++i) counters.*kProgressCounters[i].field = values[i];
+}
+
 bool ParseProgressInteger(std::string_view text, int& value) {
     text = Trim(text);
     if (!text.empty() && text.front() == '+') {

@@ -20,6 +20,9 @@ analytics and app events, remote configuration, the ads feed and newsletter sign
   --listen HOST:PORT        where to listen (default 127.0.0.1:8080; port 0: any free port)
   --database URL            sqlite:PATH (default: server.db in the data folder
                             $XDG_DATA_HOME/learnapp-server) or postgresql://...
+  --sqlite-sync WHEN        checkpoint (default): SQLite syncs to the disk once a second, so a
+                            power cut can lose the last second's posts (a killed server loses
+                            none); commit: each commit is synced, at the disk's flush rate
   --content DIR             the ads feed and its pictures, served at /dynads/
   --config FILE             remote configuration values: a JSON object
   --admin-token-file FILE   opens /admin to the token in FILE (without it /admin does not exist)
@@ -62,6 +65,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
             }
             o.port = port;
         } else if (name == "--database") o.database = value;
+        else if (name == "--sqlite-sync") {
+            if (value == "checkpoint" || value == "commit") o.sqliteSyncEachCommit = value == "commit";
+            else parsed.error = "--sqlite-sync needs checkpoint or commit";
+        }
         else if (name == "--content") o.contentDir = value;
         else if (name == "--config") o.configFile = value;
         else if (name == "--admin-token-file") o.adminTokenFile = value;

@@ -13,6 +13,7 @@ struct Options {
     std::string host = "127.0.0.1";
     int port = 8080;  // 0: any free port (the start line names it)
     std::string database;  // "" until defaulted: sqlite: in the XDG data folder
+    bool sqliteSyncEachCommit = false;  // --sqlite-sync full
     std::string contentDir;
     std::string configFile;
     std::string adminTokenFile;

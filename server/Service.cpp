@@ -67,15 +67,6 @@ Service::~Service() {
 
 void Service::Install(httplib::Server& http) {
     http.set_payload_max_length(kLargestBody);
-    http.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-        if (request.path == "/healthz" || request.method == "GET") return httplib::Server::HandlerResponse::Unhandled;
-        const int wait = limiter_.SecondsToWait(request.remote_addr);
-        if (wait == 0) return httplib::Server::HandlerResponse::Unhandled;
-        response.status = 429;
-        response.set_header("Retry-After", std::to_string(wait));
-        response.set_content("too many posts; try again later\n", "text/plain; charset=utf-8");
-        return httplib::Server::HandlerResponse::Handled;
-    });
     http.set_exception_handler([](const httplib::Request& request, httplib::Response& response, std::exception_ptr error) {
         try {
             std::rethrow_exception(error);
@@ -87,17 +78,25 @@ void Service::Install(httplib::Server& http) {
             response.set_content("internal error\n", "text/plain; charset=utf-8");
         }
     });
-    http.Post("/", [this](const auto& q, auto& r) { PostStatistics(q, r); });
+    // Every post is rate-limited in its handler, once its body has been read: a 429 answered
+    // before that would leave the body in a kept-alive connection, to be read as the next
+    // request (a 400 that an app takes for a refusal and drops the event).
+    const auto limited = [this](auto handler) {
+        return [this, handler](const httplib::Request& request, httplib::Response& response) {
+            if (!TooFast(request, response)) handler(request, response);
+        };
+    };
+    http.Post("/", limited([this](const auto& q, auto& r) { PostStatistics(q, r); }));
     http.Get("/", [this](const auto& q, auto& r) { GetPage(q, r); });
-    http.Post("/delete", [this](const auto& q, auto& r) { PostDelete(q, r); });
+    http.Post("/delete", limited([this](const auto& q, auto& r) { PostDelete(q, r); }));
     http.Get("/api/progress", [this](const auto& q, auto& r) { GetProgress(q, r); });
-    http.Post("/tobbulog.php", [this](const auto& q, auto& r) { PostLog(q, r); });
-    http.Post("/analytics", [this](const auto& q, auto& r) { PostClientEvent("analytics", q, r); });
-    http.Post("/appevents", [this](const auto& q, auto& r) { PostClientEvent("appevents", q, r); });
+    http.Post("/tobbulog.php", limited([this](const auto& q, auto& r) { PostLog(q, r); }));
+    http.Post("/analytics", limited([this](const auto& q, auto& r) { PostClientEvent("analytics", q, r); }));
+    http.Post("/appevents", limited([this](const auto& q, auto& r) { PostClientEvent("appevents", q, r); }));
     http.Get("/config", [this](const httplib::Request&, httplib::Response& r) {
         r.set_content(options_.remoteConfig.dump(), "application/json");
     });
-    http.Post("/subscribe/post", [this](const auto& q, auto& r) { PostSignUp(q, r); });
+    http.Post("/subscribe/post", limited([this](const auto& q, auto& r) { PostSignUp(q, r); }));
     http.Get("/healthz", [this](const auto& q, auto& r) { GetHealth(q, r); });
     http.Get("/page.css", [](const httplib::Request&, httplib::Response& r) {
         r.set_header("Cache-Control", "max-age=3600");
@@ -112,6 +111,15 @@ void Service::Install(httplib::Server& http) {
         http.set_mount_point("/dynads", options_.contentDir);
     }
     InstallAdmin(http);
+}
+
+bool Service::TooFast(const httplib::Request& request, httplib::Response& response) {
+    const int wait = limiter_.SecondsToWait(request.remote_addr);
+    if (wait == 0) return false;
+    response.status = 429;
+    response.set_header("Retry-After", std::to_string(wait));
+    response.set_content("too many posts; try again later\n", "text/plain; charset=utf-8");
+    return true;
 }
 
 void Service::StoreAndAnswer(Record record, httplib::Response& response, std::string_view body) {

@@ -80,6 +80,8 @@ private:
     void InstallAdmin(httplib::Server& http);
     bool Authorised(const httplib::Request& request) const;
 
+    // Answers 429 with Retry-After when the request's source posts faster than the limit.
+    bool TooFast(const httplib::Request& request, httplib::Response& response);
     // Stores a record and answers: 200 with `body` once committed, 503 when it could not be.
     void StoreAndAnswer(Record record, httplib::Response& response, std::string_view body);
     void PurgeLoop();

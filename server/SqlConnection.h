@@ -43,7 +43,8 @@ public:
     virtual bool healthy() const = 0;
 };
 
-std::unique_ptr<SqlConnection> OpenSqlite(const std::string& path);
+// syncEachCommit: synchronous=FULL instead of NORMAL (see SqliteSync in Storage.h).
+std::unique_ptr<SqlConnection> OpenSqlite(const std::string& path, bool syncEachCommit = false);
 std::unique_ptr<SqlConnection> OpenPostgresql(const std::string& url);
 
 }  // namespace server

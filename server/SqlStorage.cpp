@@ -308,12 +308,13 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Storage> OpenStorage(const std::string& url) {
+std::unique_ptr<Storage> OpenStorage(const std::string& url, SqliteSync sync) {
     constexpr std::string_view kSqlite = "sqlite:";
     if (url.starts_with(kSqlite)) {
         const std::string path = url.substr(kSqlite.size());
         if (path.empty()) throw StorageError("sqlite: needs a file path (sqlite:/path/to/file.db)");
-        auto storage = std::make_unique<SqlStorage>([path] { return OpenSqlite(path); }, true);
+        const bool eachCommit = sync == SqliteSync::EachCommit;
+        auto storage = std::make_unique<SqlStorage>([path, eachCommit] { return OpenSqlite(path, eachCommit); }, true);
         storage->Ping();
         return storage;
     }

@@ -11,7 +11,7 @@ namespace {
 
 class SqliteConnection final : public SqlConnection {
 public:
-    explicit SqliteConnection(const std::string& path) {
+    SqliteConnection(const std::string& path, bool syncEachCommit) {
         std::error_code error;
         const auto folder = std::filesystem::path(path).parent_path();
         if (!folder.empty()) std::filesystem::create_directories(folder, error);
@@ -25,10 +25,11 @@ public:
         sqlite3_busy_timeout(db_, 5000);
         // WAL lets the page's readers run beside the writer. NORMAL writes each commit to the
         // log before it returns (a killed server loses nothing) and syncs the disk at
-        // checkpoints: a sync per commit would cap a group commit at the disk's flush rate.
-        // The storage checkpoints on a thread of its own (SqlStorage.cpp), so no commit waits
-        // for one.
-        Script("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0;");
+        // checkpoints: a sync per commit (FULL, when asked) caps a group commit at the disk's
+        // flush rate. The storage checkpoints on a thread of its own (SqlStorage.cpp), so no
+        // commit waits for one.
+        Script(syncEachCommit ? "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA wal_autocheckpoint=0;"
+                              : "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0;");
     }
     ~SqliteConnection() override {
         for (auto& [sql, statement] : statements_) sqlite3_finalize(statement);
@@ -111,6 +112,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<SqlConnection> OpenSqlite(const std::string& path) { return std::make_unique<SqliteConnection>(path); }
+std::unique_ptr<SqlConnection> OpenSqlite(const std::string& path, bool syncEachCommit) {
+    return std::make_unique<SqliteConnection>(path, syncEachCommit);
+}
 
 }  // namespace server

@@ -93,8 +93,13 @@ public:
     virtual std::vector<ClientEvent> ClientEvents(int newest) = 0;
 };
 
+// When SQLite syncs its log to the disk: at each checkpoint (once a second; a power cut can
+// lose the commits since the last one, a killed server none) or in each commit (nothing is
+// lost, at the disk's flush rate). PostgreSQL follows its own settings (fsync, synchronous_commit).
+enum class SqliteSync { AtCheckpoints, EachCommit };
+
 // "sqlite:PATH" or "postgresql://..." (also "postgres://..."); throws StorageError for anything
 // else, or when the database cannot be opened.
-std::unique_ptr<Storage> OpenStorage(const std::string& url);
+std::unique_ptr<Storage> OpenStorage(const std::string& url, SqliteSync sync = SqliteSync::AtCheckpoints);
 
 }  // namespace server

@@ -44,12 +44,25 @@ for entry in "${entries[@]}"; do
   echo "check-deb: $(basename "$entry"): icon $icon, '$command' runs headless with only the package's dependencies"
 done
 in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends xvfb xauth >/dev/null
+# A display number that nobody uses on this machine: X servers also listen on abstract sockets,
+# which a chroot shares with the host, so xvfb-run -a (which only sees the chroot's /tmp) could
+# pick the number of a host's server and the program would open its window there.
+display=
+for n in $(seq 300 399); do
+  [[ -e /tmp/.X$n-lock || -e "$root/tmp/.X$n-lock" ]] && continue
+  ss -xlH 2>/dev/null | grep -q "/tmp/.X11-unix/X$n\b" && continue
+  display=$n && break
+done
+[[ -n $display ]] || { echo "check-deb: no free X display number from 300 to 399" >&2; exit 1; }
 for entry in "${entries[@]}"; do
   name=$(basename "$entry" .desktop)
   command=$(sed -n 's/^Exec=//p' "$entry")
-  in_root env SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1600x900x24" \
+  in_root env SDL_AUDIODRIVER=dummy xvfb-run -n "$display" -s "-screen 0 1600x900x24" \
     sh -c "cd / && $command --frames 90 --screenshot /tmp/$name.png" >"$folder/$name.log" 2>&1 ||
     { cat "$folder/$name.log" >&2; echo "check-deb: '$command' did not run in a window" >&2; exit 1; }
   cp "$root/tmp/$name.png" "$folder/$name.png"
-  echo "check-deb: $name: '$command' opened its window ($folder/$name.png)"
+  # The window fits 90 % of the 1600 x 900 screen, in its shape: 1440 x 810.
+  size=$(od -An -tu1 -j16 -N8 "$folder/$name.png" | awk '{print $3*256+$4 "x" $7*256+$8}')
+  [[ $size == 1440x810 ]] || { echo "check-deb: $name: the window is $size, not 1440x810 on its 1600x900 screen" >&2; exit 1; }
+  echo "check-deb: $name: '$command' opened its $size window ($folder/$name.png)"
 done

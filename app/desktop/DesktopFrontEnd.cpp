@@ -40,7 +40,8 @@ std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::Open(engine::Engine& engine, c
 }
 
 DesktopFrontEnd::DesktopFrontEnd(engine::Engine& engine, const DesktopOptions& options)
-    : engine_(engine), fixedFrameTime_(options.fixedFrameTime), frameStats_(options.frameStats) {
+    : engine_(engine), fixedFrameTime_(options.fixedFrameTime), frameStats_(options.frameStats),
+      drawOnlyChanges_(options.drawOnlyChanges) {
     engine_.links().SetHandler("xdg-open");
 }
 
@@ -98,6 +99,8 @@ DesktopFrontEnd::~DesktopFrontEnd() {
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
+std::uint64_t DesktopFrontEnd::drawnPixels() const { return tree_ ? tree_->drawnPixels() : 0; }
+
 bool DesktopFrontEnd::hasSound() const { return sound_ && sound_->hasDevice(); }
 
 bool DesktopFrontEnd::Frame() {
@@ -134,7 +137,7 @@ void DesktopFrontEnd::Draw() {
     const auto box = Box();
     const std::uint64_t fingerprint = tree_->Fingerprint(box);
     if (shown_ != fingerprint) {
-        tree_->Draw(box);
+        tree_->Draw(box, !drawOnlyChanges_ || !shown_);  // none shown: the window lost its picture
         SDL_RenderPresent(renderer_);
         shown_ = fingerprint;
         presented_ = true;
@@ -215,8 +218,9 @@ void DesktopFrontEnd::Handle(const SDL_Event& event) {
     }
 }
 
-// The grown-ups' keys: F11 toggles full screen; Ctrl+Q quits (the games' back key never does,
-// and full screen without a window manager has no close button).
+// The grown-ups' keys: F11 toggles full screen; Ctrl+Q asks to quit, and the app puts its
+// arithmetic gate in front (the games' back key never quits, and full screen without a window
+// manager has no close button).
 void DesktopFrontEnd::HandleGrownUpKey(const SDL_Event& event) {
     if (event.key.repeat) return;
     if (event.key.keysym.sym == SDLK_F11) {
@@ -240,8 +244,8 @@ void DesktopFrontEnd::HandleGrownUpKey(const SDL_Event& event) {
         }
         shown_.reset();
     } else if (event.key.keysym.sym == SDLK_q && (event.key.keysym.mod & KMOD_CTRL)) {
-        engine::LogMessage("Ctrl+Q: the app quits");
-        engine_.Quit();
+        engine::LogMessage("Ctrl+Q: a grown-up asks to quit");
+        engine_.RequestQuit();
     }
 }
 

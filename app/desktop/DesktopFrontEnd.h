@@ -55,6 +55,9 @@ struct DesktopOptions {
     std::optional<double> fixedFrameTime;
     desktop::RendererPreference renderer = desktop::RendererPreference::Auto;
     bool frameStats = false;  // log FrameStatistics' line when the window closes
+    // On the software renderer, a changed frame draws only where it changed (TreeRenderer::Draw);
+    // off: every changed frame is drawn whole.
+    bool drawOnlyChanges = true;
 };
 
 class DesktopFrontEnd : public FrontEnd {
@@ -76,6 +79,8 @@ public:
     // False until the first frame is on screen.
     bool soundOpened() const { return sound_ != nullptr; }
     const desktop::FrameStatistics& statistics() const { return statistics_; }
+    // Window pixels drawn since the window opened (TreeRenderer::drawnPixels).
+    std::uint64_t drawnPixels() const;
     // Textures of pictures and placeholders held now (TreeRenderer::Rest).
     std::size_t heldPictures() const;
 
@@ -98,6 +103,7 @@ private:
     engine::Engine& engine_;
     std::optional<double> fixedFrameTime_;
     bool frameStats_;
+    bool drawOnlyChanges_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<desktop::TreeRenderer> tree_;

@@ -1,5 +1,6 @@
 #include "app/desktop/RectangleCopy.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -13,10 +14,35 @@ bool Same(const SDL_Color& a, const SDL_Color& b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 
+// The smallest whole-pixel rectangle holding the area, grown by pad pixels on each side.
+SDL_Rect OuterPixels(const SDL_FRect& area, int pad) {
+    const int left = int(std::floor(area.x)) - pad, top = int(std::floor(area.y)) - pad;
+    return {left, top, int(std::ceil(area.x + area.w)) + pad - left, int(std::ceil(area.y + area.h)) + pad - top};
+}
+
+// Whole pixels surely inside the area, whichever way the renderer rounds its edges.
+SDL_Rect InnerPixels(const SDL_FRect& area) {
+    const int left = int(std::ceil(area.x)) + 1, top = int(std::ceil(area.y)) + 1;
+    const int right = int(std::floor(area.x + area.w)) - 1, bottom = int(std::floor(area.y + area.h)) - 1;
+    return right > left && bottom > top ? SDL_Rect{left, top, right - left, bottom - top} : SDL_Rect{};
+}
+
+SDL_FRect Corners(const SDL_Vertex (&corners)[4]) {
+    float left = corners[0].position.x, right = left, top = corners[0].position.y, bottom = top;
+    for (const auto& corner : corners) {
+        left = std::min(left, corner.position.x);
+        right = std::max(right, corner.position.x);
+        top = std::min(top, corner.position.y);
+        bottom = std::max(bottom, corner.position.y);
+    }
+    return {left, top, right - left, bottom - top};
+}
+
 }  // namespace
 
-bool CopyRectangle(SDL_Renderer& renderer, SDL_Texture* texture, bool opaque, const SDL_Vertex (&corners)[4],
-                   bool software, ScaledCopies* copies) {
+bool PlanRectangle(SDL_Texture* texture, bool opaque, const SDL_Vertex (&corners)[4], ScaledCopies* copies,
+                   Primitive& out) {
+    out = Primitive{};
     const SDL_Vertex &a = corners[0], &b = corners[1], &c = corners[2], &d = corners[3];
     const SDL_Color tint = a.color;
     if (!Same(tint, b.color) || !Same(tint, c.color) || !Same(tint, d.color)) return false;
@@ -38,12 +64,15 @@ bool CopyRectangle(SDL_Renderer& renderer, SDL_Texture* texture, bool opaque, co
     const SDL_FPoint centre{(a.position.x + c.position.x) / 2, (a.position.y + c.position.y) / 2};
     const SDL_FRect target{centre.x - width / 2, centre.y - height / 2, width, height};
     const bool upright = std::abs(across.y) <= kSlack && std::abs(up.x) <= kSlack && across.x > 0 && up.y < 0;
+    out.tint = tint;
+    out.target = target;
 
     if (!texture) {
         if (!upright) return false;
-        SDL_SetRenderDrawBlendMode(&renderer, tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(&renderer, tint.r, tint.g, tint.b, tint.a);
-        SDL_RenderFillRectF(&renderer, &target);
+        out.kind = Primitive::Kind::Fill;
+        out.blend = tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        out.bounds = OuterPixels(target, 1);
+        if (tint.a == 255) out.cover = InnerPixels(target);
         return true;
     }
 
@@ -54,11 +83,13 @@ bool CopyRectangle(SDL_Renderer& renderer, SDL_Texture* texture, bool opaque, co
     const SDL_Rect source{int(std::lround(u0 * float(textureWidth))), int(std::lround(v0 * float(textureHeight))),
                           int(std::lround((u1 - u0) * float(textureWidth))),
                           int(std::lround((v1 - v0) * float(textureHeight)))};
-    if (source.w <= 0 || source.h <= 0) return true;
-    const SDL_BlendMode blend = opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(texture, tint.a);
-    SDL_SetTextureBlendMode(texture, blend);
+    if (source.w <= 0 || source.h <= 0) {
+        out.target = {};
+        return true;
+    }
+    out.texture = texture;
+    out.source = source;
+    out.blend = opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (upright) {
         // Whole pixels: the software renderer truncates a fractional size, and a picture one
         // pixel off its size is scaled, several times slower than copied. The edges are rounded,
@@ -69,37 +100,28 @@ bool CopyRectangle(SDL_Renderer& renderer, SDL_Texture* texture, bool opaque, co
         const bool exact =
             std::abs(target.w - float(source.w)) < kSlack && std::abs(target.h - float(source.h)) < kSlack;
         SDL_Texture* copy = copies && !exact ? copies->Get(texture, source, pixels.w, pixels.h) : nullptr;
-        if (copy) {
-            SDL_SetTextureColorMod(copy, tint.r, tint.g, tint.b);
-            SDL_SetTextureAlphaMod(copy, tint.a);
-            SDL_SetTextureBlendMode(copy, blend);
-            SDL_RenderCopy(&renderer, copy, nullptr, &pixels);
-        } else if (exact) {
-            SDL_RenderCopy(&renderer, texture, &source, &pixels);
+        if (copy || exact) {
+            out.kind = Primitive::Kind::Copy;
+            out.pixels = pixels;
+            out.bounds = pixels;
+            if (copy) {
+                out.texture = copy;
+                out.source = {0, 0, pixels.w, pixels.h};
+            }
+            if (out.blend == SDL_BLENDMODE_NONE) out.cover = pixels;
         } else {
-            SDL_RenderCopyF(&renderer, texture, &source, &target);
+            out.kind = Primitive::Kind::CopyF;
+            out.bounds = OuterPixels(target, 1);
         }
         return true;
     }
 
     // Turned by the angle of the bottom side (clockwise in the window, y down); mirrored when
     // the top side is not where that turn puts it.
-    const double angle = std::atan2(double(across.y), double(across.x)) * 180 / std::numbers::pi;
-    const bool mirrored = across.x * up.y - across.y * up.x > 0;
-    const SDL_RendererFlip flip = mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
-    if (!software) {
-        SDL_RenderCopyExF(&renderer, texture, &source, &target, angle, nullptr, flip);
-        return true;
-    }
-    // The software renderer turns a smoothed picture several times slower than a sharp one,
-    // and a turning picture is a moving one, where the difference does not show.
-    SDL_ScaleMode mode = SDL_ScaleModeLinear;
-    SDL_GetTextureScaleMode(texture, &mode);
-    SDL_RenderFlush(&renderer);  // copies queued before are drawn in their own mode
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-    SDL_RenderCopyExF(&renderer, texture, &source, &target, angle, nullptr, flip);
-    SDL_RenderFlush(&renderer);
-    SDL_SetTextureScaleMode(texture, mode);
+    out.kind = Primitive::Kind::Turned;
+    out.angle = std::atan2(double(across.y), double(across.x)) * 180 / std::numbers::pi;
+    out.flip = across.x * up.y - across.y * up.x > 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+    out.bounds = OuterPixels(Corners(corners), 2);
     return true;
 }
 

@@ -5,17 +5,19 @@
 // slowest blitter; a copy goes through its rectangle blitters, several times faster, and on the
 // other renderers a copy is the same picture.
 
+#include "app/desktop/DrawList.h"
 #include "app/desktop/ScaledCopies.h"
 
 namespace app::desktop {
 
 // The quad's corners in window pixels: bottom-left, bottom-right, top-right, top-left of the
 // picture (one tint for all four). False when it is no rectangle: the caller draws triangles.
+// Otherwise out is the copy to draw, or kept empty (kind Fill, zero target) when nothing shows.
 // A null texture fills the rectangle with the tint (upright rectangles only). With copies (the
 // software renderer's, for lasting textures) an upright picture is drawn from a copy at its
 // drawn size once there is one. An opaque texture (every pixel) at full alpha is copied without
 // blending, which the software renderer does several times faster.
-bool CopyRectangle(SDL_Renderer& renderer, SDL_Texture* texture, bool opaque, const SDL_Vertex (&corners)[4],
-                   bool software, ScaledCopies* copies);
+bool PlanRectangle(SDL_Texture* texture, bool opaque, const SDL_Vertex (&corners)[4], ScaledCopies* copies,
+                   Primitive& out);
 
 }  // namespace app::desktop

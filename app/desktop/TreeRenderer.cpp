@@ -74,6 +74,43 @@ engine::Color Shaded(engine::Color colour, float shade) {
     return {colour.r * shade, colour.g * shade, colour.b * shade, colour.a};
 }
 
+void AddPlace(DrawnState& state, const Affine& m) {
+    for (const float f : {m.a, m.b, m.c, m.d, m.tx, m.ty}) state.Add(f);
+}
+
+void AddColour(DrawnState& state, engine::Color c) {
+    for (const float f : {c.r, c.g, c.b, c.a}) state.Add(f);
+}
+
+// What a graphic's pixels depend on (besides its textures' contents), for DrawnState.
+void AddImageState(DrawnState& state, const engine::Image& image, const Affine& toWindow, float shade) {
+    state.Add('I');
+    AddPlace(state, toWindow);
+    AddColour(state, Shaded(image.drawColor(), shade));
+    state.Add(image.type);
+    state.Add(image.sprite);
+    if (image.sprite) state.Add(std::string_view(image.sprite->picture.native()));
+    state.Add(image.transform().size);
+    state.Add(image.preserveAspect);
+    state.Add(image.fillMethod);
+    state.Add(image.fillAmount);
+    state.Add(image.fillOrigin);
+    state.Add(image.fillClockwise);
+}
+
+void AddTextState(DrawnState& state, const engine::Text& text, const Affine& toWindow, float pixelsPerUnit,
+                  float shade) {
+    state.Add('T');
+    AddPlace(state, toWindow);
+    AddColour(state, Shaded(text.drawColor(), shade));
+    state.Add(std::string_view(text.text));
+    state.Add(text.fontSize);
+    state.Add(text.bold);
+    state.Add(text.alignment);
+    state.Add(text.transform().size);
+    state.Add(pixelsPerUnit);
+}
+
 // Frames that draw nothing before the textures are freed: a second at 60 frames a second.
 constexpr int kRestFrames = 60;
 
@@ -141,28 +178,52 @@ void TreeRenderer::WalkObject(const engine::GameObject& object, const Affine& pa
     for (const auto& child : object.children()) WalkObject(*child, toWindow, pixelsPerUnit, shade, visit);
 }
 
-void TreeRenderer::Draw(const Letterbox& box) {
-    SDL_RenderSetClipRect(&renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);  // opaque: no blending to pay for
-    SDL_SetRenderDrawColor(&renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
-    SDL_RenderClear(&renderer_);
-    const SDL_Rect stage{int(std::lround(box.left)), int(std::lround(box.top)), int(std::lround(box.width())),
-                         int(std::lround(box.height()))};
-    SDL_RenderSetClipRect(&renderer_, &stage);
-    SDL_SetRenderDrawColor(&renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
-    SDL_RenderFillRect(&renderer_, &stage);
-
+void TreeRenderer::Draw(const Letterbox& box, bool whole) {
     struct Drawer {
         TreeRenderer& self;
         void Image(const engine::Image& image, const Affine& toWindow, float shade) {
+            DrawnState state;
+            AddImageState(state, image, toWindow, shade);
+            self.drawing_.BeginGraphic(&image, state);
             self.DrawImage(image, toWindow, shade);
+            self.drawing_.EndGraphic();
         }
         void Text(const engine::Text& text, const Affine& toWindow, float pixelsPerUnit, float shade) {
+            DrawnState state;
+            AddTextState(state, text, toWindow, pixelsPerUnit, shade);
+            self.drawing_.BeginGraphic(&text, state);
             self.DrawText(text, toWindow, pixelsPerUnit, shade);
+            self.drawing_.EndGraphic();
         }
     } drawer{*this};
+    drawing_.Clear();
     Walk(box, drawer);
+
+    const SDL_Rect stage{int(std::lround(box.left)), int(std::lround(box.top)), int(std::lround(box.width())),
+                         int(std::lround(box.height()))};
+    // Only SDL's software renderer keeps the window's picture from one present to the next.
+    const bool sameBox = drawnBox_ && drawnBox_->scale == box.scale && drawnBox_->left == box.left &&
+                         drawnBox_->top == box.top && drawnBox_->screenWidth == box.screenWidth &&
+                         drawnBox_->screenHeight == box.screenHeight;
+    if (whole || !software_ || !sameBox) {
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(&renderer_, &width, &height);
+        if (stage.x > 0 || stage.y > 0 || stage.w < width || stage.h < height) {  // the bars
+            SDL_RenderSetClipRect(&renderer_, nullptr);
+            SDL_SetRenderDrawColor(&renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
+            SDL_RenderClear(&renderer_);
+        }
+        changed_.assign(1, stage);
+    } else {
+        changes_.Find(drawn_, drawing_, stage, changed_);
+    }
+    for (const SDL_Rect& rect : changed_) {
+        Replay(renderer_, drawing_, rect, kBackground, software_);
+        drawnPixels_ += std::uint64_t(rect.w) * std::uint64_t(rect.h);
+    }
     SDL_RenderSetClipRect(&renderer_, nullptr);
+    std::swap(drawn_, drawing_);
+    drawnBox_ = box;
     texts_.EndFrame();
     sprites_.EndFrame(scaled_);
     scaled_.EndFrame();
@@ -181,36 +242,11 @@ void TreeRenderer::Rest() {
 std::uint64_t TreeRenderer::Fingerprint(const Letterbox& box) {
     struct Hasher {
         DrawnState state;
-        void Place(const Affine& m) {
-            for (const float f : {m.a, m.b, m.c, m.d, m.tx, m.ty}) state.Add(f);
-        }
-        void Colour(engine::Color c) {
-            for (const float f : {c.r, c.g, c.b, c.a}) state.Add(f);
-        }
         void Image(const engine::Image& image, const Affine& toWindow, float shade) {
-            state.Add('I');
-            Place(toWindow);
-            Colour(Shaded(image.drawColor(), shade));
-            state.Add(image.type);
-            state.Add(image.sprite);
-            if (image.sprite) state.Add(std::string_view(image.sprite->picture.native()));
-            state.Add(image.transform().size);
-            state.Add(image.preserveAspect);
-            state.Add(image.fillMethod);
-            state.Add(image.fillAmount);
-            state.Add(image.fillOrigin);
-            state.Add(image.fillClockwise);
+            AddImageState(state, image, toWindow, shade);
         }
         void Text(const engine::Text& text, const Affine& toWindow, float pixelsPerUnit, float shade) {
-            state.Add('T');
-            Place(toWindow);
-            Colour(Shaded(text.drawColor(), shade));
-            state.Add(std::string_view(text.text));
-            state.Add(text.fontSize);
-            state.Add(text.bold);
-            state.Add(text.alignment);
-            state.Add(text.transform().size);
-            state.Add(pixelsPerUnit);
+            AddTextState(state, text, toWindow, pixelsPerUnit, shade);
         }
     } hasher;
     hasher.state.Add(box);
@@ -278,19 +314,28 @@ void TreeRenderer::Submit(const TextureView& view, std::span<const FillVertex> t
     SDL_Texture* const texture = view.texture;
     const SDL_Color tint{Byte(colour.r), Byte(colour.g), Byte(colour.b), Byte(colour.a)};
     vertices_.clear();
+    float left = 0, right = 0, top = 0, bottom = 0;
     for (const auto& vertex : triangles) {
         const Vec2 p = toWindow.Apply(vertex.position);
+        if (vertices_.empty()) left = right = p.x, top = bottom = p.y;
+        left = std::min(left, p.x), right = std::max(right, p.x), top = std::min(top, p.y), bottom = std::max(bottom, p.y);
         vertices_.push_back({{p.x, p.y}, tint, {vertex.uv.x, vertex.uv.y}});
     }
     // A whole or a straight-filled picture is one quad, as FillTriangles makes it (a, b, c, a, c, d).
+    Primitive primitive;
     if (vertices_.size() == 6 && SameVertex(vertices_[3], vertices_[0]) && SameVertex(vertices_[4], vertices_[2])) {
         const SDL_Vertex corners[4] = {vertices_[0], vertices_[1], vertices_[2], vertices_[5]};
-        if (CopyRectangle(renderer_, texture, view.opaque, corners, software_, software_ && lasting ? &scaled_ : nullptr))
+        if (PlanRectangle(texture, view.opaque, corners, software_ && lasting ? &scaled_ : nullptr, primitive)) {
+            if (!SDL_RectEmpty(&primitive.bounds)) drawing_.Add(primitive);
             return;
+        }
     }
-    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
-    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(&renderer_, texture, vertices_.data(), int(vertices_.size()), nullptr, 0);
+    primitive = Primitive{};
+    primitive.texture = texture;
+    primitive.blend = SDL_BLENDMODE_BLEND;
+    const int x = int(std::floor(left)) - 1, y = int(std::floor(top)) - 1;
+    primitive.bounds = {x, y, int(std::ceil(right)) + 1 - x, int(std::ceil(bottom)) + 1 - y};
+    drawing_.AddTriangles(primitive, vertices_);
 }
 
 }  // namespace app::desktop

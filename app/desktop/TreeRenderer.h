@@ -9,6 +9,8 @@
 // nine parts (Fill.h); a pressed control (Selectable::IsPressed) and what lies on it are drawn
 // sunk in: a little lower, smaller and darker.
 
+#include "app/desktop/ChangedRects.h"
+#include "app/desktop/DrawList.h"
 #include "app/desktop/DrawnState.h"
 #include "app/desktop/Fill.h"
 #include "app/desktop/Fonts.h"
@@ -20,6 +22,7 @@
 #include "engine/Math.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -37,8 +40,11 @@ class TreeRenderer {
 public:
     TreeRenderer(engine::Engine& engine, SDL_Renderer& renderer);
 
-    // Clears the window (black bars) and draws the screen; the caller presents it.
-    void Draw(const Letterbox& box);
+    // Draws the screen; the caller presents it. Whole: the window anew (the bars, the background
+    // where no opaque picture covers it, every graphic). Otherwise, on SDL's software renderer,
+    // whose window keeps its picture between presents, only the rectangles where this frame
+    // differs from the last one drawn (ChangedRects): the same pixels, for a fraction of the work.
+    void Draw(const Letterbox& box, bool whole = true);
     // The fingerprint of what Draw would draw now (DrawnState.h), without drawing.
     std::uint64_t Fingerprint(const Letterbox& box);
     // Once per frame that draws nothing: after a second of them every picture's and label's
@@ -46,6 +52,9 @@ public:
     // it draws again), and the freed memory goes back to the system.
     void Rest();
     std::size_t heldPictures() const { return sprites_.size(); }
+
+    // Window pixels drawn so far (each changed rectangle's, or the stage's for a whole frame).
+    std::uint64_t drawnPixels() const { return drawnPixels_; }
 
     static constexpr SDL_Color kBars{0, 0, 0, 255};
     static constexpr SDL_Color kBackground{38, 44, 58, 255};
@@ -60,7 +69,8 @@ private:
                     float shade, Visit& visit);
     void DrawImage(const engine::Image& image, const engine::Affine& toWindow, float shade);
     void DrawText(const engine::Text& text, const engine::Affine& toWindow, float pixelsPerUnit, float shade);
-    // lasting: the texture lives as long as the window (a sprite's, not a label's).
+    // Adds the graphic's primitives to the frame's draw list. lasting: the texture lives as long
+    // as the window (a sprite's, not a label's).
     void Submit(const TextureView& view, std::span<const FillVertex> triangles, const engine::Affine& toWindow,
                 engine::Color colour, bool lasting);
 
@@ -75,6 +85,12 @@ private:
     std::vector<engine::Canvas*> canvases_;
     std::vector<FillVertex> triangles_;
     std::vector<SDL_Vertex> vertices_;
+    DrawList drawing_;  // this frame's
+    DrawList drawn_;    // the last frame drawn, as the window shows it
+    std::optional<Letterbox> drawnBox_;
+    ChangedRects changes_;
+    std::vector<SDL_Rect> changed_;
+    std::uint64_t drawnPixels_ = 0;
     const engine::GameObject* pressed_ = nullptr;  // the object the pointer holds, in this walk
     int framesAtRest_ = 0;  // frames drawn nothing since the last drawn one
 };

@@ -4,7 +4,8 @@
 // group "commit"), beside /healthz of the same service; then the parents' page of a child with
 // 100,000 events.
 //
-//   learnapp_server_bench [--clients 32] [--seconds 5] [--only sqlite|postgresql|none]
+//   learnapp_server_bench [--clients 32] [--seconds 5] [--only sqlite|postgresql|none|sqlite-commit]
+// (sqlite-commit: SQLite syncing each commit, --sqlite-sync commit; only when asked for)
 
 #include "server/EventTime.h"
 #include "server/Service.h"
@@ -17,6 +18,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -45,12 +48,15 @@ struct Load {
     double p50Ms = 0;
     double p99Ms = 0;
     std::size_t failed = 0;
+    std::string failures;  // what the failed requests got and when: "Read after 5003 ms x1"
 };
 
 // `clients` threads, each one keep-alive connection, for `seconds`: statistics posts or /healthz.
 Load Run(int port, int clients, double seconds, bool statistics) {
     std::vector<std::vector<double>> latencies(clients);
     std::atomic<std::size_t> failed{0};
+    std::mutex failuresMutex;
+    std::map<std::string, int> failures;
     const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     std::vector<std::thread> threads;
     for (int c = 0; c < clients; ++c) {
@@ -74,6 +80,10 @@ Load Run(int port, int clients, double seconds, bool statistics) {
                                                : client.Get("/healthz");
                 if (!result || result->status != 200) {
                     ++failed;
+                    std::lock_guard lock(failuresMutex);
+                    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+                    ++failures[fmt::format("{} after {:.0f} ms", result ? std::to_string(result->status)
+                                                                         : httplib::to_string(result.error()), ms)];
                     continue;
                 }
                 mine.push_back(std::chrono::duration<double, std::milli>(Clock::now() - started).count());
@@ -86,6 +96,8 @@ Load Run(int port, int clients, double seconds, bool statistics) {
     std::sort(all.begin(), all.end());
     Load load;
     load.failed = failed;
+    for (const auto& [what, count] : failures)
+        load.failures += fmt::format("{}{} x{}", load.failures.empty() ? "" : ", ", what, count);
     if (all.empty()) return load;
     load.perSecond = static_cast<double>(all.size()) / seconds;
     load.p50Ms = all[all.size() / 2];
@@ -103,6 +115,9 @@ void Measure(const char* name, server::Storage& storage, int clients, double sec
                "/healthz: {:>8.0f}/s  p50 {:>6.2f} ms  p99 {:>6.2f} ms\n",
                name, clients, posts.perSecond, posts.p50Ms, posts.p99Ms, posts.failed, health.perSecond, health.p50Ms,
                health.p99Ms);
+    if (posts.failed + health.failed > 0)
+        fmt::print("{:<11} failed posts: {}; failed /healthz: {}\n", name, posts.failures.empty() ? "-" : posts.failures,
+                   health.failures.empty() ? "-" : health.failures);
 }
 
 void MeasurePage(server::Storage& storage, const char* name) {
@@ -170,6 +185,12 @@ int main(int argc, char** argv) {
             sqlite->Migrate();
             Measure("SQLite", *sqlite, clients, seconds);
             MeasurePage(*sqlite, "SQLite");
+        }
+        if (only == "sqlite-commit") {  // not in the default run: it measures the disk's flush
+            server_tests::TempFolder folder;
+            auto sqlite = server::OpenStorage("sqlite:" + folder.path() + "/server.db", server::SqliteSync::EachCommit);
+            sqlite->Migrate();
+            Measure("SQLite sync", *sqlite, clients, seconds);
         }
         if (only.empty() || only == "postgresql") {
             server_tests::TestPostgres postgres(true);

@@ -82,7 +82,8 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<server::Storage> storage;
     try {
-        storage = server::OpenStorage(options.database);
+        storage = server::OpenStorage(options.database, options.sqliteSyncEachCommit ? server::SqliteSync::EachCommit
+                                                                                      : server::SqliteSync::AtCheckpoints);
         const int version = storage->Migrate();
         server::LogLineInfo("the database is at schema version {}", version);
     } catch (const server::StorageError& error) {

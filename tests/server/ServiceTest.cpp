@@ -279,6 +279,33 @@ TEST_F(ConfiguredServiceTest, ServesTheFeedTheConfigurationAndLimitsPosts) {
     EXPECT_GE(limited, 2);
 }
 
+// An app keeps its connection alive: past the limit every post of it, whatever its path, is
+// answered 429 and the connection stays in step (a body left unread would come back as a
+// malformed next request, a 400 that the app would take for a refusal and drop the event).
+TEST_F(ConfiguredServiceTest, AKeptAliveConnectionStaysInStepPastTheLimit) {
+    auto client = service_->Client();
+    client.set_keep_alive(true);
+    const auto id = DeviceId(7);
+    const std::pair<std::string, std::string> posts[] = {
+        {Address(id), AnswerForm("CompareTask", "success")}, {"/tobbulog.php", "Log=a%20line"},
+        {"/subscribe/post?u=acct&id=list", "EMAIL=a%40b.c"}, {"/delete", "id=" + id + "&setLng=en"}};
+    int stored = 0, limited = 0;
+    for (int i = 0; i < 12; ++i) {
+        const auto& [path, body] = posts[i % 4];
+        const auto result = client.Post(path.c_str(), body, "application/x-www-form-urlencoded");
+        ASSERT_TRUE(result) << i;
+        ASSERT_TRUE(result->status == 200 || result->status == 429) << i << ": " << result->status << " " << result->body;
+        if (result->status == 429) ++limited;
+        else if (path == Address(id)) ++stored;
+    }
+    EXPECT_GE(limited, 8);  // a burst of 3, and at most one more from the refill
+    EXPECT_GE(stored, 1);
+    const auto health = client.Get("/healthz");
+    ASSERT_TRUE(health);
+    EXPECT_EQ(health->status, 200);
+    EXPECT_EQ(ProgressOf(id)["tasks"]["CompareTask"]["success"], stored);
+}
+
 TEST_F(ConfiguredServiceTest, AdminNeedsTheToken) {
     Post("/tobbulog.php", "Log=%3Cb%3Eerror%3C%2Fb%3E");
     Post("/subscribe/post?u=acct&id=list", "EMAIL=%3D1%2B2%40x&b_acct_list=&group%5B27906%5D=8");

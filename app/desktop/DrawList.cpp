@@ -1,0 +1,132 @@
+#include "app/desktop/DrawList.h"
+
+#include <algorithm>
+
+namespace app::desktop {
+namespace {
+
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return outer.w > 0 && outer.h > 0 && inner.x >= outer.x && inner.y >= outer.y &&
+           inner.x + inner.w <= outer.x + outer.w && inner.y + inner.h <= outer.y + outer.h;
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    if (SDL_RectEmpty(&a)) return b;
+    if (SDL_RectEmpty(&b)) return a;
+    SDL_Rect both;
+    SDL_UnionRect(&a, &b, &both);
+    return both;
+}
+
+}  // namespace
+
+void DrawList::Clear() {
+    graphics_.clear();
+    primitives_.clear();
+    vertices_.clear();
+}
+
+void DrawList::BeginGraphic(const void* id, const DrawnState& state) {
+    DrawnGraphic graphic;
+    graphic.id = id;
+    graphic.firstPrimitive = int(primitives_.size());
+    graphics_.push_back(graphic);
+    open_ = state;
+}
+
+void DrawList::Add(const Primitive& primitive) {
+    primitives_.push_back(primitive);
+    Hash(primitive);
+}
+
+void DrawList::AddTriangles(Primitive primitive, std::span<const SDL_Vertex> vertices) {
+    primitive.kind = Primitive::Kind::Triangles;
+    primitive.firstVertex = int(vertices_.size());
+    primitive.vertexCount = int(vertices.size());
+    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+    Add(primitive);
+}
+
+void DrawList::EndGraphic() {
+    DrawnGraphic& graphic = graphics_.back();
+    graphic.primitiveCount = int(primitives_.size()) - graphic.firstPrimitive;
+    for (int i = graphic.firstPrimitive; i < int(primitives_.size()); ++i)
+        graphic.bounds = Union(graphic.bounds, primitives_[std::size_t(i)].bounds);
+    graphic.hash = open_.value();
+}
+
+// Field by field: the structure's padding holds no defined bytes.
+void DrawList::Hash(const Primitive& p) {
+    open_.Add(p.kind);
+    open_.Add(p.blend);
+    open_.Add(p.tint);
+    open_.Add(p.texture);
+    open_.Add(p.source);
+    open_.Add(p.pixels);
+    open_.Add(p.target);
+    open_.Add(p.angle);
+    open_.Add(p.flip);
+    for (int i = 0; i < p.vertexCount; ++i) {
+        const SDL_Vertex& v = vertices_[std::size_t(p.firstVertex + i)];
+        open_.Add(v.position);
+        open_.Add(v.color);
+        open_.Add(v.tex_coord);
+    }
+}
+
+void Replay(SDL_Renderer& renderer, const DrawList& list, const SDL_Rect& clip, SDL_Color background, bool software) {
+    const auto& primitives = list.primitives();
+    std::size_t first = primitives.size();
+    while (first > 0 && !Contains(primitives[first - 1].cover, clip)) --first;
+    SDL_RenderSetClipRect(&renderer, &clip);
+    if (first == 0) {
+        SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(&renderer, background.r, background.g, background.b, background.a);
+        SDL_RenderFillRect(&renderer, &clip);
+    } else {
+        --first;  // the covering primitive itself
+    }
+    for (std::size_t i = first; i < primitives.size(); ++i)
+        if (SDL_HasIntersection(&primitives[i].bounds, &clip))
+            DrawPrimitive(renderer, primitives[i], list.vertices().data(), software);
+}
+
+void DrawPrimitive(SDL_Renderer& renderer, const Primitive& p, const SDL_Vertex* vertices, bool software) {
+    SDL_Texture* const texture = p.texture;
+    if (texture) {
+        SDL_SetTextureColorMod(texture, p.tint.r, p.tint.g, p.tint.b);
+        SDL_SetTextureAlphaMod(texture, p.tint.a);
+        SDL_SetTextureBlendMode(texture, p.blend);
+    }
+    switch (p.kind) {
+        case Primitive::Kind::Fill:
+            SDL_SetRenderDrawBlendMode(&renderer, p.blend);
+            SDL_SetRenderDrawColor(&renderer, p.tint.r, p.tint.g, p.tint.b, p.tint.a);
+            SDL_RenderFillRectF(&renderer, &p.target);
+            break;
+        case Primitive::Kind::Copy: SDL_RenderCopy(&renderer, texture, &p.source, &p.pixels); break;
+        case Primitive::Kind::CopyF: SDL_RenderCopyF(&renderer, texture, &p.source, &p.target); break;
+        case Primitive::Kind::Turned: {
+            if (!software) {
+                SDL_RenderCopyExF(&renderer, texture, &p.source, &p.target, p.angle, nullptr, p.flip);
+                break;
+            }
+            // The software renderer turns a smoothed picture several times slower than a sharp
+            // one, and a turning picture is a moving one, where the difference does not show.
+            SDL_ScaleMode mode = SDL_ScaleModeLinear;
+            SDL_GetTextureScaleMode(texture, &mode);
+            SDL_RenderFlush(&renderer);  // copies queued before are drawn in their own mode
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+            SDL_RenderCopyExF(&renderer, texture, &p.source, &p.target, p.angle, nullptr, p.flip);
+            SDL_RenderFlush(&renderer);
+            SDL_SetTextureScaleMode(texture, mode);
+            break;
+        }
+        case Primitive::Kind::Triangles:
+            SDL_SetRenderDrawBlendMode(&renderer, p.blend);
+            SDL_RenderGeometry(&renderer, texture, vertices + p.firstVertex, p.vertexCount, nullptr, 0);
+            break;
+    }
+}
+
+}  // namespace app::desktop

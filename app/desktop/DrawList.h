@@ -1,0 +1,82 @@
+#pragma once
+// A frame's drawing as a list of SDL calls (primitives), grouped by the graphic that made them,
+// kept so that the frame can be drawn in parts: only the rectangles where it differs from the
+// frame before, each clipped to its rectangle and starting at the last primitive that covers it
+// with opaque pixels (the scenery under it, and the background fill, would be painted over).
+// Each graphic carries a hash of its state and of its primitives (textures, places, tints,
+// blending), so a picture whose scaled copy has just been made, or a label now drawn from its
+// tinted copy, counts as changed where it shows, like one that moved.
+
+#include "app/desktop/DrawnState.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace app::desktop {
+
+struct Primitive {
+    enum class Kind : std::uint8_t {
+        Fill,       // the target rectangle in the tint
+        Copy,       // source -> pixels, whole pixels
+        CopyF,      // source -> target, stretched
+        Turned,     // source -> target turned by angle (degrees, clockwise), flipped by flip
+        Triangles,  // the list's vertices [firstVertex, firstVertex + vertexCount)
+    };
+    Kind kind = Kind::Fill;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_Color tint{255, 255, 255, 255};
+    SDL_Texture* texture = nullptr;
+    SDL_Rect source{};
+    SDL_Rect pixels{};
+    SDL_FRect target{};
+    double angle = 0;
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    int firstVertex = 0;
+    int vertexCount = 0;
+    SDL_Rect bounds{};  // every window pixel it may touch
+    SDL_Rect cover{};   // pixels it paints over whole (opaque, no blending); empty when none
+};
+
+struct DrawnGraphic {
+    const void* id = nullptr;  // the graphic component
+    std::uint64_t hash = 0;
+    SDL_Rect bounds{};         // the union of its primitives' bounds (empty: it draws nothing)
+    int firstPrimitive = 0;
+    int primitiveCount = 0;
+};
+
+class DrawList {
+public:
+    void Clear();
+    // Opens a graphic; the primitives added until the next one are its own.
+    void BeginGraphic(const void* id, const DrawnState& state);
+    void Add(const Primitive& primitive);
+    // Triangles: the vertices are copied into the list.
+    void AddTriangles(Primitive primitive, std::span<const SDL_Vertex> vertices);
+    // Closes the open graphic.
+    void EndGraphic();
+
+    const std::vector<DrawnGraphic>& graphics() const { return graphics_; }
+    const std::vector<Primitive>& primitives() const { return primitives_; }
+    const std::vector<SDL_Vertex>& vertices() const { return vertices_; }
+
+private:
+    void Hash(const Primitive& primitive);
+
+    std::vector<DrawnGraphic> graphics_;
+    std::vector<Primitive> primitives_;
+    std::vector<SDL_Vertex> vertices_;
+    DrawnState open_;  // the open graphic's hash so far
+};
+
+// Draws the list's primitives that touch the clip rectangle, clipped to it, from the last one
+// that covers it; the background colour fills it first when none does.
+void Replay(SDL_Renderer& renderer, const DrawList& list, const SDL_Rect& clip, SDL_Color background, bool software);
+
+// One primitive, as the renderer is set now (clip rectangle included).
+void DrawPrimitive(SDL_Renderer& renderer, const Primitive& primitive, const SDL_Vertex* vertices, bool software);
+
+}  // namespace app::desktop
