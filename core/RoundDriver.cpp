@@ -8,6 +8,8 @@
 #include "core/Statistics.h"
 #include "core/StatisticsOutbox.h"
 #include "core/TobbuTrainHolder.h"
+#include "core/gamescreen/GameScreenReferences.h"
+#include "core/gamescreen/RepeatButtonBehavior.h"
 #include "engine/Engine.h"
 #include "engine/Localization.h"
 
@@ -71,6 +73,15 @@ void RoundDriver::StartGame(GameDifficulty difficulty) {
 
 // --- The round's list of tasks
 
+void RoundDriver::TakeGameScreen(const GameScreenReferences& references, RoundScoreScreen* scoreScreen) {
+    MakeCurrent();
+    taskHolder_ = references.taskHolder;
+    backgroundMover_ = references.backgroundMover;
+    tobbuTrainHolder_ = references.tobbuTrainHolder;
+    repeatButton_ = references.repeatButton;
+    scoreScreen_ = scoreScreen;
+}
+
 void RoundDriver::StartFirstRound() {
     // A new game screen always begins at its first task, whatever the driver did before.
     currentTaskIndex_ = -1;
@@ -132,7 +143,7 @@ void RoundDriver::StartMinigameMove(bool movingToSuccessScreen) {
         previousTask_ = currentTask_;
         currentTask_->ShowDescription(false);
     }
-    SetRepeatButtonInteractable(false);
+    if (repeatButton_) repeatButton_->ChangeButtonState(false);
     OnTrainLeaves();
     MoveToNextMinigame();
     if (currentTask_) currentTask_->ShowDescription(false);
@@ -154,7 +165,7 @@ void RoundDriver::StartNextMinigame() {
         previousTask_.Reset();
     }
     if (currentTask_) {
-        SetRepeatButtonInteractable(true);
+        if (repeatButton_) repeatButton_->ChangeButtonState(true);
         currentTask_->ShowDescription(true);
         currentTask_->StartTask();
     }
@@ -200,6 +211,7 @@ void RoundDriver::RestartGame() {
     backgroundMover_.Reset();
     tobbuTrainHolder_.Reset();
     scoreScreen_.Reset();
+    repeatButton_.Reset();
     RoundScore = 0;
     MistakeCount = 0;
     mistakesForDifficultyChange_ = 0;

@@ -12,7 +12,8 @@
 //   Awake                 ClaimInstance (another driver alive: this object goes), kept across
 //                         screen loads, current; Initialize once: TaskDistance, AudioManager
 //                         (RoundGame::audioFolder), then InitializeGame
-//   game screen           the driver takes the screen's objects, then StartFirstRound:
+//   game screen           the driver takes the screen's objects (TakeGameScreen and its own),
+//                         then StartFirstRound:
 //                         BuildTaskList(true), task 0 activated and started where it stands
 //   BuildTaskList         the last task of the old round (the shop, the station) kept as element
 //                         0, the others destroyed; AppendRoundTasks (each task through
@@ -48,7 +49,9 @@ namespace core {
 class AudioManager;
 class BackgroundMover;
 class BaseTask;
+class GameScreenReferences;
 class ParticleEffectActivator;
+class RepeatButtonBehavior;
 class RoundScoreScreen;
 class StatisticsOutbox;
 class TobbuTrainHolder;
@@ -97,6 +100,7 @@ public:
     int currentTaskIndex() const { return currentTaskIndex_; }
     int mistakesForDifficultyChange() const { return mistakesForDifficultyChange_; }
     engine::GameObject* taskHolder() const { return taskHolder_.get(); }
+    RepeatButtonBehavior* repeatButton() const { return repeatButton_.get(); }
     engine::GameObject* fireworks() const { return fireworks_.get(); }
     const std::string& deviceUniqueID() const { return deviceUniqueID_; }
 
@@ -139,11 +143,11 @@ protected:
     virtual void OnTrainLeaves() {}
     // The game's own references to the game screen and game counters, at RestartGame.
     virtual void ForgetGameScreen() {}
-    // The game screen's repeat button, off for every move.
-    virtual void SetRepeatButtonInteractable(bool interactable) = 0;
 
     // --- Pieces of the round for the drivers
     void MakeCurrent() { current_ = this; }
+    // The game screen's objects that the shared round works with (the driver becomes current).
+    void TakeGameScreen(const GameScreenReferences& references, RoundScoreScreen* scoreScreen);
     // Builds the first round on the game screen and starts its task 0 without a move.
     void StartFirstRound();
     void BuildTaskList(bool isFirstRound);
@@ -181,6 +185,7 @@ protected:
     engine::Ref<BackgroundMover> backgroundMover_;
     engine::Ref<TobbuTrainHolder> tobbuTrainHolder_;
     engine::Ref<RoundScoreScreen> scoreScreen_;
+    engine::Ref<RepeatButtonBehavior> repeatButton_;  // off for every move
     int mistakesForDifficultyChange_ = 0;
 
 private:

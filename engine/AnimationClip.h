@@ -8,8 +8,8 @@
 //                          its graphic's colour
 //   OffsetX, OffsetY       are added to the rest local position, in canvas pixels
 //   Rotation               is added to the rest rotation, in degrees counter-clockwise
-// An event calls the operation of that name (Component::Invoke) on the components of the
-// clip's object when the playing time passes its time.
+// An event calls the handler of that name (Component::ClipEvents, through Invoke) on the
+// components of the clip's object when the playing time passes its time.
 
 #include <string>
 #include <vector>

@@ -56,6 +56,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     if (controller_)
         for (const auto& parameter : controller_->parameters) values_.push_back(parameter.defaultValue);
     ResolveTransitions();
+    unanswered_.clear();
+    if (started_) CheckClipEvents();
     current_ = -1;
     startState_ = -1;
     ++serial_;
@@ -195,6 +197,12 @@ void Animator::EnterState(int index) {
 
 // --- Lifecycle
 
+// By its first frame the layout has put every component on the object.
+void Animator::Start() {
+    started_ = true;
+    CheckClipEvents();
+}
+
 void Animator::OnEnable() {
     running_ = true;
     if (!controller_ || controller_->states.empty()) return;
@@ -267,9 +275,28 @@ bool Animator::Fire(const ClipEvent& event, const AnimationClip& clip, std::uint
     // Index loop: an operation may add components to the object.
     for (std::size_t i = 0; i < object.components().size() && !handled; ++i)
         handled = object.components()[i]->Invoke(event.operation);
-    if (!handled)
+    if (!handled && std::find(unanswered_.begin(), unanswered_.end(), event.operation) == unanswered_.end())
         LogWarning("Animator {}: no component handles the event {} of clip {}", object.Path(), event.operation, clip.name);
     return serial_ == serial && running_ && !object.destroyed();
+}
+
+bool Animator::Answered(std::string_view event) const {
+    for (const auto& component : gameObject().components())
+        if (component->AnswersClipEvent(event)) return true;
+    return false;
+}
+
+void Animator::CheckClipEvents() {
+    if (!controller_) return;
+    for (const auto& state : controller_->states)
+        for (const auto& event : state.clip.events) {
+            if (Answered(event.operation) ||
+                std::find(unanswered_.begin(), unanswered_.end(), event.operation) != unanswered_.end())
+                continue;
+            unanswered_.push_back(event.operation);
+            LogWarning("Animator {}: no component handles the event {} of clip {}", gameObject().Path(), event.operation,
+                       state.clip.name);
+        }
 }
 
 // --- Transitions

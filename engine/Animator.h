@@ -12,8 +12,11 @@
 // the default state (or the one asked for with Play while inactive); deactivation puts the
 // animated properties back. Parameters keep their values across both.
 //
-// A clip event calls Invoke(operation) on the object's components in order until one returns
-// true; when none does, one line is logged. Unknown parameters, states and clips are logged.
+// A clip event calls Invoke(event) on the object's components in order until one answers it
+// (Component::ClipEvents). At its start the animator checks every event of its controller's
+// clips against the object's components and logs one line for each that none answers (once: a
+// firing of such an event logs nothing more); an event that is not answered when it fires and
+// was not reported is logged then. Unknown parameters, states and clips are logged.
 
 #include "engine/AnimatorController.h"
 #include "engine/Component.h"
@@ -57,6 +60,7 @@ public:
     float GetClipLength(std::string_view clipName) const;
 
     void OnEnable() override;
+    void Start() override;
     void OnDisable() override;
     void Update() override;
 
@@ -82,6 +86,9 @@ private:
     // Fires one event; returns false when the animator must stop firing (state left, object
     // deactivated).
     bool Fire(const ClipEvent& event, const AnimationClip& clip, std::uint64_t serial);
+    // Logs each event of the controller's clips that no component of the object answers.
+    void CheckClipEvents();
+    bool Answered(std::string_view event) const;
     bool TryTransitions();
     bool ConditionsHold(const Transition& transition) const;
     float ClipTime() const;
@@ -102,6 +109,8 @@ private:
     bool running_ = false;      // between OnEnable and OnDisable
     unsigned animated_ = 0;     // bit per AnimatedProperty of the current clip
     RestPose rest_;
+    bool started_ = false;
+    std::vector<std::string> unanswered_;  // events already reported
 };
 
 }  // namespace engine

@@ -11,6 +11,21 @@ Engine& Component::engine() const { return gameObject_->engine(); }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
 
+bool Component::Invoke(std::string_view event) {
+    for (const auto& handler : ClipEvents())
+        if (handler.event == event) {
+            handler.run(*this, event);
+            return true;
+        }
+    return false;
+}
+
+bool Component::AnswersClipEvent(std::string_view event) const {
+    for (const auto& handler : ClipEvents())
+        if (handler.event == event) return true;
+    return false;
+}
+
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

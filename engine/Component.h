@@ -14,13 +14,36 @@
 #include "engine/Routine.h"
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace engine {
 
+class Component;
 class Engine;
 class GameObject;
 class Transform;
+
+// One animation clip event that a component answers (AnimationClip.h): the event's name and what
+// it runs, given the component and the event's name.
+struct ClipEventHandler {
+    std::string_view event;
+    void (*run)(Component& component, std::string_view event);
+};
+
+template <typename Method>
+struct MethodOwner;
+template <typename Owner>
+struct MethodOwner<void (Owner::*)()> {
+    using type = Owner;
+};
+
+// A handler that calls a method without arguments: {"AnimationEnd", RunMethod<&Light::AnimationEnd>}.
+template <auto Method>
+void RunMethod(Component& component, std::string_view /*event*/) {
+    using Owner = typename MethodOwner<decltype(Method)>::type;
+    (static_cast<Owner&>(component).*Method)();
+}
 
 class Component : public Object {
 public:
@@ -49,9 +72,12 @@ public:
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
 
-    // The operations that layouts and animation clip events may call by name. Returns false
-    // when the component has no such operation.
-    virtual bool Invoke(std::string_view /*operation*/) { return false; }
+    // The animation clip events this component answers; only a component that an animator's
+    // clip calls back lists any. Everything else calls its methods directly.
+    virtual std::span<const ClipEventHandler> ClipEvents() const { return {}; }
+    // Runs the clip event of that name; false when the component does not answer it.
+    bool Invoke(std::string_view event);
+    bool AnswersClipEvent(std::string_view event) const;
 
     // Routines belong to their component: they stop when the object is deactivated or destroyed
     // (not when only the component is disabled).

@@ -1,7 +1,6 @@
 #include "letters/GameManager.h"
 
 #include "core/AudioManager.h"
-#include "core/gamescreen/RepeatButtonBehavior.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/Localization.h"
@@ -78,17 +77,12 @@ void GameManager::StartGame(GameDifficulty difficulty) {
 }
 
 void GameManager::GatherReferences(ReferenceHolder& referenceHolder) {
-    MakeCurrent();
+    TakeGameScreen(referenceHolder, referenceHolder.scoreScreen.get());
     if (audioManager_) audioManager_->ToggleBGM(true);
     gameCanvas_ = referenceHolder.gameCanvas;
-    taskHolder_ = referenceHolder.taskHolder;
     wrongAnswerImage_ = referenceHolder.wrongAnswerImage;
-    backgroundMover_ = referenceHolder.backgroundMover;
-    tobbuTrainHolder_ = referenceHolder.tobbuTrainHolder;
     scoreHolder_ = referenceHolder.moneyHolder;
-    scoreScreen_ = referenceHolder.scoreScreen;
     successScreen_ = referenceHolder.successScreen;
-    repeatButton_ = referenceHolder.repeatButton;
     StartFirstRound();
 }
 
@@ -138,10 +132,6 @@ void GameManager::OnTrainLeaves() {
     DeactivateWrongAnswerImage();  // a mark left from the task behind must not ride into the next one
 }
 
-void GameManager::SetRepeatButtonInteractable(bool interactable) {
-    if (repeatButton_) repeatButton_->ChangeButtonState(interactable);
-}
-
 engine::Routine GameManager::EndRound() {
     ++heldGifts_;
     TrackTime();
@@ -163,7 +153,6 @@ void GameManager::PrepareNextRound() {
 void GameManager::ForgetGameScreen() {
     gameCanvas_.Reset();
     wrongAnswerImage_.Reset();
-    repeatButton_.Reset();
     scoreHolder_.Reset();
     successScreen_.Reset();
     heldGifts_ = 0;
@@ -242,17 +231,5 @@ void GameManager::OnApplicationFocus(bool focused) {
 }
 
 void GameManager::OnApplicationQuit() { SaveData(true); }
-
-bool GameManager::Invoke(std::string_view operation) {
-    if (operation == "StartNextRound") StartNextRound();
-    else if (operation == "RestartGame") RestartGame();
-    else if (operation == "TogglePhonicMode") TogglePhonicMode();
-    else if (operation == "IgniteFireworks") IgniteFireworks();
-    else if (operation == "ResetRoundScore") ResetRoundScore();
-    else if (operation == "RestartSave") RestartSave();
-    else if (operation == "RepeatCurrentTaskDescriptionAudio") RepeatCurrentTaskDescriptionAudio();
-    else return false;
-    return true;
-}
 
 }  // namespace letters

@@ -46,10 +46,6 @@ class GameObject;
 class SpriteAtlas;
 }  // namespace engine
 
-namespace core {
-class RepeatButtonBehavior;
-}  // namespace core
-
 namespace letters {
 
 class LetterloopBaseTask;
@@ -86,7 +82,6 @@ public:
     bool phonicMode() const { return phonicMode_; }
     int heldGifts() const { return heldGifts_; }
     MoneyHolder* scoreHolder() const { return scoreHolder_.get(); }
-    core::RepeatButtonBehavior* repeatButton() const { return repeatButton_.get(); }
 
     // The round as it stands (for the screens, the tracker and tests).
     std::vector<LetterloopBaseTask*> taskListInUse() const;
@@ -128,7 +123,6 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationQuit() override;
-    bool Invoke(std::string_view operation) override;
 
 protected:
     bool ClaimInstance() override { return Singleton::Claim(*this); }
@@ -137,7 +131,6 @@ protected:
     void PrepareNextRound() override;
     void OnTrainLeaves() override;
     void ForgetGameScreen() override;
-    void SetRepeatButtonInteractable(bool interactable) override;
 
 private:
     using Singleton = core::DriverSingleton<GameManager>;
@@ -155,7 +148,6 @@ private:
     engine::Ref<MoneyHolder> scoreHolder_;
     engine::Ref<SuccessScreen> successScreen_;
     int heldGifts_ = 0;
-    engine::Ref<core::RepeatButtonBehavior> repeatButton_;
     bool phonicMode_ = false;
     ProgressStore progressStore_;
 };

@@ -81,12 +81,4 @@ void ProgressTracker::ResetSaveData() {
     SetValues();
 }
 
-bool ProgressTracker::Invoke(std::string_view operation) {
-    if (operation == "SetValues") SetValues();
-    else if (operation == "ReturnToMainMenu") ReturnToMainMenu();
-    else if (operation == "ResetSaveData") ResetSaveData();
-    else return false;
-    return true;
-}
-
 }  // namespace letters

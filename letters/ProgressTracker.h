@@ -55,7 +55,6 @@ public:
 
     void Start() override;
     void Update() override;
-    bool Invoke(std::string_view operation) override;
 
 private:
     void ShowPlayTime();

@@ -89,10 +89,4 @@ void SuccessScreen::ReplayButtonBehavior() {
     if (auto* driver = GameManager::Instance()) driver->RestartGame();
 }
 
-bool SuccessScreen::Invoke(std::string_view operation) {
-    if (operation == "ReplayButtonBehavior") ReplayButtonBehavior();
-    else return false;
-    return true;
-}
-
 }  // namespace letters

@@ -91,13 +91,4 @@ void IntroScreen::BackToMainMenu() {
     ChangeActiveState(false);
 }
 
-bool IntroScreen::Invoke(std::string_view operation) {
-    if (operation == "StartGameEasy") StartGameEasy();
-    else if (operation == "StartGameMedium") StartGameMedium();
-    else if (operation == "StartGameHard") StartGameHard();
-    else if (operation == "BackToMainMenu") BackToMainMenu();
-    else return false;
-    return true;
-}
-
 }  // namespace numbers

@@ -54,7 +54,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    bool Invoke(std::string_view operation) override;
 
 private:
     void MakeLevelsUsable();

@@ -56,10 +56,4 @@ engine::Routine IntroScreenButton::Slide(engine::Ref<engine::GameObject> rt, flo
     }
 }
 
-bool IntroScreenButton::Invoke(std::string_view operation) {
-    if (operation != "OnClick") return false;
-    OnClick();
-    return true;
-}
-
 }  // namespace numbers

@@ -34,7 +34,6 @@ public:
     engine::Routine MoveDown(engine::Ref<engine::GameObject> rt);
 
     void Start() override;
-    bool Invoke(std::string_view operation) override;
 
 private:
     engine::Routine Slide(engine::Ref<engine::GameObject> rt, float direction);

@@ -2,7 +2,6 @@
 
 #include "core/AudioManager.h"
 #include "core/TobbuTrainHolder.h"
-#include "core/gamescreen/RepeatButtonBehavior.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -14,7 +13,6 @@
 
 #include <algorithm>
 #include <exception>
-
 
 namespace numbers {
 
@@ -52,16 +50,11 @@ NumberloopScoreScreen* NumberloopGameManager::scoreScreen() const {
 // --- Game flow
 
 void NumberloopGameManager::GatherReferences(ReferenceHolder& referenceHolder) {
-    MakeCurrent();
+    TakeGameScreen(referenceHolder, referenceHolder.numberloopScoreScreen.get());
     if (!startTimeSet_) {
         TimeAtStart = static_cast<float>(engine().time());
         startTimeSet_ = true;
     }
-    taskHolder_ = referenceHolder.taskHolder;
-    backgroundMover_ = referenceHolder.backgroundMover;
-    tobbuTrainHolder_ = referenceHolder.tobbuTrainHolder;
-    scoreScreen_ = referenceHolder.numberloopScoreScreen;
-    repeatButton_ = referenceHolder.repeatButton;
     trackHolder_ = referenceHolder.trackHolder;
     if (audioManager_ && !(audioManager_->audioSource && audioManager_->audioSource->isPlaying()))
         audioManager_->ChangeBGM("bgmusic", true);
@@ -111,10 +104,6 @@ NumberloopBaseTask* NumberloopGameManager::CreateStation(bool success) {
     return taskListInUse_.empty() ? nullptr : static_cast<NumberloopBaseTask*>(taskListInUse_.back().get());
 }
 
-void NumberloopGameManager::SetRepeatButtonInteractable(bool interactable) {
-    if (repeatButton_) repeatButton_->ChangeButtonState(interactable);
-}
-
 // --- Counters
 
 void NumberloopGameManager::ChangeRoundScore(int amount, NumberloopTaskType /*currentTaskType*/) { RoundScore += amount; }
@@ -154,19 +143,8 @@ void NumberloopGameManager::SwitchOnAfterRewardLists() {
 }
 
 void NumberloopGameManager::ForgetGameScreen() {
-    repeatButton_.Reset();
     trackHolder_.Reset();
     friendsOnTrain_ = 0;
-}
-
-bool NumberloopGameManager::Invoke(std::string_view operation) {
-    if (operation == "StartNextRound") StartNextRound();
-    else if (operation == "RestartGame") RestartGame();
-    else if (operation == "IgniteFireworks") IgniteFireworks();
-    else if (operation == "TrackTime") TrackTime();
-    else if (operation == "RepeatCurrentTaskDescriptionAudio") RepeatCurrentTaskDescriptionAudio();
-    else return false;
-    return true;
 }
 
 }  // namespace numbers

@@ -44,10 +44,6 @@ class GameObject;
 class SpriteAtlas;
 }  // namespace engine
 
-namespace core {
-class RepeatButtonBehavior;
-}  // namespace core
-
 namespace numbers {
 
 class NumberloopBaseTask;
@@ -83,7 +79,6 @@ public:
 
     // --- Read-only properties
     int friendsOnTrain() const { return friendsOnTrain_; }
-    core::RepeatButtonBehavior* repeatButton() const { return repeatButton_.get(); }
     engine::GameObject* trackHolder() const { return trackHolder_.get(); }
     bool incrementDifficultyAfterReward() const { return incrementDifficultyAfterReward_; }
 
@@ -101,15 +96,12 @@ public:
     // Ends the round: run it as a routine of the caller (the animal seat).
     engine::Routine EndRound();
 
-    bool Invoke(std::string_view operation) override;
-
 protected:
     bool ClaimInstance() override { return Singleton::Claim(*this); }
     void InitializeGame() override;
     void AppendRoundTasks() override;
     void PrepareNextRound() override;
     void ForgetGameScreen() override;
-    void SetRepeatButtonInteractable(bool interactable) override;
 
 private:
     using Singleton = core::DriverSingleton<NumberloopGameManager>;
@@ -121,7 +113,6 @@ private:
     void SwitchOnAfterRewardLists();
 
     int friendsOnTrain_ = 0;
-    engine::Ref<core::RepeatButtonBehavior> repeatButton_;
     engine::Ref<engine::GameObject> trackHolder_;
     bool startTimeSet_ = false;
     bool incrementDifficultyAfterReward_ = false;

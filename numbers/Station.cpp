@@ -180,11 +180,4 @@ void Station::ReplayButtonBehavior() {
     if (auto* driver = NumberloopGameManager::Instance()) driver->RestartGame();
 }
 
-bool Station::Invoke(std::string_view operation) {
-    if (operation == "ReplayButtonBehavior") ReplayButtonBehavior();
-    else if (operation == "ShopEnd") ShopEnd();
-    else return false;
-    return true;
-}
-
 }  // namespace numbers

@@ -58,7 +58,6 @@ public:
 
     void Update() override;
     void OnDestroy() override;
-    bool Invoke(std::string_view operation) override;
 
 protected:
     void ReactToCorrectAnswer() override;

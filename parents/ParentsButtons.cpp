@@ -61,11 +61,4 @@ void ParentsButtons::OpenSetting(const std::string& key) {
 
 void ParentsButtons::MainMenu() { engine().LoadScreen(game == gameEnum::Letterloop ? 0 : 1); }
 
-bool ParentsButtons::Invoke(std::string_view operation) {
-    if (operation == "MainMenu") MainMenu();
-    else if (operation == "PressPhonicButton") PressPhonicButton();
-    else return false;
-    return true;
-}
-
 }  // namespace parents

@@ -39,7 +39,6 @@ public:
     static std::string_view SectionOf(gameEnum game);
 
     void Start() override;
-    bool Invoke(std::string_view operation) override;
 
 private:
     void ShowModeButtons();

@@ -26,10 +26,4 @@ void AddressNotice::Update() {
     if (engine().time() >= shownAt_ + kShownSeconds) Hide();
 }
 
-bool AddressNotice::Invoke(std::string_view operation) {
-    if (operation != "Hide") return false;
-    Hide();
-    return true;
-}
-
 }  // namespace ui

@@ -33,7 +33,6 @@ public:
     void Hide();
 
     void Update() override;
-    bool Invoke(std::string_view operation) override;
 
 private:
     double shownAt_ = 0;

@@ -27,10 +27,4 @@ void PauseButtonBehavior::OnButtonPress() {
     if (pauseMenu) pauseMenu->MakePauseMenuAppear();
 }
 
-bool PauseButtonBehavior::Invoke(std::string_view operation) {
-    if (operation != "OnButtonPress") return false;
-    OnButtonPress();
-    return true;
-}
-
 }  // namespace core

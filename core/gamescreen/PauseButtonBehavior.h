@@ -21,7 +21,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    bool Invoke(std::string_view operation) override;
 };
 
 }  // namespace core

@@ -57,15 +57,11 @@ void PauseMenu::MusicButtonBehavior() {
     if (musicButtonGraphic) musicButtonGraphic->sprite = wasMuted ? musicButtonOnSprite : musicButtonOffSprite;
 }
 
-bool PauseMenu::Invoke(std::string_view operation) {
-    if (operation == "MakePauseMenuAppear") MakePauseMenuAppear();
-    else if (operation == "MakePauseMenuDisappear") MakePauseMenuDisappear();
-    else if (operation == "DisappearAnimationEvent") DisappearAnimationEvent();
-    else if (operation == "ContinueButtonBehavior") ContinueButtonBehavior();
-    else if (operation == "HomeButtonBehavior") HomeButtonBehavior();
-    else if (operation == "MusicButtonBehavior") MusicButtonBehavior();
-    else return false;
-    return true;
+std::span<const engine::ClipEventHandler> PauseMenu::ClipEvents() const {
+    static constexpr engine::ClipEventHandler events[] = {
+        {"DisappearAnimationEvent", engine::RunMethod<&PauseMenu::DisappearAnimationEvent>},
+    };
+    return events;
 }
 
 }  // namespace core

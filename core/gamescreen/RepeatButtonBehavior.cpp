@@ -19,10 +19,4 @@ void RepeatButtonBehavior::ChangeButtonState(bool interactable) {
     if (image) image->color = interactable ? normalColor : disabledColor;
 }
 
-bool RepeatButtonBehavior::Invoke(std::string_view operation) {
-    if (operation != "OnButtonPress") return false;
-    OnButtonPress();
-    return true;
-}
-
 }  // namespace core

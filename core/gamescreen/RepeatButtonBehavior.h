@@ -24,7 +24,6 @@ public:
     void ChangeButtonState(bool interactable);
 
     void Awake() override;
-    bool Invoke(std::string_view operation) override;
 };
 
 }  // namespace core

@@ -27,12 +27,11 @@ void AnimatedImage::PulseAnimationEvent() {
     if (animationEvent_) animationEvent_();
 }
 
-bool AnimatedImage::Invoke(std::string_view operation) {
-    if (operation == "PulseAnimationEvent") PulseAnimationEvent();
-    else if (operation == "PlayPulseAnimation") PlayPulseAnimation();
-    else if (operation == "PlayRotateAnimation") PlayRotateAnimation();
-    else return false;
-    return true;
+std::span<const engine::ClipEventHandler> AnimatedImage::ClipEvents() const {
+    static constexpr engine::ClipEventHandler events[] = {
+        {"PulseAnimationEvent", engine::RunMethod<&AnimatedImage::PulseAnimationEvent>},
+    };
+    return events;
 }
 
 }  // namespace letters

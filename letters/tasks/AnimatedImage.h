@@ -27,7 +27,7 @@ public:
     void PulseAnimationEvent();
 
     const std::string& identity() const { return identity_; }
-    bool Invoke(std::string_view operation) override;
+    std::span<const engine::ClipEventHandler> ClipEvents() const override;
 
 private:
     std::function<void()> animationEvent_;

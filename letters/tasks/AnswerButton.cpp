@@ -49,10 +49,4 @@ void AnswerButton::AssignOnClickListener(std::function<void()> onClickListener, 
     button->onClick.AddListener(std::move(onClickListener), this);
 }
 
-bool AnswerButton::Invoke(std::string_view operation) {
-    if (operation != "PlayAudio") return false;
-    PlayAudio();
-    return true;
-}
-
 }  // namespace letters

@@ -33,8 +33,6 @@ public:
     void PlayAudio();
     void AssignOnClickListener(std::function<void()> onClickListener, bool removeListenersFirst);
 
-    bool Invoke(std::string_view operation) override;
-
 private:
     // False when the button was filled before.
     bool BeginInitialization();

@@ -237,12 +237,4 @@ void DragLettersTask::HandleWrongAnswerPress() { OnWrongAnswer(); }
 
 void DragLettersTask::ReactToWrongAnswer() { CountMistake(); }
 
-bool DragLettersTask::Invoke(std::string_view operation) {
-    if (operation == "CorrectAnswerCheck") CorrectAnswerCheck();
-    else if (operation == "HandleCorrectAnswerPress") HandleCorrectAnswerPress();
-    else if (operation == "HandleWrongAnswerPress") HandleWrongAnswerPress();
-    else return false;
-    return true;
-}
-
 }  // namespace letters

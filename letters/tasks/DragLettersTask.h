@@ -56,7 +56,6 @@ public:
     std::vector<std::string> WordList() const;
 
     void Start() override;
-    bool Invoke(std::string_view operation) override;
 
 protected:
     void ReactToWrongAnswer() override;

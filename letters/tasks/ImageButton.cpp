@@ -44,12 +44,11 @@ void ImageButton::RotateAnimationEvent() {
     if (correctAnswerMethod_) correctAnswerMethod_();
 }
 
-bool ImageButton::Invoke(std::string_view operation) {
-    if (operation == "RotateAnimationEvent") RotateAnimationEvent();
-    else if (operation == "PlayAudio") PlayAudio();
-    else if (operation == "PlayRotateAnimation") PlayRotateAnimation();
-    else return false;
-    return true;
+std::span<const engine::ClipEventHandler> ImageButton::ClipEvents() const {
+    static constexpr engine::ClipEventHandler events[] = {
+        {"RotateAnimationEvent", engine::RunMethod<&ImageButton::RotateAnimationEvent>},
+    };
+    return events;
 }
 
 }  // namespace letters

@@ -35,7 +35,7 @@ public:
     void SetCorrectAnswerMethod(std::function<void()> action);
     void RotateAnimationEvent();
 
-    bool Invoke(std::string_view operation) override;
+    std::span<const engine::ClipEventHandler> ClipEvents() const override;
 
 private:
     void TakeMissingReferences();

@@ -77,12 +77,11 @@ void LetterButton::AlignDragGhost() {
     }
 }
 
-bool LetterButton::Invoke(std::string_view operation) {
-    if (operation == "ExplosionAnimationEvent") ExplosionAnimationEvent();
-    else if (operation == "PlayExplosionAnimation") PlayExplosionAnimation();
-    else if (operation == "PlayAudio") PlayAudio();
-    else return false;
-    return true;
+std::span<const engine::ClipEventHandler> LetterButton::ClipEvents() const {
+    static constexpr engine::ClipEventHandler events[] = {
+        {"ExplosionAnimationEvent", engine::RunMethod<&LetterButton::ExplosionAnimationEvent>},
+    };
+    return events;
 }
 
 }  // namespace letters

@@ -52,7 +52,7 @@ public:
 
     void Awake() override;
     void Start() override;
-    bool Invoke(std::string_view operation) override;
+    std::span<const engine::ClipEventHandler> ClipEvents() const override;
 
 private:
     void TakeMissingReferences();

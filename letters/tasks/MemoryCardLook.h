@@ -8,7 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 
-#include <string_view>
+#include <span>
 
 namespace letters {
 
@@ -17,17 +17,24 @@ public:
     engine::Ref<engine::GameObject> back;  // the card's back, over its picture
     engine::Ref<engine::Button> button;    // the card's button; else the own object's
 
-    bool Invoke(std::string_view operation) override {
-        if (operation == "ShowFace" || operation == "ShowBack") {
-            if (back) back->SetActive(operation == "ShowBack");
-            return true;
-        }
-        if (operation == "Lock") {
-            if (!button) button = GetComponent<engine::Button>();
-            if (button) button->interactable = false;
-            return true;
-        }
-        return false;
+    void ShowFace() {
+        if (back) back->SetActive(false);
+    }
+    void ShowBack() {
+        if (back) back->SetActive(true);
+    }
+    void Lock() {
+        if (!button) button = GetComponent<engine::Button>();
+        if (button) button->interactable = false;
+    }
+
+    std::span<const engine::ClipEventHandler> ClipEvents() const override {
+        static constexpr engine::ClipEventHandler events[] = {
+            {"ShowFace", engine::RunMethod<&MemoryCardLook::ShowFace>},
+            {"ShowBack", engine::RunMethod<&MemoryCardLook::ShowBack>},
+            {"Lock", engine::RunMethod<&MemoryCardLook::Lock>},
+        };
+        return events;
     }
 };
 

@@ -72,13 +72,13 @@ void MemoryTaskCardLogic::MatchedDone() {
     memoryTask_->Block(false);
 }
 
-bool MemoryTaskCardLogic::Invoke(std::string_view operation) {
-    if (operation == "RevealDone") RevealDone();
-    else if (operation == "HideDone") HideDone();
-    else if (operation == "MatchedDone") MatchedDone();
-    else if (operation == "CardPressed") CardPressed();
-    else return false;
-    return true;
+std::span<const engine::ClipEventHandler> MemoryTaskCardLogic::ClipEvents() const {
+    static constexpr engine::ClipEventHandler events[] = {
+        {"RevealDone", engine::RunMethod<&MemoryTaskCardLogic::RevealDone>},
+        {"HideDone", engine::RunMethod<&MemoryTaskCardLogic::HideDone>},
+        {"MatchedDone", engine::RunMethod<&MemoryTaskCardLogic::MatchedDone>},
+    };
+    return events;
 }
 
 }  // namespace letters

@@ -43,7 +43,7 @@ public:
     void MatchedDone();
 
     void Awake() override;
-    bool Invoke(std::string_view operation) override;
+    std::span<const engine::ClipEventHandler> ClipEvents() const override;
 
 private:
     engine::Routine StartRoutine();

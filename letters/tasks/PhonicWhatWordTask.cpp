@@ -52,12 +52,4 @@ void PhonicWhatWordTask::HandleCorrectAnswerPress() { OnCorrectAnswer(); }
 
 void PhonicWhatWordTask::HandleWrongAnswerPress() { OnWrongAnswer(); }
 
-bool PhonicWhatWordTask::Invoke(std::string_view operation) {
-    if (operation == "CorrectAnswerCheck") CorrectAnswerCheck();
-    else if (operation == "HandleCorrectAnswerPress") HandleCorrectAnswerPress();
-    else if (operation == "HandleWrongAnswerPress") HandleWrongAnswerPress();
-    else return false;
-    return true;
-}
-
 }  // namespace letters

@@ -32,7 +32,6 @@ public:
     const std::vector<engine::Ref<LetterButton>>& optionContainerLetterButtons() const { return letterButtons_; }
 
     void Start() override;
-    bool Invoke(std::string_view operation) override;
 
 private:
     std::vector<std::string> answers_;

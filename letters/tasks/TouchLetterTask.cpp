@@ -97,14 +97,4 @@ void TouchLetterTask::HandleCorrectAnswerPress() { CountCorrectAnswers(1); }
 
 void TouchLetterTask::HandleWrongAnswerPress() { OnWrongAnswer(); }
 
-bool TouchLetterTask::Invoke(std::string_view operation) {
-    if (operation == "HandleCorrectAnswerPress") HandleCorrectAnswerPress();
-    else if (operation == "HandleWrongAnswerPress") HandleWrongAnswerPress();
-    else if (operation == "PhoneticModeCorrectAnswerAnimation") PhoneticModeCorrectAnswerAnimation();
-    else if (operation == "StartQuestionButtonMove") ControlQuestionButtonMove(true);
-    else if (operation == "StopQuestionButtonMove") ControlQuestionButtonMove(false);
-    else return false;
-    return true;
-}
-
 }  // namespace letters

@@ -44,7 +44,6 @@ public:
 
     void Start() override;
     void Update() override;
-    bool Invoke(std::string_view operation) override;
 
 private:
     std::vector<std::string> answers_;

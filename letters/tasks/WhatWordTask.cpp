@@ -53,12 +53,4 @@ void WhatWordTask::HandleCorrectAnswerPress() { CountCorrectAnswers(1); }
 
 void WhatWordTask::HandleWrongAnswerPress() { OnWrongAnswer(); }
 
-bool WhatWordTask::Invoke(std::string_view operation) {
-    if (operation == "CorrectAnswerAnimation") CorrectAnswerAnimation();
-    else if (operation == "HandleCorrectAnswerPress") HandleCorrectAnswerPress();
-    else if (operation == "HandleWrongAnswerPress") HandleWrongAnswerPress();
-    else return false;
-    return true;
-}
-
 }  // namespace letters

@@ -34,7 +34,6 @@ public:
     const std::string& correctAnswer() const { return correctAnswer_; }
 
     void Start() override;
-    bool Invoke(std::string_view operation) override;
 
 private:
     engine::Ref<AnswerButtonHolder> answerButtons_;

@@ -60,11 +60,4 @@ void WhichLetterTask::HandleCorrectAnswerPress() { CountCorrectAnswers(1); }
 
 void WhichLetterTask::HandleWrongAnswerPress() { OnWrongAnswer(); }
 
-bool WhichLetterTask::Invoke(std::string_view operation) {
-    if (operation == "HandleCorrectAnswerPress") HandleCorrectAnswerPress();
-    else if (operation == "HandleWrongAnswerPress") HandleWrongAnswerPress();
-    else return false;
-    return true;
-}
-
 }  // namespace letters

@@ -29,7 +29,6 @@ public:
     void HandleWrongAnswerPress();
 
     void Start() override;
-    bool Invoke(std::string_view operation) override;
 
     LetterButtonHolder* letterButtons() const { return letterButtons_.get(); }
     const std::string& correctAnswer() const { return correctAnswer_; }

@@ -55,12 +55,4 @@ void WhichWordTask::HandleCorrectAnswerPress() { CountCorrectAnswers(1); }
 
 void WhichWordTask::HandleWrongAnswerPress() { OnWrongAnswer(); }
 
-bool WhichWordTask::Invoke(std::string_view operation) {
-    if (operation == "CorrectAnswerAnimation") CorrectAnswerAnimation();
-    else if (operation == "HandleCorrectAnswerPress") HandleCorrectAnswerPress();
-    else if (operation == "HandleWrongAnswerPress") HandleWrongAnswerPress();
-    else return false;
-    return true;
-}
-
 }  // namespace letters

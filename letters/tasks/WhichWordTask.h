@@ -31,7 +31,6 @@ public:
     const std::string& correctAnswer() const { return correctAnswer_; }
 
     void Start() override;
-    bool Invoke(std::string_view operation) override;
 
 private:
     std::vector<std::string> answers_;

@@ -10,10 +10,11 @@ void BalloonExplosion::AnimationEnd() {
     gameObject().SetActive(false);
 }
 
-bool BalloonExplosion::Invoke(std::string_view operation) {
-    if (operation != "AnimationEnd") return false;
-    AnimationEnd();
-    return true;
+std::span<const engine::ClipEventHandler> BalloonExplosion::ClipEvents() const {
+    static constexpr engine::ClipEventHandler events[] = {
+        {"AnimationEnd", engine::RunMethod<&BalloonExplosion::AnimationEnd>},
+    };
+    return events;
 }
 
 }  // namespace numbers

@@ -18,7 +18,7 @@ public:
     engine::Ref<BalloonTapTask> task;
 
     void AnimationEnd();
-    bool Invoke(std::string_view operation) override;
+    std::span<const engine::ClipEventHandler> ClipEvents() const override;
 };
 
 }  // namespace numbers

@@ -157,10 +157,4 @@ engine::Routine Calculation::ReadAloud() {
     OnCorrectAnswer();
 }
 
-bool Calculation::Invoke(std::string_view operation) {
-    if (operation != "Release") return false;
-    Release();
-    return true;
-}
-
 }  // namespace numbers

@@ -54,8 +54,6 @@ public:
     void OnCorrectChoice();
     void Release();
 
-    bool Invoke(std::string_view operation) override;
-
     // --- Read by tests and the autoplayer
     int variable1() const { return variable1_; }
     int variable2() const { return variable2_; }

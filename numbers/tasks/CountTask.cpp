@@ -162,11 +162,4 @@ void CountTask::Finish() {
     if (audio_ && gameObject().activeInHierarchy()) audio_->PlayOneShot(assets::Sfx("bubbleexplode"));
 }
 
-bool CountTask::Invoke(std::string_view operation) {
-    if (operation == "EnableClicks") EnableClicks();
-    else if (operation == "DisableClicks") DisableClicks();
-    else return false;
-    return true;
-}
-
 }  // namespace numbers

@@ -58,7 +58,6 @@ public:
     void DisableClicks();
 
     void Update() override;
-    bool Invoke(std::string_view operation) override;
 
     // --- Read by tests and the autoplayer
     int correctAmount() const { return correctAmount_; }

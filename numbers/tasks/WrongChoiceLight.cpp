@@ -53,10 +53,11 @@ void WrongChoiceLight::AnimationEnd() {
     gameObject().SetActive(false);
 }
 
-bool WrongChoiceLight::Invoke(std::string_view operation) {
-    if (operation != "AnimationEnd") return false;
-    AnimationEnd();
-    return true;
+std::span<const engine::ClipEventHandler> WrongChoiceLight::ClipEvents() const {
+    static constexpr engine::ClipEventHandler events[] = {
+        {"AnimationEnd", engine::RunMethod<&WrongChoiceLight::AnimationEnd>},
+    };
+    return events;
 }
 
 }  // namespace numbers

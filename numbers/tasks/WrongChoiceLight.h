@@ -39,7 +39,7 @@ public:
     // Seconds of the animation the marker is playing (0 without an animator).
     float AnimationLength() const;
 
-    bool Invoke(std::string_view operation) override;
+    std::span<const engine::ClipEventHandler> ClipEvents() const override;
 };
 
 }  // namespace numbers

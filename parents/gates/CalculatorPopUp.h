@@ -21,13 +21,6 @@ public:
         ui::CalculatorGate::Awake();
         core::GameData::SetIsPopup(true);
     }
-    bool Invoke(std::string_view operation) override {
-        if (operation == "createQuestion") {
-            createQuestion();
-            return true;
-        }
-        return operation != "CreateQuestion" && ui::CalculatorGate::Invoke(operation);
-    }
 
 protected:
     void OnCorrectAnswer() override { core::GameData::SetIsParentUnlocked(true); }

@@ -148,13 +148,4 @@ void GDD::RemoveGroup() {
 
 void GDD::Flush() { engine().preferences().Save(); }
 
-bool GDD::Invoke(std::string_view operation) {
-    if (operation == "addGroup") addGroup();
-    else if (operation == "cancel") cancel();
-    else if (operation == "AttemptGroupRemoval") AttemptGroupRemoval();
-    else if (operation == "RemoveGroup") RemoveGroup();
-    else return false;
-    return true;
-}
-
 }  // namespace parents

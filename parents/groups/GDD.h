@@ -40,7 +40,6 @@ public:
     void cancel();
     void AttemptGroupRemoval();
     void RemoveGroup();
-    bool Invoke(std::string_view operation) override;
 
 private:
     void OnSelectionChanged(int index) override;

@@ -21,10 +21,4 @@ void GroupDeletionConfirmation::Activate(const std::string& groupName) {
 
 void GroupDeletionConfirmation::Deactivate() { gameObject().SetActive(false); }
 
-bool GroupDeletionConfirmation::Invoke(std::string_view operation) {
-    if (operation != "Deactivate") return false;
-    Deactivate();
-    return true;
-}
-
 }  // namespace parents

@@ -21,7 +21,6 @@ public:
     void Awake() override;
     void Activate(const std::string& groupName);
     void Deactivate();
-    bool Invoke(std::string_view operation) override;
 };
 
 }  // namespace parents

@@ -45,10 +45,4 @@ void GroupNameErrorPopup::Deactivate() {
     gameObject().SetActive(false);
 }
 
-bool GroupNameErrorPopup::Invoke(std::string_view operation) {
-    if (operation != "Deactivate") return false;
-    Deactivate();
-    return true;
-}
-
 }  // namespace parents

@@ -33,7 +33,6 @@ public:
     void ActivateTooLongNotice(int longest);
     void ActivateReservedNotice();
     void Deactivate();
-    bool Invoke(std::string_view operation) override;
 
 private:
     // Shows the popup with only that notice.

@@ -41,11 +41,4 @@ void groupDropdown::cancel() {
     if (groupInputCanvas) groupInputCanvas->SetActive(false);
 }
 
-bool groupDropdown::Invoke(std::string_view operation) {
-    if (operation == "addGroup") addGroup();
-    else if (operation == "cancel") cancel();
-    else return false;
-    return true;
-}
-
 }  // namespace parents

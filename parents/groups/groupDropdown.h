@@ -28,7 +28,6 @@ public:
 
     void addGroup();
     void cancel();
-    bool Invoke(std::string_view operation) override;
 
 private:
     void OnSelectionChanged(int index) override;

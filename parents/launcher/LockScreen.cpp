@@ -27,10 +27,4 @@ void LockScreen::Show() {
     }
 }
 
-bool LockScreen::Invoke(std::string_view operation) {
-    if (operation != "Lock") return false;
-    Lock();
-    return true;
-}
-
 }  // namespace parents

@@ -24,7 +24,6 @@ public:
     void Awake() override;
     void Update() override { Show(); }
     void Lock();
-    bool Invoke(std::string_view operation) override;
 
 private:
     void Show();

@@ -35,11 +35,4 @@ void LanguageMenu::OnLanguageChanged() {
     if (_moreGamesButtonLabel) _moreGamesButtonLabel->text = localization.Get("MORE_GAME_LABEL", "Numberloop");
 }
 
-bool LanguageMenu::Invoke(std::string_view operation) {
-    if (operation == "ChangeLanguageToEN") ChangeLanguageToEN();
-    else if (operation == "ChangeLanguageToFI") ChangeLanguageToFI();
-    else return false;
-    return true;
-}
-
 }  // namespace parents

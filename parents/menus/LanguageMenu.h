@@ -41,7 +41,6 @@ public:
     void playAudio();
 
     void Awake() override;
-    bool Invoke(std::string_view operation) override;
 };
 
 }  // namespace parents

@@ -95,11 +95,4 @@ void MainMenu::ChangeActiveState(bool activate) {
     if (_mainMenuObjects) _mainMenuObjects->SetActive(activate);
 }
 
-bool MainMenu::Invoke(std::string_view operation) {
-    if (operation == "StartGame") StartGame();
-    else if (operation == "ToggleMusic") ToggleMusic();
-    else return false;
-    return true;
-}
-
 }  // namespace parents

@@ -71,7 +71,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    bool Invoke(std::string_view operation) override;
 
 private:
     engine::Routine ChangeToIntroAfterWait();

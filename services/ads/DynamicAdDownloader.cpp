@@ -198,11 +198,4 @@ void DynamicAdDownloader::OpenLink(int) {
     DynamicAdComplete(false);
 }
 
-bool DynamicAdDownloader::Invoke(std::string_view operation) {
-    if (operation == "StartCoroutineTestDownload") StartCoroutineTestDownload();
-    else if (operation == "DynamicAdComplete") DynamicAdComplete(true);
-    else return false;
-    return true;
-}
-
 }  // namespace services

@@ -56,10 +56,4 @@ void MoreGamesScript::ToMoreGames(bool) {
     engine().links().Open(*url);
 }
 
-bool MoreGamesScript::Invoke(std::string_view operation) {
-    if (operation != "ToMoreGames") return false;
-    ToMoreGames(true);
-    return true;
-}
-
 }  // namespace services

@@ -31,7 +31,6 @@ public:
     // The page without a query; empty when no content server is set.
     std::string page() const;
 
-    bool Invoke(std::string_view operation) override;
 };
 
 }  // namespace services

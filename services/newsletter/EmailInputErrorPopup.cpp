@@ -29,10 +29,4 @@ void EmailInputErrorPopup::Deactivate() {
     gameObject().SetActive(false);
 }
 
-bool EmailInputErrorPopup::Invoke(std::string_view operation) {
-    if (operation != "Deactivate") return false;
-    Deactivate();
-    return true;
-}
-
 }  // namespace services

@@ -23,7 +23,6 @@ public:
     void ActivateNameErrorPopup();
     void ActivateConnectionErrorPopup();
     void Deactivate();
-    bool Invoke(std::string_view operation) override;
 
 private:
     void Show(bool nameError);

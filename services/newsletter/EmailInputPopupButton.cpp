@@ -21,11 +21,4 @@ void EmailInputPopupButton::Activate() {
 
 void EmailInputPopupButton::Deactivate() { gameObject().SetActive(false); }
 
-bool EmailInputPopupButton::Invoke(std::string_view operation) {
-    if (operation == "Activate") Activate();
-    else if (operation == "Deactivate") Deactivate();
-    else return false;
-    return true;
-}
-
 }  // namespace services

@@ -13,7 +13,6 @@ public:
     void Awake() override;
     void Activate();
     void Deactivate();
-    bool Invoke(std::string_view operation) override;
 };
 
 }  // namespace services

@@ -17,11 +17,4 @@ void EmailInputSuccessPopup::Activate() { gameObject().SetActive(true); }
 
 void EmailInputSuccessPopup::Deactivate() { gameObject().SetActive(false); }
 
-bool EmailInputSuccessPopup::Invoke(std::string_view operation) {
-    if (operation == "Activate") Activate();
-    else if (operation == "Deactivate") Deactivate();
-    else return false;
-    return true;
-}
-
 }  // namespace services

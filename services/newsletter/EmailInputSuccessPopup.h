@@ -17,7 +17,6 @@ public:
     void Awake() override;
     void Activate();
     void Deactivate();
-    bool Invoke(std::string_view operation) override;
 };
 
 }  // namespace services

@@ -97,12 +97,4 @@ void MailchimpSubscriber::OnSubscribeError() {
     if (_emailInputErrorPopup) _emailInputErrorPopup->ActivateConnectionErrorPopup();
 }
 
-bool MailchimpSubscriber::Invoke(std::string_view operation) {
-    if (operation == "ActivateEmailInputPopup") ActivateEmailInputPopup();
-    else if (operation == "DeactivateEmailInputPopup") DeactivateEmailInputPopup();
-    else if (operation == "OnNewsletterSubscriptionClick") OnNewsletterSubscriptionClick();
-    else return false;
-    return true;
-}
-
 }  // namespace services

@@ -54,7 +54,6 @@ public:
     void ToggleStyle(bool useDefault) { _defaultStyle = useDefault; }
     void OnSubscribeSuccess();
     void OnSubscribeError();
-    bool Invoke(std::string_view operation) override;
 
     bool posting() const { return posting_; }
 

@@ -151,15 +151,4 @@ void RateMyApp::SendEmail() {
     engine().links().Open("mailto:" + address + "?subject=" + engine::PercentEncode(_feedbackEmailSubject) + "&body=");
 }
 
-bool RateMyApp::Invoke(std::string_view operation) {
-    if (operation == "ExitButton") ExitButton();
-    else if (operation == "Yes") Yes();
-    else if (operation == "No") No();
-    else if (operation == "YesButton") YesButton();
-    else if (operation == "NoButton") NoButton();
-    else if (operation == "Deactivate") Deactivate();
-    else return false;
-    return true;
-}
-
 }  // namespace services

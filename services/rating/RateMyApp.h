@@ -57,7 +57,6 @@ public:
     void Yes();
     void No();
     void Deactivate();
-    bool Invoke(std::string_view operation) override;
 
     bool CheckIfAppRaterCanActivate();
     void TogglePanel(bool activate);

@@ -58,7 +58,6 @@ protected:
     bool ClaimInstance() override { return true; }
     void AppendRoundTasks() override {}
     void PrepareNextRound() override {}
-    void SetRepeatButtonInteractable(bool) override {}
 };
 
 // An engine on a content folder of its own, where a test writes the clips it needs.

@@ -26,22 +26,23 @@ namespace {
 class Receiver : public engine::Component {
 public:
     Receiver(std::vector<std::string>& journal, std::vector<std::string> handles, std::string label = {})
-        : journal_(journal), handles_(std::move(handles)), label_(std::move(label)) {}
-    bool Invoke(std::string_view operation) override {
-        for (const auto& h : handles_)
-            if (h == operation) {
-                journal_.push_back(label_ + std::string(operation));
-                if (onCall) onCall(operation);
-                return true;
-            }
-        return false;
+        : journal_(journal), handles_(std::move(handles)), label_(std::move(label)) {
+        for (const auto& h : handles_) events_.push_back({h, &Receiver::Record});
     }
+    std::span<const engine::ClipEventHandler> ClipEvents() const override { return events_; }
     std::function<void(std::string_view)> onCall;
 
 private:
+    static void Record(engine::Component& component, std::string_view event) {
+        auto& self = static_cast<Receiver&>(component);
+        self.journal_.push_back(self.label_ + std::string(event));
+        if (self.onCall) self.onCall(event);
+    }
+
     std::vector<std::string>& journal_;
     std::vector<std::string> handles_;
     std::string label_;
+    std::vector<engine::ClipEventHandler> events_;  // names pointing into handles_
 };
 
 AnimationClip Clip(std::string name, float length, bool loop = false) {
@@ -158,6 +159,28 @@ TEST(Animator, ClipEventNobodyHandlesIsLoggedOncePerFiring) {
     LogCapture log;
     a.animator.SetTrigger("Pop");
     world.Seconds(1);
+    EXPECT_EQ(log.Count("Unheard"), 1u);
+    EXPECT_EQ(log.lines().size(), 1u);
+}
+
+// The names are checked when the animator starts, against the components the layout put on the
+// object: an event of a clip that has not played yet is reported then, once, and so is not
+// reported again when it fires; an answered one is not reported at all.
+TEST(Animator, ClipEventsNobodyAnswersAreReportedAtTheStartBeforeTheyPlay) {
+    std::vector<std::string> journal;
+    TestWorld world;
+    auto pop = Clip("Pop", 0.5f);
+    pop.events = {{0.1f, "Burst"}, {0.25f, "Unheard"}, {0.4f, "Unheard"}};
+    auto a = Make(world, PopController(pop));
+    a.object.AddComponent<Receiver>(journal, std::vector<std::string>{"Burst"});
+    LogCapture log;
+    world.Frame();
+    EXPECT_TRUE(a.animator.IsInState("Idle")) << "reported before the clip plays";
+    EXPECT_EQ(log.Count("no component handles the event Unheard of clip Pop"), 1u);
+    EXPECT_EQ(log.Count("Burst"), 0u);
+    a.animator.SetTrigger("Pop");
+    world.Seconds(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"Burst"}));
     EXPECT_EQ(log.Count("Unheard"), 1u);
     EXPECT_EQ(log.lines().size(), 1u);
 }

@@ -114,12 +114,4 @@ void CalculatorGate::SetFlashAlpha(float alpha) {
     if (AnsweredImage) AnsweredImage->color.a = alpha;
 }
 
-bool CalculatorGate::Invoke(std::string_view operation) {
-    if (operation == "CreateQuestion") CreateQuestion();
-    else if (operation == "RemoveLetter") RemoveLetter();
-    else if (operation == "Close") Close();
-    else return false;
-    return true;
-}
-
 }  // namespace ui

@@ -67,7 +67,6 @@ public:
     void Update() override;
     void OnDisable() override;
     // "CreateQuestion", "RemoveLetter" and "Close" (the digit pad is wired at creation).
-    bool Invoke(std::string_view operation) override;
 
 protected:
     // Step 5 of the routine: the answer is still right once the panel has closed.

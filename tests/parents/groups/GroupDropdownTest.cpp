@@ -30,6 +30,8 @@ using testing_support::TestWorld;
 // way a layout wires them before anything wakes.
 struct GroupsScreen {
     parents::GroupDropdownBase* groups = nullptr;
+    std::function<void()> addGroup;  // the add panel's OK button
+    std::function<void()> cancel;    // its cancel button
     engine::Dropdown* dropdown = nullptr;
     engine::InputField* field = nullptr;
     engine::GameObject* panel = nullptr;
@@ -46,6 +48,8 @@ struct GroupsScreen {
             screen.dropdown = &selection.AddComponent<engine::Dropdown>();
             screen.dropdown->captionText = &content::launcher::Label(engine, selection, "Caption", {0, 0}, {560, 90}, 44);
             auto& groups = selection.AddComponent<Groups>();
+            screen.addGroup = [&groups] { groups.addGroup(); };
+            screen.cancel = [&groups] { groups.cancel(); };
             groups.groupSelection = screen.dropdown;
             auto popup = content::launcher::MakePopup(engine, canvas, "GroupInput", {1100, 560});
             popup.layer.SetActive(false);
@@ -67,7 +71,7 @@ struct GroupsScreen {
     std::string caption() const { return dropdown->captionText->text; }
     void Add(const std::string& name) {
         field->SetText(name);
-        groups->Invoke("addGroup");
+        addGroup();
     }
 };
 
@@ -119,7 +123,7 @@ TEST(GroupDropdown, DiffersFromTheFullDropDownOnlyAsListed) {
              s.Add("Owls;Cats");
          },
          "", {"Bears", "Bears", "", "", 0, true, false}, {"Bears", "Bears", "", "", 0, true, false}},
-        {"cancel", "Bears;Owls", "Owls", [](GroupsScreen& s) { s.groups->Invoke("cancel"); }, "",
+        {"cancel", "Bears;Owls", "Owls", [](GroupsScreen& s) { s.cancel(); }, "",
          {"Bears;Owls", "Bears;Owls", "", "", -1, false, false},
          {"Bears;Owls", "Bears;Owls", "Owls", "Owls", -1, false, false}},
     };
@@ -155,6 +159,12 @@ TEST(GroupDropdown, DiffersFromTheFullDropDownOnlyAsListed) {
     }
 }
 
+// Only the full drop-down removes a group.
+template <typename Groups>
+concept RemovesGroups = requires(Groups& groups) { groups.RemoveGroup(); };
+static_assert(RemovesGroups<parents::GDD>);
+static_assert(!RemovesGroups<parents::groupDropdown>);
+
 TEST(GroupDropdown, CancelLeavesTheCaptionSizeAloneAndThereIsNoRemoval) {
     for (const bool reduced : {false, true}) {
         SCOPED_TRACE(reduced ? "groupDropdown" : "GDD");
@@ -165,11 +175,10 @@ TEST(GroupDropdown, CancelLeavesTheCaptionSizeAloneAndThereIsNoRemoval) {
         world->preferences().SetString("selected_group", "Bears");
         auto screen = reduced ? GroupsScreen::Build<parents::groupDropdown>(world) : GroupsScreen::Build<parents::GDD>(world);
         ASSERT_EQ(screen.dropdown->captionText->fontSize, 44);
-        screen.groups->Invoke("cancel");
+        screen.cancel();
         // In Japanese the full drop-down's question is set smaller; the reduced one keeps the size.
         EXPECT_EQ(screen.dropdown->captionText->fontSize, reduced ? 44 : parents::GDD::kJapaneseCaptionSize);
         EXPECT_GE(screen.dropdown->captionText->fontSize, 40) << "readable";
-        EXPECT_EQ(screen.groups->Invoke("RemoveGroup"), !reduced);
     }
 }
 
