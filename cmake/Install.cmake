@@ -61,8 +61,9 @@ install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" "${packaging}/copyright" DESTINATI
 install(FILES "${PROJECT_BINARY_DIR}/_deps/noto/package/LICENSE" DESTINATION "${CMAKE_INSTALL_DOCDIR}"
   RENAME svgmoji-noto.LICENSE)
 
-# The Debian package. Its library dependencies come from dpkg-shlibdeps; the fonts and the link
-# opener are named here.
+# The Debian package. Its library dependencies come from dpkg-shlibdeps, run on the program by
+# DebLibraryDepends.cmake after CPack has staged the files; the fonts and the link opener are
+# named here.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME learnapp)
 set(CPACK_PACKAGE_VENDOR "The learnapp developers")
@@ -77,7 +78,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/DebLibraryDepends.cmake")
+set(CPACK_LEARNAPP_PROGRAM "${CMAKE_INSTALL_BINDIR}/learnapp")
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-ipafont-gothic, xdg-utils")
 include(CPack)
 

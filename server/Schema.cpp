@@ -68,6 +68,60 @@ CREATE TRIGGER events_counted AFTER INSERT ON events FOR EACH ROW WHEN (NEW.kind
 DROP INDEX events_by_task;
 DROP INDEX events_by_day;
 CREATE INDEX events_by_time ON events (device_id, game, kind, occurred_ms);)"},
+    // Version 3 (PostgreSQL; SQLite keeps one table): events partitioned by month of their day,
+    // one partition a month (events_2027_01 holds the days from 2027-01-01 to before
+    // 2027-02-01) and a default partition for a month that has none, so the purge drops whole
+    // months. A unique index on a partitioned table must hold the month, so the repeat check
+    // moves to event_ids. create_event_month makes a month's partition (the migration for the
+    // months already played and the current and next one, the purge a month ahead);
+    // drop_event_months_before drops the months before a day and says how many events went.
+    {3, "-- SQLite keeps one events table",
+     R"(CREATE TABLE event_ids (device_id TEXT NOT NULL, game TEXT NOT NULL, event_id TEXT NOT NULL, day TEXT NOT NULL,
+  PRIMARY KEY (device_id, game, event_id));
+INSERT INTO event_ids SELECT device_id, game, event_id, MIN(day) FROM events WHERE event_id IS NOT NULL
+  GROUP BY device_id, game, event_id;
+DROP TRIGGER events_counted ON events;
+ALTER TABLE events RENAME TO events_unpartitioned;
+ALTER INDEX events_by_time RENAME TO events_unpartitioned_by_time;
+ALTER INDEX events_pkey RENAME TO events_unpartitioned_pkey;
+CREATE TABLE events (
+  id BIGSERIAL, device_id TEXT NOT NULL, game TEXT NOT NULL, kind SMALLINT NOT NULL,
+  task TEXT NOT NULL, action TEXT NOT NULL, label TEXT NOT NULL, date_value BIGINT NOT NULL,
+  measure BIGINT NOT NULL, level BIGINT NOT NULL, language TEXT NOT NULL, event_id TEXT,
+  received_ms BIGINT NOT NULL, occurred_ms BIGINT NOT NULL, day TEXT NOT NULL, PRIMARY KEY (id, day))
+  PARTITION BY RANGE (day);
+CREATE TABLE events_default PARTITION OF events DEFAULT;
+CREATE FUNCTION create_event_month(in_month TEXT) RETURNS VOID LANGUAGE plpgsql AS $$
+DECLARE first DATE := date_trunc('month', in_month::date)::date;
+BEGIN
+  EXECUTE format('CREATE TABLE IF NOT EXISTS %I PARTITION OF events FOR VALUES FROM (%L) TO (%L)',
+    'events_' || to_char(first, 'YYYY_MM'), to_char(first, 'YYYY-MM-DD'),
+    to_char(first + interval '1 month', 'YYYY-MM-DD'));
+EXCEPTION WHEN check_violation THEN
+  -- The default partition already holds events of that month: they stay there.
+  RAISE NOTICE 'events of % stay in the default partition', to_char(first, 'YYYY-MM');
+END $$;
+CREATE FUNCTION drop_event_months_before(oldest TEXT) RETURNS BIGINT LANGUAGE plpgsql AS $$
+DECLARE part RECORD; dropped BIGINT := 0; n BIGINT;
+BEGIN
+  FOR part IN SELECT c.relname FROM pg_inherits i JOIN pg_class c ON c.oid = i.inhrelid
+      WHERE i.inhparent = 'events'::regclass AND c.relname ~ '^events_[0-9]{4}_[0-9]{2}$' LOOP
+    IF to_char(to_date(substr(part.relname, 8), 'YYYY_MM') + interval '1 month', 'YYYY-MM-DD') <= oldest THEN
+      EXECUTE format('SELECT count(*) FROM %I', part.relname) INTO n;
+      EXECUTE format('DROP TABLE %I', part.relname);
+      dropped := dropped + n;
+    END IF;
+  END LOOP;
+  RETURN dropped;
+END $$;
+SELECT create_event_month(month) FROM (SELECT DISTINCT substr(day, 1, 7) || '-01' AS month FROM events_unpartitioned) months;
+SELECT create_event_month(to_char(now() AT TIME ZONE 'UTC', 'YYYY-MM-DD'));
+SELECT create_event_month(to_char(now() AT TIME ZONE 'UTC' + interval '1 month', 'YYYY-MM-DD'));
+INSERT INTO events SELECT * FROM events_unpartitioned;
+SELECT setval(pg_get_serial_sequence('events', 'id'), COALESCE((SELECT MAX(id) FROM events), 0) + 1, false);
+DROP TABLE events_unpartitioned;
+CREATE INDEX events_by_time ON events (device_id, game, kind, occurred_ms);
+CREATE TRIGGER events_counted AFTER INSERT ON events FOR EACH ROW WHEN (NEW.kind = 0) EXECUTE FUNCTION count_event();)"},
 };
 
 }  // namespace

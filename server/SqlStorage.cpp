@@ -19,6 +19,15 @@ constexpr const char* kInsertEvent =
     "INSERT INTO events (device_id, game, kind, task, action, label, date_value, measure, level, language, event_id, "
     "received_ms, occurred_ms, day) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, $14) "
     "ON CONFLICT DO NOTHING";
+// PostgreSQL's events are partitioned by month, so the repeat check is a table of its own: an
+// event goes in only when its id is new there (or it has none, from an older app).
+constexpr const char* kInsertEventOnce =
+    "WITH fresh AS (INSERT INTO event_ids (device_id, game, event_id, day) SELECT $1::text, $2::text, $11::text, "
+    "$14::text WHERE $11::text IS NOT NULL ON CONFLICT DO NOTHING RETURNING 1) "
+    "INSERT INTO events (device_id, game, kind, task, action, label, date_value, measure, level, language, event_id, "
+    "received_ms, occurred_ms, day) SELECT $1::text, $2::text, $3::smallint, $4::text, $5::text, $6::text, $7::bigint, "
+    "$8::bigint, $9::bigint, $10::text, $11::text, $12::bigint, $13::bigint, $14::text "
+    "WHERE $11::text IS NULL OR EXISTS (SELECT 1 FROM fresh)";
 constexpr const char* kInsertLog = "INSERT INTO log_lines (text, received_ms) VALUES ($1, $2)";
 constexpr const char* kInsertClientEvent =
     "INSERT INTO client_events (source, name, json, received_ms) VALUES ($1, $2, $3, $4)";
@@ -37,6 +46,13 @@ constexpr const char* kDeleteDevice = "DELETE FROM devices WHERE id = $1";
 constexpr const char* kDeleteCounts = "DELETE FROM day_counts WHERE device_id = $1";
 constexpr const char* kPurgeEvents = "DELETE FROM events WHERE day < $1";
 constexpr const char* kPurgeCounts = "DELETE FROM day_counts WHERE day < $1";
+constexpr const char* kDeleteEventIds = "DELETE FROM event_ids WHERE device_id = $1";
+constexpr const char* kPurgeEventIds = "DELETE FROM event_ids WHERE day < $1";
+// A month's partition a month ahead; then the months before the window go whole.
+constexpr const char* kCreateEventMonths =
+    "SELECT create_event_month(to_char(now() AT TIME ZONE 'UTC', 'YYYY-MM-DD')), "
+    "create_event_month(to_char(now() AT TIME ZONE 'UTC' + interval '1 month', 'YYYY-MM-DD'))";
+constexpr const char* kDropEventMonths = "SELECT drop_event_months_before($1::text)";
 constexpr const char* kPurgeLog = "DELETE FROM log_lines WHERE received_ms < $1";
 constexpr const char* kPurgeClientEvents = "DELETE FROM client_events WHERE received_ms < $1";
 constexpr const char* kCountsPerDay =
@@ -188,6 +204,7 @@ public:
                 const auto events = db.Change(kDeleteEvents, key);
                 db.Change(kDeleteDevice, key);
                 db.Change(kDeleteCounts, key);
+                if (db.dialect() == Dialect::Postgresql) db.Change(kDeleteEventIds, key);
                 return events;
             });
         });
@@ -199,7 +216,12 @@ public:
                 const SqlValue day[] = {std::string_view(oldestDay)};
                 const SqlValue millis[] = {oldestMs};
                 PurgeCounts counts;
-                counts.events = db.Change(kPurgeEvents, day);
+                if (db.dialect() == Dialect::Postgresql) {
+                    db.Query(kCreateEventMonths, {});
+                    counts.events = Number(db.Query(kDropEventMonths, day).at(0).at(0));
+                    db.Change(kPurgeEventIds, day);
+                }
+                counts.events += db.Change(kPurgeEvents, day);
                 db.Change(kPurgeCounts, day);
                 counts.logLines = db.Change(kPurgeLog, millis);
                 counts.clientEvents = db.Change(kPurgeClientEvents, millis);
@@ -268,7 +290,7 @@ private:
                                    e.receivedMs,
                                    e.occurredMs,
                                    std::string_view(e.day)};
-        db.Write(kInsertEvent, values);
+        db.Write(db.dialect() == Dialect::Postgresql ? kInsertEventOnce : kInsertEvent, values);
     }
     static void Write(SqlConnection& db, const LogLine& line) {
         const SqlValue values[] = {std::string_view(line.text), line.receivedMs};

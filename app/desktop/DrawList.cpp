@@ -74,21 +74,62 @@ void DrawList::Hash(const Primitive& p) {
     }
 }
 
-void Replay(SDL_Renderer& renderer, const DrawList& list, const SDL_Rect& clip, SDL_Color background, bool software) {
-    const auto& primitives = list.primitives();
-    std::size_t first = primitives.size();
-    while (first > 0 && !Contains(primitives[first - 1].cover, clip)) --first;
+void DrawList::Replay(SDL_Renderer& renderer, const SDL_Rect& clip, SDL_Color background, bool software) {
+    // The opaque primitives over the clip; from the last that covers it whole, what lies under
+    // is not drawn at all.
+    covering_.clear();
+    for (int i = 0; i < int(primitives_.size()); ++i)
+        if (SDL_HasIntersection(&primitives_[std::size_t(i)].cover, &clip)) covering_.push_back(i);
+    std::size_t first = 0;
+    for (std::size_t k = covering_.size(); k > 0; --k)
+        if (Contains(primitives_[std::size_t(covering_[k - 1])].cover, clip)) {
+            first = std::size_t(covering_[k - 1]);
+            break;
+        }
     SDL_RenderSetClipRect(&renderer, &clip);
-    if (first == 0) {
-        SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(&renderer, background.r, background.g, background.b, background.a);
-        SDL_RenderFillRect(&renderer, &clip);
-    } else {
-        --first;  // the covering primitive itself
+    if (first == 0) FillBackground(renderer, clip, background);
+    for (std::size_t i = first; i < primitives_.size(); ++i) {
+        SDL_Rect shown;
+        if (!SDL_IntersectRect(&primitives_[i].bounds, &clip, &shown)) continue;
+        const bool hidden = std::any_of(covering_.begin(), covering_.end(), [&](int k) {
+            return std::size_t(k) > i && Contains(primitives_[std::size_t(k)].cover, shown);
+        });
+        if (!hidden) DrawPrimitive(renderer, primitives_[i], vertices_.data(), software);
     }
-    for (std::size_t i = first; i < primitives.size(); ++i)
-        if (SDL_HasIntersection(&primitives[i].bounds, &clip))
-            DrawPrimitive(renderer, primitives[i], list.vertices().data(), software);
+}
+
+// The background where no opaque primitive covers the clip: the clip less each cover, as long as
+// the pieces stay few.
+void DrawList::FillBackground(SDL_Renderer& renderer, const SDL_Rect& clip, SDL_Color background) {
+    constexpr std::size_t kMostPieces = 16;
+    pieces_.assign(1, clip);
+    for (const int k : covering_) {
+        const SDL_Rect& cover = primitives_[std::size_t(k)].cover;
+        for (std::size_t p = 0; p < pieces_.size() && pieces_.size() < kMostPieces;) {
+            SDL_Rect overlap;
+            if (!SDL_IntersectRect(&pieces_[p], &cover, &overlap)) {
+                ++p;
+                continue;
+            }
+            // The piece less the overlap: the bands above and below it, the parts left and right.
+            const SDL_Rect piece = pieces_[p];
+            pieces_[p] = pieces_.back();
+            pieces_.pop_back();
+            const int bottom = piece.y + piece.h, overlapBottom = overlap.y + overlap.h;
+            const SDL_Rect rest[4] = {
+                {piece.x, piece.y, piece.w, overlap.y - piece.y},
+                {piece.x, overlapBottom, piece.w, bottom - overlapBottom},
+                {piece.x, overlap.y, overlap.x - piece.x, overlap.h},
+                {overlap.x + overlap.w, overlap.y, piece.x + piece.w - overlap.x - overlap.w, overlap.h},
+            };
+            for (const SDL_Rect& r : rest)
+                if (r.w > 0 && r.h > 0) pieces_.push_back(r);
+        }
+    }
+    if (pieces_.empty()) return;
+    SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(&renderer, background.r, background.g, background.b, background.a);
+    SDL_RenderFillRects(&renderer, pieces_.data(), int(pieces_.size()));
 }
 
 void DrawPrimitive(SDL_Renderer& renderer, const Primitive& p, const SDL_Vertex* vertices, bool software) {
@@ -105,7 +146,14 @@ void DrawPrimitive(SDL_Renderer& renderer, const Primitive& p, const SDL_Vertex*
             SDL_RenderFillRectF(&renderer, &p.target);
             break;
         case Primitive::Kind::Copy: SDL_RenderCopy(&renderer, texture, &p.source, &p.pixels); break;
-        case Primitive::Kind::CopyF: SDL_RenderCopyF(&renderer, texture, &p.source, &p.target); break;
+        case Primitive::Kind::CopyF:
+            // Scaled by the renderer until a copy at this size exists (the first frame that draws
+            // it, also after the textures were freed at rest). The software renderer truncates a
+            // fractional place and size each on its own, which left a pixel's gap between the
+            // parts of a sliced picture: it draws at the rounded edges instead.
+            if (software) SDL_RenderCopy(&renderer, texture, &p.source, &p.pixels);
+            else SDL_RenderCopyF(&renderer, texture, &p.source, &p.target);
+            break;
         case Primitive::Kind::Turned: {
             if (!software) {
                 SDL_RenderCopyExF(&renderer, texture, &p.source, &p.target, p.angle, nullptr, p.flip);

@@ -21,7 +21,7 @@ struct Primitive {
     enum class Kind : std::uint8_t {
         Fill,       // the target rectangle in the tint
         Copy,       // source -> pixels, whole pixels
-        CopyF,      // source -> target, stretched
+        CopyF,      // source -> target, stretched (software renderer: -> pixels)
         Turned,     // source -> target turned by angle (degrees, clockwise), flipped by flip
         Triangles,  // the list's vertices [firstVertex, firstVertex + vertexCount)
     };
@@ -59,22 +59,26 @@ public:
     // Closes the open graphic.
     void EndGraphic();
 
+    // Draws the primitives that touch the clip rectangle, clipped to it, leaving out those that a
+    // later opaque one hides there; the background colour fills what no opaque one covers.
+    void Replay(SDL_Renderer& renderer, const SDL_Rect& clip, SDL_Color background, bool software);
+
     const std::vector<DrawnGraphic>& graphics() const { return graphics_; }
     const std::vector<Primitive>& primitives() const { return primitives_; }
     const std::vector<SDL_Vertex>& vertices() const { return vertices_; }
 
 private:
     void Hash(const Primitive& primitive);
+    void FillBackground(SDL_Renderer& renderer, const SDL_Rect& clip, SDL_Color background);
 
     std::vector<DrawnGraphic> graphics_;
     std::vector<Primitive> primitives_;
     std::vector<SDL_Vertex> vertices_;
     DrawnState open_;  // the open graphic's hash so far
+    // Kept from frame to frame, so that drawing allocates nothing once they have grown.
+    std::vector<int> covering_;     // the opaque primitives over the clip being drawn
+    std::vector<SDL_Rect> pieces_;  // the background left to fill there
 };
-
-// Draws the list's primitives that touch the clip rectangle, clipped to it, from the last one
-// that covers it; the background colour fills it first when none does.
-void Replay(SDL_Renderer& renderer, const DrawList& list, const SDL_Rect& clip, SDL_Color background, bool software);
 
 // One primitive, as the renderer is set now (clip rectangle included).
 void DrawPrimitive(SDL_Renderer& renderer, const Primitive& primitive, const SDL_Vertex* vertices, bool software);

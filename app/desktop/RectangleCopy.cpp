@@ -38,11 +38,46 @@ SDL_FRect Corners(const SDL_Vertex (&corners)[4]) {
     return {left, top, right - left, bottom - top};
 }
 
+// The copy split by the picture's row bands: clear rows left out, opaque ones copied without
+// blending (covering what lies under them), mixed ones blended. copy draws the picture's part
+// source row for row (exact) or a scaled copy of it; a scaled row is taken as clear or opaque
+// only when every picture row its smoothing reads is.
+void AddBands(const Primitive& copy, const RowBands& rows, const SDL_Rect& source, bool exact, DrawList& list) {
+    const int height = copy.pixels.h;
+    const double scale = double(height) / double(source.h);
+    const int margin = exact ? 0 : 1;
+    int done = 0;  // rows of the copy drawn so far
+    const auto add = [&](int first, int end, RowBands::Kind kind) {
+        if (end <= first || kind == RowBands::Kind::Clear) return;
+        Primitive part = copy;
+        part.source.y = copy.source.y + first;  // a copy row for each window row
+        part.source.h = end - first;
+        part.pixels = {copy.pixels.x, copy.pixels.y + first, copy.pixels.w, end - first};
+        part.bounds = part.pixels;
+        if (kind == RowBands::Kind::Opaque) {
+            part.blend = SDL_BLENDMODE_NONE;
+            part.cover = part.pixels;
+        }
+        list.Add(part);
+    };
+    for (int i = 0; i < rows.count; ++i) {
+        const RowBands::Band& band = rows.bands[std::size_t(i)];
+        if (band.kind == RowBands::Kind::Mixed) continue;
+        const int first = std::max(done, int(std::ceil(double(band.first + margin - source.y) * scale)));
+        const int end = std::min(height, int(std::floor(double(band.end - margin - source.y) * scale)));
+        if (end <= first) continue;
+        add(done, first, RowBands::Kind::Mixed);
+        add(first, end, band.kind);
+        done = end;
+    }
+    add(done, height, RowBands::Kind::Mixed);
+}
+
 }  // namespace
 
-bool PlanRectangle(SDL_Texture* texture, bool opaque, const SDL_Vertex (&corners)[4], ScaledCopies* copies,
-                   Primitive& out) {
-    out = Primitive{};
+bool PlanRectangle(SDL_Texture* texture, bool opaque, const RowBands* rows, const SDL_Vertex (&corners)[4],
+                   ScaledCopies* copies, DrawList& list) {
+    Primitive out;
     const SDL_Vertex &a = corners[0], &b = corners[1], &c = corners[2], &d = corners[3];
     const SDL_Color tint = a.color;
     if (!Same(tint, b.color) || !Same(tint, c.color) || !Same(tint, d.color)) return false;
@@ -73,6 +108,7 @@ bool PlanRectangle(SDL_Texture* texture, bool opaque, const SDL_Vertex (&corners
         out.blend = tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         out.bounds = OuterPixels(target, 1);
         if (tint.a == 255) out.cover = InnerPixels(target);
+        list.Add(out);
         return true;
     }
 
@@ -83,10 +119,7 @@ bool PlanRectangle(SDL_Texture* texture, bool opaque, const SDL_Vertex (&corners
     const SDL_Rect source{int(std::lround(u0 * float(textureWidth))), int(std::lround(v0 * float(textureHeight))),
                           int(std::lround((u1 - u0) * float(textureWidth))),
                           int(std::lround((v1 - v0) * float(textureHeight)))};
-    if (source.w <= 0 || source.h <= 0) {
-        out.target = {};
-        return true;
-    }
+    if (source.w <= 0 || source.h <= 0) return true;
     out.texture = texture;
     out.source = source;
     out.blend = opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
@@ -109,9 +142,15 @@ bool PlanRectangle(SDL_Texture* texture, bool opaque, const SDL_Vertex (&corners
                 out.source = {0, 0, pixels.w, pixels.h};
             }
             if (out.blend == SDL_BLENDMODE_NONE) out.cover = pixels;
+            if (out.blend == SDL_BLENDMODE_BLEND && tint.a == 255 && rows && rows->count > 0)
+                AddBands(out, *rows, source, !copy, list);
+            else
+                list.Add(out);
         } else {
             out.kind = Primitive::Kind::CopyF;
+            out.pixels = pixels;  // where the software renderer draws it (see DrawPrimitive)
             out.bounds = OuterPixels(target, 1);
+            list.Add(out);
         }
         return true;
     }
@@ -122,6 +161,7 @@ bool PlanRectangle(SDL_Texture* texture, bool opaque, const SDL_Vertex (&corners
     out.angle = std::atan2(double(across.y), double(across.x)) * 180 / std::numbers::pi;
     out.flip = across.x * up.y - across.y * up.x > 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
     out.bounds = OuterPixels(Corners(corners), 2);
+    list.Add(out);
     return true;
 }
 

@@ -56,6 +56,7 @@ SpriteTextures::Entry SpriteTextures::Upload(SDL_Surface& surface) {
     entry.width = surface.w;
     entry.height = surface.h;
     entry.opaque = IsOpaque(surface);
+    if (!entry.opaque) entry.rows = FindRowBands(surface);
     return entry;
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/desktop/Fonts.h"
 #include "app/desktop/Placeholder.h"
+#include "app/desktop/RowBands.h"
 #include "app/desktop/ScaledCopies.h"
 #include "app/desktop/SdlHandles.h"
 #include "engine/Math.h"
@@ -33,6 +34,7 @@ struct TextureView {
     int height = 0;
     bool tinted = false;  // already in the colour asked for: draw it untinted
     bool opaque = false;  // every pixel opaque: at full alpha it is copied, not blended
+    const RowBands* rows = nullptr;  // its clear, opaque and mixed rows, when known
 };
 
 class SpriteTextures {
@@ -55,8 +57,9 @@ private:
         int width = 0;
         int height = 0;
         bool opaque = false;
+        RowBands rows;
         std::uint64_t lastUsed = 0;
-        TextureView view() const { return {texture.get(), width, height, false, opaque}; }
+        TextureView view() const { return {texture.get(), width, height, false, opaque, &rows}; }
     };
 
     // Frees the entries' textures for which gone(entry) holds; a picture's entry without a

@@ -126,6 +126,10 @@ SurfacePtr RenderTextRuns(Fonts& fonts, const TextKey& key) {
         descent = std::max(descent, -TTF_FontDescent(font));
         lineSkip = std::max(lineSkip, TTF_FontLineSkip(font));
     }
+    // IPA Gothic's own line skip is one em, which sets wrapped Japanese lines glyph to glyph:
+    // they get the leading DejaVu's lines have, a fifth of an em.
+    if (key.face == Face::Japanese || key.face == Face::JapaneseBold)
+        lineSkip = std::max(lineSkip, ascent + descent + key.pixelSize / 5);
     const auto lines = BreakLines(runs, key.wrapWidth);
     std::vector<int> widths;
     for (const auto& [from, to] : lines) widths.push_back(runs.Width(from, to));

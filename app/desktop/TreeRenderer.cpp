@@ -218,7 +218,7 @@ void TreeRenderer::Draw(const Letterbox& box, bool whole) {
         changes_.Find(drawn_, drawing_, stage, changed_);
     }
     for (const SDL_Rect& rect : changed_) {
-        Replay(renderer_, drawing_, rect, kBackground, software_);
+        drawing_.Replay(renderer_, rect, kBackground, software_);
         drawnPixels_ += std::uint64_t(rect.w) * std::uint64_t(rect.h);
     }
     SDL_RenderSetClipRect(&renderer_, nullptr);
@@ -322,15 +322,12 @@ void TreeRenderer::Submit(const TextureView& view, std::span<const FillVertex> t
         vertices_.push_back({{p.x, p.y}, tint, {vertex.uv.x, vertex.uv.y}});
     }
     // A whole or a straight-filled picture is one quad, as FillTriangles makes it (a, b, c, a, c, d).
-    Primitive primitive;
     if (vertices_.size() == 6 && SameVertex(vertices_[3], vertices_[0]) && SameVertex(vertices_[4], vertices_[2])) {
         const SDL_Vertex corners[4] = {vertices_[0], vertices_[1], vertices_[2], vertices_[5]};
-        if (PlanRectangle(texture, view.opaque, corners, software_ && lasting ? &scaled_ : nullptr, primitive)) {
-            if (!SDL_RectEmpty(&primitive.bounds)) drawing_.Add(primitive);
+        if (PlanRectangle(texture, view.opaque, view.rows, corners, software_ && lasting ? &scaled_ : nullptr, drawing_))
             return;
-        }
     }
-    primitive = Primitive{};
+    Primitive primitive;
     primitive.texture = texture;
     primitive.blend = SDL_BLENDMODE_BLEND;
     const int x = int(std::floor(left)) - 1, y = int(std::floor(top)) - 1;

@@ -128,15 +128,21 @@ struct TrainParts {
     engine::GameObject& tobbu;
 };
 
-// Wagon behind, locomotive in front; on the locomotive the chimney standing on the boiler, and
-// Tobbu between the cab's back wall (the locomotive's picture) and its front (drawn over him).
+// The locomotive with the chimney standing on the boiler, and Tobbu between the cab's back wall
+// (the locomotive's picture) and its front (drawn over him).
+engine::GameObject& AddLocomotive(engine::Engine& engine, engine::GameObject& parent, engine::Vec2 position) {
+    auto& locomotive = Picture(engine, parent, "Locomotive", "Train", position, {300, 220}).gameObject();
+    Picture(engine, locomotive, "Chimney", "Chimney", {90, 71}, {60, 80});
+    Picture(engine, locomotive, "Tobbu", "Tobbu", kTobbuInCab, kTobbuSize);
+    Picture(engine, locomotive, "Cab", "TrainCab", {0, 0}, {300, 220});
+    return locomotive;
+}
+
+// Wagon behind, locomotive in front.
 TrainParts AddTrainParts(engine::Engine& engine, engine::GameObject& root) {
     auto& wagon = Picture(engine, root, "Wagon", "Wagon", kWagonPosition, {480, 180}).gameObject();
-    auto& locomotive = Picture(engine, root, "Locomotive", "Train", kLocomotivePosition, {300, 220}).gameObject();
-    auto& chimney = Picture(engine, locomotive, "Chimney", "Chimney", {90, 71}, {60, 80}).gameObject();
-    auto& tobbu = Picture(engine, locomotive, "Tobbu", "Tobbu", kTobbuInCab, kTobbuSize).gameObject();
-    Picture(engine, locomotive, "Cab", "TrainCab", {0, 0}, {300, 220});
-    return {wagon, locomotive, chimney, tobbu};
+    auto& locomotive = AddLocomotive(engine, root, kLocomotivePosition);
+    return {wagon, locomotive, *locomotive.Find("Chimney"), *locomotive.Find("Tobbu")};
 }
 
 }  // namespace
@@ -157,6 +163,13 @@ engine::GameObject& BuildTrainPicture(engine::Engine& engine, engine::GameObject
     root.transform().localPosition.x -= shiftLeft;
     AddTrainParts(engine, root);
     return root;
+}
+
+engine::GameObject& BuildLocomotivePicture(engine::Engine& engine, engine::GameObject& parent, engine::Vec2 position,
+                                           float scale) {
+    auto& locomotive = AddLocomotive(engine, parent, position);
+    locomotive.transform().localScale = {scale, scale};
+    return locomotive;
 }
 
 engine::GameObject& BuildTrain(engine::Engine& engine, engine::GameObject* parent) {

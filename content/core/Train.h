@@ -20,6 +20,10 @@ engine::GameObject& BuildTrain(engine::Engine& engine, engine::GameObject* paren
 // from the left edge, shifted that far left of where the game's train stands. The parent
 // covers the screen and is centred on it.
 engine::GameObject& BuildTrainPicture(engine::Engine& engine, engine::GameObject& parent, float shiftLeft = 0);
+// The locomotive alone with Tobbu in its cab, as a picture (the parents' page): centred at
+// `position` of the parent, `scale` times the game's size.
+engine::GameObject& BuildLocomotivePicture(engine::Engine& engine, engine::GameObject& parent, engine::Vec2 position,
+                                           float scale = 1);
 // Beside the character in the cab, in the coordinates of a parent like the canvas: where a sign
 // meant for the character (the wrong-answer mark) stands clear of the tasks.
 engine::Vec2 CharacterMarkPosition(engine::Engine& engine);

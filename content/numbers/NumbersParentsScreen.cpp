@@ -1,10 +1,10 @@
 // Screen 3 of the numbers build, the parents' screen: the shared parents' page (about the
-// game, about us, like the app) for the numbers game, and on its right the character with the
-// train. Its menu button loads the main menu (screen 1).
+// game, about us, like the app) for the numbers game, and on its right the character in the
+// locomotive's cab. Its menu button loads the main menu (screen 1).
 
 #include "content/Layout.h"
 #include "content/Registry.h"
-#include "content/core/SceneSprites.h"
+#include "content/core/Train.h"
 #include "content/parents/AddressNoticeLayout.h"
 #include "content/parents/ParentsPageLayout.h"
 #include "engine/Button.h"
@@ -26,14 +26,7 @@ void BuildNumbersParentsScreen(engine::Engine& engine) {
     parts.likeTheAppButton->onClick.AddPersistentListener(
         [b = engine::Ref(*parts.buttons)] { if (b) b->OpenSetting("rateAppLink"); }, parts.buttons);
 
-    auto& train = Place(engine, *parts.page, "Train", {380, -60}, {560, 300}).AddComponent<engine::Image>();
-    train.sprite = content::SceneSprite(engine, "Train");
-    train.preserveAspect = true;
-    train.raycastTarget = false;
-    auto& tobbu = Place(engine, *parts.page, "Tobbu", {380, 200}, {260, 330}).AddComponent<engine::Image>();
-    tobbu.sprite = content::SceneSprite(engine, "Tobbu");
-    tobbu.preserveAspect = true;
-    tobbu.raycastTarget = false;
+    content::BuildLocomotivePicture(engine, *parts.page, {380, 40}, 1.8f);
     content::BuildAddressNotice(engine, canvas);
 }
 

@@ -147,34 +147,42 @@ TEST_F(Autoplay, AShareOfMistakesMakesWrongAnswersFirst) {
     }
 }
 
-TEST_F(Autoplay, SolvesEveryKindOfRoundInEveryLanguageWithoutAMistake) {
-    using quarn::enums::GameDifficulty;
-    const struct {
-        const char* language;
-        bool phonic;
-        GameDifficulty difficulty;
-    } cases[] = {{"EN", true, GameDifficulty::Medium}, {"FI", true, GameDifficulty::Hard},
-                 {"RU", false, GameDifficulty::Hard}, {"JA", false, GameDifficulty::Medium},
-                 {"FI", true, GameDifficulty::Easy}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.language << (c.phonic ? " phonic " : " ") << static_cast<int>(c.difficulty));
-        options.language = c.language;
-        out.str("");
-        auto& player = Start();
-        player.difficulty = c.difficulty;
-        auto* driver = letters::GameManager::Instance();
-        if (c.phonic != driver->phonicMode()) driver->TogglePhonicMode();
-        ASSERT_EQ(driver->phonicMode(), c.phonic);
-        ASSERT_TRUE(FramesUntil([&] { return player.roundsReported() == 1; }, 300)) << out.str();
-        const auto rounds = Rounds(out.str());
-        ASSERT_EQ(rounds.size(), 1u) << out.str();
-        EXPECT_EQ(rounds[0].difficulty, quarn::enums::ToString(c.difficulty));
-        EXPECT_EQ(rounds[0].points, 40);
-        EXPECT_EQ(rounds[0].mistakes, 0);
-        app.reset();
-        std::filesystem::remove_all(dir.path() / letters::kProgressFileName);
-    }
+// A round of each kind, one test each so that they run side by side: every language, phonic
+// and not, every difficulty.
+struct RoundCase {
+    const char* language;
+    bool phonic;
+    quarn::enums::GameDifficulty difficulty;
+};
+
+class AutoplayRound : public Autoplay, public testing::WithParamInterface<RoundCase> {};
+
+TEST_P(AutoplayRound, IsSolvedWithoutAMistake) {
+    const RoundCase& c = GetParam();
+    options.language = c.language;
+    auto& player = Start();
+    player.difficulty = c.difficulty;
+    auto* driver = letters::GameManager::Instance();
+    if (c.phonic != driver->phonicMode()) driver->TogglePhonicMode();
+    ASSERT_EQ(driver->phonicMode(), c.phonic);
+    ASSERT_TRUE(FramesUntil([&] { return player.roundsReported() == 1; }, 300)) << out.str();
+    const auto rounds = Rounds(out.str());
+    ASSERT_EQ(rounds.size(), 1u) << out.str();
+    EXPECT_EQ(rounds[0].difficulty, quarn::enums::ToString(c.difficulty));
+    EXPECT_EQ(rounds[0].points, 40);
+    EXPECT_EQ(rounds[0].mistakes, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, AutoplayRound,
+                         testing::Values(RoundCase{"EN", true, quarn::enums::GameDifficulty::Medium},
+                                         RoundCase{"FI", true, quarn::enums::GameDifficulty::Hard},
+                                         RoundCase{"RU", false, quarn::enums::GameDifficulty::Hard},
+                                         RoundCase{"JA", false, quarn::enums::GameDifficulty::Medium},
+                                         RoundCase{"FI", true, quarn::enums::GameDifficulty::Easy}),
+                         [](const testing::TestParamInfo<RoundCase>& round) {
+                             return std::string(round.param.language) + (round.param.phonic ? "Phonic" : "") +
+                                    std::string(quarn::enums::ToString(round.param.difficulty));
+                         });
 
 // The autoplayer only touches: a pane over the whole screen that catches every touch holds it
 // back at the first task, and once the pane goes it plays on.

@@ -239,6 +239,42 @@ TEST_F(DesktopDrawing, ASlicedPictureKeepsItsCornersAndStretchesItsMiddle) {
     });
 }
 
+// The parts of a sliced picture meet without a gap even in a frame that draws them before
+// copies at their size exist (the first after the window freed its textures at rest), wherever
+// fractions of a pixel put their edges.
+TEST_F(DesktopDrawing, ASlicedPictureHasNoGapBetweenItsPartsInItsFirstFrame) {
+    std::filesystem::create_directories(world.content / "pictures/Shapes");
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(picture, nullptr, SDL_MapRGBA(picture->format, 255, 255, 255, 255));
+    ASSERT_EQ(IMG_SavePNG(picture, (world.content / "pictures/Shapes/white.png").c_str()), 0);
+    SDL_FreeSurface(picture);
+    const auto& atlas = world->resources().RegisterAtlas("Shapes", {"white"}, {90, 90}, {}, {31, 29, 33, 27});
+    auto& canvas = world.AddCanvas();
+    constexpr int kRows = 12;
+    std::vector<engine::Vec2> places;
+    for (int row = 0; row < kRows; ++row) {
+        const engine::Vec2 place{-300 + 47.3f * float(row), 480 - 80 * float(row)};
+        auto& sliced = world.AddImage(canvas, "Sliced" + std::to_string(row), place, {400 + 3.7f * float(row), 60}, {1, 1, 1, 1});
+        sliced.sprite = atlas.GetSprite("white");
+        sliced.type = engine::ImageType::Sliced;
+        places.push_back(place);
+    }
+    // Drawn, then at rest long enough for the window to free its textures: the screenshot's
+    // frame is the first to draw the picture again.
+    ASSERT_TRUE(world.Frames(90));
+    const auto shot = world.Shot();
+    ASSERT_TRUE(shot && shot->ok());
+    for (int row = 0; row < kRows; ++row) {
+        const float width = 400 + 3.7f * float(row);
+        const Vec2 from = world.WindowPixel({places[row].x - width / 2 + 2, places[row].y});
+        const Vec2 to = world.WindowPixel({places[row].x + width / 2 - 2, places[row].y});
+        std::vector<int> gaps;
+        for (int x = int(std::ceil(from.x)); x <= int(to.x); ++x)
+            if (!Near(shot->At(float(x), from.y), {255, 255, 255})) gaps.push_back(x);
+        EXPECT_TRUE(gaps.empty()) << "row " << row << ": the background shows at x = " << ::testing::PrintToString(gaps);
+    }
+}
+
 // A pressed button sinks in while the mouse holds it: lower, a little smaller, darker, with what
 // lies on it; released, it comes back.
 TEST_F(DesktopDrawing, APressedButtonIsDrawnSunkInUntilReleased) {

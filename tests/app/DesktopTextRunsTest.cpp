@@ -123,6 +123,20 @@ TEST_F(TextRuns, LinesBreakBetweenKanaButNeverBeforeAClosingMark) {
     EXPECT_EQ(word.width, Width("elephant", Face::Regular));
 }
 
+// A second line of Japanese lies as far below the first as a second line of any other language
+// does (IPA Gothic's own line skip, one em, set them glyph to glyph).
+TEST_F(TextRuns, WrappedJapaneseLinesHaveTheLeadingOfOtherLines) {
+    for (const Face face : {Face::Japanese, Face::JapaneseBold}) {
+        const auto one = Drawn("さい", face);
+        const auto two = Drawn("さい", face, one.width * 3 / 4);  // broken between the kana
+        EXPECT_LT(two.width, one.width);
+        EXPECT_GE(two.height - one.height, 48 + 48 / 5) << "face " << static_cast<int>(face);
+    }
+    const auto one = Drawn("ab", Face::Regular);
+    const int latinStep = Drawn("a b", Face::Regular, one.width).height - one.height;
+    EXPECT_GE(latinStep, 48 + 48 / 6) << "DejaVu's own leading";
+}
+
 // The launcher starts other programs: they must not inherit the open font files.
 TEST_F(TextRuns, EveryOpenFontFileIsClosedOnExec) {
     for (const Face face : {Face::Regular, Face::Bold, Face::Japanese, Face::JapaneseBold}) ASSERT_NE(fonts_.Get(face, 20), nullptr);

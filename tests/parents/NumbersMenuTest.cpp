@@ -176,6 +176,20 @@ TEST(NumbersMenu, TheParentsButtonOpensScreenThreeBehindItsGateAndItsMenuButtonC
     EXPECT_EQ(m.world->currentScreen(), 1);
 }
 
+// The character sits in the locomotive's cab, as on the game's train: behind the cab's front,
+// in front of its back wall.
+TEST(NumbersMenu, TheParentsScreenShowsTheCharacterInTheLocomotivesCab) {
+    NumbersMenu m(Config(), 3);
+    auto* locomotive = m.Object("Locomotive");
+    ASSERT_NE(locomotive, nullptr);
+    EXPECT_TRUE(locomotive->activeInHierarchy());
+    std::vector<std::string> parts;
+    for (const auto& child : locomotive->children()) parts.push_back(child->name());
+    EXPECT_EQ(parts, (std::vector<std::string>{"Chimney", "Tobbu", "Cab"})) << "the cab's front is drawn over him";
+    auto* tobbu = locomotive->Find("Tobbu");
+    EXPECT_EQ(m.Object("Tobbu"), tobbu) << "no second character stands beside the train";
+}
+
 TEST(NumbersMenu, TheProgressAndMoreGamesGatesOpenTheirExactLinks) {
     testing_support::LogCapture log;
     NumbersMenu m(Config({{"statisticsUrl", "http://127.0.0.1:9"}, {"contentServer", "http://127.0.0.1:9"}, {"appId", "numberloop"}}));

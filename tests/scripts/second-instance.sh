@@ -11,5 +11,6 @@ printf '%s\n' "$output"
   fail "no single line about the other instance"
 printf '%s\n' "$output" | grep -q "^Game over" || fail "the second instance did not play"
 [ -z "$(ls "$data")" ] || fail "the second instance wrote: $(ls "$data")"
-"$program" letters --headless --seed 4 --data-dir "$data" >/dev/null 2>&1 || fail "the run after failed"
+# A short run is enough here: the progress file is written at the latest when the app quits.
+"$program" letters --headless --frames 100 --seed 4 --data-dir "$data" >/dev/null 2>&1 || fail "the run after failed"
 [ -f "$data/Letterloopconfig.xml" ] || fail "a run holding the folder did not save"

@@ -3,18 +3,39 @@
 #include "server/EventTime.h"
 #include "server/Progress.h"
 #include "server/Schema.h"
+#include "server/SqlConnection.h"
 #include "server/Storage.h"
 #include "tests/server/ServerTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
 
 using server_tests::DeviceId;
 using server_tests::EventId;
+
+server::StatisticsEvent Event(const std::string& device, std::string task, std::string label,
+                                     std::optional<std::string> eventId = std::nullopt, std::string day = "2027-01-02",
+                                     std::int64_t measure = 0) {
+    server::StatisticsEvent e;
+    e.deviceId = device;
+    e.game = "math";
+    e.language = "en";
+    e.task = std::move(task);
+    e.action = "Finished";
+    e.label = std::move(label);
+    e.measure = measure;
+    e.eventId = std::move(eventId);
+    e.day = std::move(day);
+    e.receivedMs = e.occurredMs = 1'800'000'000'000;
+    if (e.task == "TotalTime") e.kind = server::EventKind::TotalTime;
+    if (e.task == "GameLaunched") e.kind = server::EventKind::GameLaunched;
+    return e;
+}
 
 class StorageTest : public ::testing::TestWithParam<std::string> {
 protected:
@@ -29,24 +50,6 @@ protected:
         ASSERT_EQ(storage_->Migrate(), server::NewestSchemaVersion());
     }
 
-    static server::StatisticsEvent Event(const std::string& device, std::string task, std::string label,
-                                         std::optional<std::string> eventId = std::nullopt, std::string day = "2027-01-02",
-                                         std::int64_t measure = 0) {
-        server::StatisticsEvent e;
-        e.deviceId = device;
-        e.game = "math";
-        e.language = "en";
-        e.task = std::move(task);
-        e.action = "Finished";
-        e.label = std::move(label);
-        e.measure = measure;
-        e.eventId = std::move(eventId);
-        e.day = std::move(day);
-        e.receivedMs = e.occurredMs = 1'800'000'000'000;
-        if (e.task == "TotalTime") e.kind = server::EventKind::TotalTime;
-        if (e.task == "GameLaunched") e.kind = server::EventKind::GameLaunched;
-        return e;
-    }
 
     server_tests::TempFolder folder_;
     std::unique_ptr<server_tests::TestPostgres> postgres_;
@@ -226,6 +229,54 @@ TEST_P(StorageTest, AFailedGroupStoresNothingAndTheNextOneGoesIn) {
     ASSERT_EQ(rows.tasks.size(), 1u);
     EXPECT_EQ(rows.tasks[0].success, 0);
     EXPECT_EQ(rows.tasks[0].failure, 1);
+}
+
+// PostgreSQL keeps the events in one partition a month of their day (a default one for a month
+// without its own), checks repeats across all of them, and the purge drops the months before
+// the window whole.
+TEST(PostgresqlPartitionsTest, EventsGoToTheirMonthAndThePurgeDropsWholeMonths) {
+    server_tests::TestPostgres postgres;
+    const auto url = postgres.NewDatabase();
+    auto storage = server::OpenStorage(url);
+    ASSERT_EQ(storage->Migrate(), server::NewestSchemaVersion());
+    auto db = server::OpenPostgresql(url);
+    const auto partitions = [&db] {
+        std::vector<std::string> names;
+        for (const auto& row : db->Query("SELECT c.relname FROM pg_inherits i JOIN pg_class c ON c.oid = i.inhrelid "
+                                         "WHERE i.inhparent = 'events'::regclass ORDER BY 1", {}))
+            names.push_back(row[0]);
+        return names;
+    };
+    const auto today = server::UtcDay(server::NowMillis());
+    const auto thisMonth = "events_" + today.substr(0, 4) + "_" + today.substr(5, 2);
+    const auto made = partitions();
+    EXPECT_NE(std::find(made.begin(), made.end(), thisMonth), made.end());
+    EXPECT_NE(std::find(made.begin(), made.end(), "events_default"), made.end());
+    EXPECT_EQ(made.size(), 3u) << "this month, the next and the default";
+
+    db->Query("SELECT create_event_month('2026-06-10')", {});
+    storage->Commit({Event(DeviceId(1), "CompareTask", "success", "a", "2026-06-10"),
+                     Event(DeviceId(1), "CompareTask", "success", "b", "2026-07-02"),
+                     Event(DeviceId(1), "CompareTask", "failure", "c", today)});
+    storage->Commit({Event(DeviceId(1), "CompareTask", "success", "a", "2026-06-10")});  // a repeat
+    const auto placed = [&db] {
+        std::vector<std::string> rows;
+        for (const auto& row : db->Query("SELECT event_id, tableoid::regclass::text FROM events ORDER BY event_id", {}))
+            rows.push_back(row[0] + " " + row[1]);
+        return rows;
+    };
+    EXPECT_EQ(placed(), (std::vector<std::string>{"a events_2026_06", "b events_default", "c " + thisMonth}));
+
+    auto removed = storage->Purge("2026-07-01", 0);
+    EXPECT_EQ(removed.events, 1);
+    const auto left = partitions();
+    EXPECT_EQ(std::find(left.begin(), left.end(), "events_2026_06"), left.end()) << "the month went whole";
+    EXPECT_EQ(placed(), (std::vector<std::string>{"b events_default", "c " + thisMonth}));
+    EXPECT_EQ(db->Query("SELECT event_id FROM event_ids ORDER BY 1", {}).size(), 2u);
+    removed = storage->Purge("2026-08-01", 0);
+    EXPECT_EQ(removed.events, 1);  // from the default partition, row by row
+    EXPECT_EQ(placed(), (std::vector<std::string>{"c " + thisMonth}));
+    EXPECT_EQ(storage->Progress(DeviceId(1), "math").tasks.at(0).failure, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, StorageTest, ::testing::Values("sqlite", "postgresql"),

@@ -30,9 +30,15 @@ const server = spawn(program, ['--listen', '127.0.0.1:0', '--database', `sqlite:
   '--rate-limit', '0', '--settings-out', `${folder}/app-settings.txt`], { stdio: ['ignore', 'pipe', 'inherit'] });
 const timer = setTimeout(() => { server.kill('SIGKILL'); fail('timed out'); }, 60000);
 
-function cleanUp() {
+// SIGKILL: on SIGTERM the server lets its keep-alive connections run out first (node's fetch
+// holds them up to the 30 s the server allows), and how it stops is not what this test checks.
+async function cleanUp() {
   clearTimeout(timer);
-  server.kill('SIGTERM');
+  if (server.exitCode === null && server.signalCode === null) {
+    const exited = new Promise((resolve) => server.once('exit', resolve));
+    server.kill('SIGKILL');
+    await exited;
+  }
   rmSync(folder, { recursive: true, force: true });
 }
 
@@ -154,7 +160,7 @@ try {
 } finally {
   await context.close();
   rmSync(profile, { recursive: true, force: true });
-  cleanUp();
+  await cleanUp();
 }
 
 if (failures.length) {
