@@ -16,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "services/RemoteLogger.h"
+#include "services/clients/OnlineClients.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -79,7 +80,8 @@ App::App(Options options, std::filesystem::path contentRoot)
       playData_(PlaysInTemporaryFolder(options) ? TemporaryFolder("learnapp-autoplay-") : TemporaryFolder()),
       options_(WithDataDir(WithSeed(std::move(options)), playData_)),
       log_(options_.logFile),
-      engine_(std::make_unique<engine::Engine>(ConfigFrom(options_, std::move(contentRoot)))) {}
+      engine_(std::make_unique<engine::Engine>(ConfigFrom(options_, std::move(contentRoot)))),
+      clients_(std::make_unique<services::OnlineClients>(*engine_)) {}
 
 App::~App() = default;
 

@@ -1,8 +1,9 @@
 #pragma once
 // One run of the app, shared by the program and the tests:
 //   App app(options, contentRoot)   log record (--log), settings (--settings), engine (data folder,
-//                                   seed, size, language, device id); an autoplayed game without
-//                                   --data-dir plays in a temporary folder, removed at the end
+//                                   seed, size, language, device id) and the online clients
+//                                   beside it; an autoplayed game without --data-dir plays in a
+//                                   temporary folder, removed at the end
 //   app.Start()                     installs the build's layouts, starts the remote log (when
 //                                   remoteLogUrl is set), takes the language last chosen in the
 //                                   app (without --lang) and asks for screen 0
@@ -23,6 +24,10 @@
 
 namespace engine {
 class Engine;
+}
+
+namespace services {
+class OnlineClients;
 }
 
 namespace app {
@@ -79,6 +84,7 @@ private:
     Options options_;  // with the seed and the data folder the run uses
     LogRecord log_;  // first, so it hears everything the rest logs
     std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<services::OnlineClients> clients_;  // the engine's deliverer; goes before it
     std::string build_;
 };
 

@@ -1,17 +1,17 @@
 #include "app/HeadlessFrontEnd.h"
 
 #include "engine/Engine.h"
-#include "engine/FirebaseClient.h"
 #include "engine/Log.h"
 #include "engine/Network.h"
 #include "engine/Web.h"
+#include "services/clients/OnlineClients.h"
 
 namespace app {
 
 bool HeadlessFrontEnd::Frame() {
     if (engine_.quitting()) return false;
     // The analytics client's check first: its end may ask for requests, which the frame sends.
-    engine_.firebase().JoinChecks();
+    if (auto* clients = services::OnlineClients::Of(engine_)) clients->firebase().JoinChecks();
     const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
     const bool settled = engine_.web().WaitUntilIdle(deadline) && engine_.network().WaitUntilIdle(deadline);
     if (!settled && !warned_) {

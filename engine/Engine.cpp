@@ -8,8 +8,6 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
-#include "engine/AppEventsClient.h"
-#include "engine/FirebaseClient.h"
 #include "engine/Links.h"
 #include "engine/Network.h"
 #include "engine/Web.h"
@@ -20,9 +18,6 @@ namespace engine {
 namespace {
 
 Engine* current = nullptr;
-// Time is summed frame by frame; a wait that ends exactly on a frame must not slip a frame
-// because of rounding.
-constexpr double kTimeEpsilon = 1e-9;
 
 }  // namespace
 
@@ -40,8 +35,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config
     web_ = std::make_unique<Web>(config_.settings);
     network_ = std::make_unique<Network>(config_.settings);
     links_ = std::make_unique<Links>(config_.settings);
-    firebase_ = std::make_unique<FirebaseClient>(*web_, config_.settings);
-    appEvents_ = std::make_unique<AppEventsClient>(*web_, config_.settings);
+    deliverers_ = {web_.get(), network_.get()};
     appBridge_ = std::make_unique<ProcessAppBridge>();
     utilityClasses_.Register(std::string(kDesktopUtilitiesClass),
                              [utilities = std::make_shared<DesktopUtilities>()] { return utilities; });
@@ -74,8 +68,7 @@ Engine::~Engine() {
     dataFolderLock_.reset();
     // What still runs is cancelled and the workers end: no callback after the end. None of
     // them waits for a server or the resolver.
-    firebase_.reset();
-    appEvents_.reset();
+    deliverers_.clear();
     web_.reset();
     network_.reset();
     if (current == this) current = nullptr;
@@ -102,10 +95,7 @@ void Engine::Step(double deltaTime) {
     deltaTime_ = static_cast<float>(deltaTime);
     time_ += deltaTime;
     ++frameCount_;
-    web_->Deliver();
-    network_->Deliver();
-    firebase_->Deliver();
-    appEvents_->Deliver();
+    RunDeliverers();
     events_->ProcessInput();
     RunStarts();
     RunUpdates(false);
@@ -128,6 +118,26 @@ void Engine::Advance(double seconds, double frameTime) {
     }
     const double end = time_ + seconds;
     while (time_ + kTimeEpsilon < end && !quitting_) Step(frameTime);
+}
+
+void Engine::AddDeliverer(FrameDeliverer& deliverer) { deliverers_.push_back(&deliverer); }
+
+void Engine::RemoveDeliverer(FrameDeliverer& deliverer) {
+    const auto it = std::find(deliverers_.begin(), deliverers_.end(), &deliverer);
+    if (it == deliverers_.end()) return;
+    if (delivering_)
+        *it = nullptr;
+    else
+        deliverers_.erase(it);
+}
+
+void Engine::RunDeliverers() {
+    delivering_ = true;
+    const std::size_t count = deliverers_.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (auto* deliverer = deliverers_[i]) deliverer->Deliver();
+    delivering_ = false;
+    std::erase(deliverers_, nullptr);
 }
 
 void Engine::RunStarts() {
@@ -161,93 +171,6 @@ void Engine::Register(Component& component) {
     startQueue_.push_back(&component);
     if (component.updates_) updaters_.push_back(&component);
     if (component.lateUpdates_) lateUpdaters_.push_back(&component);
-}
-
-// --- Routines
-
-RoutineId Engine::StartRoutine(Component& owner, Routine routine) {
-    auto handle = routine.Release();
-    if (!handle) return {};
-    if (owner.destroyed_ || !owner.gameObject_->activeInHierarchy_) {
-        LogWarning("Routine not started: {} is inactive", owner.gameObject_->name());
-        handle.destroy();
-        return {};
-    }
-    auto& p = handle.promise();
-    p.owner = &owner;
-    p.id = nextRoutineId_++;
-    ++owner.routineCount_;
-    routines_.push_back(handle);
-    Resume(handle);
-    return RoutineId{p.id};
-}
-
-void Engine::Resume(Routine::Handle handle) {
-    auto& p = handle.promise();
-    const auto previous = running_;
-    running_ = handle;
-    p.running = true;
-    p.wait = WaitKind::None;
-    handle.resume();
-    p.running = false;
-    running_ = previous;
-}
-
-void Engine::StopRoutine(RoutineId id) {
-    if (!id) return;
-    for (auto handle : routines_)
-        if (handle.promise().id == id.value) handle.promise().cancelled = true;
-}
-
-void Engine::StopRoutinesOf(const Component& owner) {
-    if (owner.routineCount_ == 0) return;
-    for (auto handle : routines_)
-        if (handle.promise().owner == &owner) handle.promise().cancelled = true;
-}
-
-bool Engine::IsRunning(RoutineId id) const {
-    if (!id) return false;
-    for (auto handle : routines_) {
-        const auto& p = handle.promise();
-        if (p.id == id.value) return !p.finished && !p.cancelled;
-    }
-    return false;
-}
-
-std::size_t Engine::routineCount() const {
-    return std::size_t(std::count_if(routines_.begin(), routines_.end(), [](auto h) {
-        return !h.promise().finished && !h.promise().cancelled;
-    }));
-}
-
-void Engine::ResumeRoutines(bool endOfFrame) {
-    const std::size_t count = routines_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const auto handle = routines_[i];
-        auto& p = handle.promise();
-        if (p.finished || p.cancelled || p.running) continue;
-        const bool laterFrame = frameCount_ > p.waitFrame;
-        bool ready = false;
-        switch (p.wait) {
-            case WaitKind::EndOfFrame: ready = endOfFrame; break;
-            case WaitKind::NextFrame: ready = !endOfFrame && laterFrame; break;
-            case WaitKind::Seconds: ready = !endOfFrame && laterFrame && time_ + kTimeEpsilon >= p.resumeAt; break;
-            case WaitKind::Condition: ready = !endOfFrame && laterFrame && p.test(p.condition); break;
-            case WaitKind::Routine: ready = !endOfFrame && laterFrame && !IsRunning(RoutineId{p.awaited}); break;
-            case WaitKind::None: break;
-        }
-        if (ready) Resume(handle);
-    }
-}
-
-void Engine::SweepRoutines() {
-    std::erase_if(routines_, [](Routine::Handle handle) {
-        auto& p = handle.promise();
-        if (p.running || !(p.finished || p.cancelled)) return false;
-        --p.owner->routineCount_;
-        handle.destroy();
-        return true;
-    });
 }
 
 // --- Objects

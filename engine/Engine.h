@@ -4,8 +4,8 @@
 // games reach without an object at hand.
 //
 // Frame order (Step):
-//   web and network results (callbacks; the routines that wait for them resume in the routine
-//   pass) ->
+//   the deliverers: web and network results, then those the owners above added (callbacks;
+//   the routines that wait for them resume in the routine pass) ->
 //   input events (the event system) -> Start of components not yet started -> Update ->
 //   routines waiting for the next frame, for seconds or for a condition -> LateUpdate ->
 //   drawing -> routines waiting for the end of the frame -> a back key press that nothing
@@ -13,6 +13,7 @@
 //   deferred screen load
 
 #include "engine/DeviceUtilities.h"
+#include "engine/FrameDeliverer.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Routine.h"
@@ -36,8 +37,6 @@ class Resources;
 class Preferences;
 class DataFolderLock;
 class Localization;
-class AppEventsClient;
-class FirebaseClient;
 class Links;
 class Network;
 class Web;
@@ -136,8 +135,6 @@ public:
     Web& web() { return *web_; }
     Network& network() { return *network_; }
     Links& links() { return *links_; }
-    FirebaseClient& firebase() { return *firebase_; }
-    AppEventsClient& appEvents() { return *appEvents_; }
     // The apps of this device (see AppBridge.h); the front end or a test may put another in.
     AppBridge& appBridge() { return *appBridge_; }
     void SetAppBridge(std::unique_ptr<AppBridge> bridge);
@@ -152,6 +149,15 @@ public:
     const std::string& deviceId() const { return config_.deviceId; }
     int targetFrameRate = 60;
     int sleepTimeout = 0;
+
+    // What each frame delivers first, after the engine's own web and network: a client above
+    // the engine is added by its owner and removed before it goes (also from inside a
+    // delivery), at the latest before the engine ends. FindDeliverer gives the first of that
+    // type, or null.
+    void AddDeliverer(FrameDeliverer& deliverer);
+    void RemoveDeliverer(FrameDeliverer& deliverer);
+    template <typename T>
+    T* FindDeliverer() const;
 
     // The front end's drawing, called at its place in the frame.
     void SetDrawHook(std::function<void()> draw) { draw_ = std::move(draw); }
@@ -170,6 +176,10 @@ private:
     friend Engine& detail::EngineOf(Routine::Handle);
     friend void detail::BeginWait(Routine::Handle, WaitKind);
 
+    // Time is summed frame by frame; a wait that ends exactly on a frame must not slip a frame
+    // because of rounding.
+    static constexpr double kTimeEpsilon = 1e-9;
+
     void Register(Component& component);
     void BeginConstruction() { ++constructing_; }
     void EndConstruction(GameObject& root);
@@ -187,6 +197,7 @@ private:
     void TearDown(Component& component);
     void CompactComponents();
     void PerformScreenLoad();
+    void RunDeliverers();
     template <typename T, typename Visit>
     void VisitAll(bool includeInactive, Visit& visit) const;
 
@@ -228,8 +239,8 @@ private:
     std::unique_ptr<Web> web_;
     std::unique_ptr<Network> network_;
     std::unique_ptr<Links> links_;
-    std::unique_ptr<FirebaseClient> firebase_;
-    std::unique_ptr<AppEventsClient> appEvents_;
+    std::vector<FrameDeliverer*> deliverers_;  // a removed one is null until the delivery ends
+    bool delivering_ = false;
     std::unique_ptr<AppBridge> appBridge_;
     UtilityClasses utilityClasses_;
     ActivityContext currentActivity_;
@@ -239,6 +250,13 @@ template <typename T, typename Visit>
 void Engine::VisitAll(bool includeInactive, Visit& visit) const {
     for (const auto& root : roots_)
         if (!root->VisitComponents<T>(includeInactive, visit)) return;
+}
+
+template <typename T>
+T* Engine::FindDeliverer() const {
+    for (auto* deliverer : deliverers_)
+        if (auto* found = dynamic_cast<T*>(deliverer)) return found;
+    return nullptr;
 }
 
 template <typename T>

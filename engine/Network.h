@@ -13,6 +13,7 @@
 // costs that long, not the resolver's own minutes). The engine's end drops what still waits
 // and never waits for the resolver.
 
+#include "engine/FrameDeliverer.h"
 #include "engine/HostProbes.h"
 #include "engine/PendingCallbacks.h"
 #include "engine/Web.h"
@@ -31,7 +32,7 @@ namespace engine {
 
 class Settings;
 
-class Network {
+class Network final : public FrameDeliverer {
 public:
     explicit Network(const Settings& settings) : settings_(settings) {}
     ~Network();
@@ -44,7 +45,7 @@ public:
     void Cancel(WebTicket ticket);
 
     // Called by the engine as each frame begins, with the web results.
-    void Deliver();
+    void Deliver() override;
     // Waits until every look-up and echo asked for so far has an outcome (each is bounded by
     // the connect time-out), at most until the deadline; whether it came to that.
     bool WaitUntilIdle(std::chrono::steady_clock::time_point deadline);

@@ -9,6 +9,7 @@
 // size, no cookies. A request without an address, or to another scheme, fails without
 // leaving the machine. The engine's end cancels what still runs: no callback after it.
 
+#include "engine/FrameDeliverer.h"
 #include "engine/PendingCallbacks.h"
 #include "engine/WebRequest.h"
 
@@ -37,7 +38,7 @@ struct WebLimits {
     static WebLimits From(const Settings& settings);
 };
 
-class Web {
+class Web final : public FrameDeliverer {
 public:
     using Callback = std::function<void(const WebResult&)>;
 
@@ -55,7 +56,7 @@ public:
 
     // Runs the callbacks of the requests finished so far. Called by the engine as each frame
     // begins; a frame with nothing finished costs a check and allocates nothing.
-    void Deliver();
+    void Deliver() override;
     // Waits until every awaited request sent so far has an outcome (each is bounded by its
     // time-out), at most until the deadline; whether it came to that. The headless front end waits so
     // before each frame, so answers arrive by frames, not by the machine's load.

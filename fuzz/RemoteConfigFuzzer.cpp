@@ -3,14 +3,14 @@
 // UTF-8, and a value kept as JSON text reads back to the same text.
 
 #include "engine/JsonLimits.h"
-#include "engine/RemoteConfigValues.h"
 #include "engine/Utf8.h"
 #include "fuzz/FuzzSupport.h"
+#include "services/clients/RemoteConfigValues.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static fuzz::LogPromise log;
     const auto text = fuzz::Text(data, size);
-    const auto values = engine::ParseRemoteConfig(text);
+    const auto values = services::ParseRemoteConfig(text);
     if (!values) return 0;
     FUZZ_CHECK(engine::JsonDepthWithin(text, engine::kMaxJsonDepth));
     for (const auto& [key, value] : *values) {

@@ -1,15 +1,28 @@
 #include "services/FacebookHandler.h"
 
-#include "engine/AppEventsClient.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "services/clients/OnlineClients.h"
 
 namespace services {
 
-void FacebookHandler::InitFBSDK() {
+namespace {
+
+AppEventsClient* Client() {
     auto* engine = engine::Engine::Current();
-    if (!engine) return;
-    auto& client = engine->appEvents();
+    auto* clients = engine ? OnlineClients::Of(*engine) : nullptr;
+    return clients ? &clients->appEvents() : nullptr;
+}
+
+}  // namespace
+
+void FacebookHandler::InitFBSDK() {
+    auto* found = Client();
+    if (!found) {
+        engine::LogError("Quarn Facebook SDK: no app-events client in this run; not initialised");
+        return;
+    }
+    auto& client = *found;
     if (client.IsInitialized()) {
         client.ActivateApp();
         return;
@@ -25,9 +38,9 @@ void FacebookHandler::InitFBSDK() {
 }
 
 void FacebookHandler::LogAppEventToFB(const std::string& logEvent, float eventValue,
-                                      const engine::EventParameters& parameters) {
+                                      const EventParameters& parameters) {
     engine::LogMessage("Quarn Facebook SDK: Log event {} to FB with value {}", logEvent, eventValue);
-    if (auto* engine = engine::Engine::Current()) engine->appEvents().LogAppEvent(logEvent, eventValue, parameters);
+    if (auto* client = Client()) client->LogAppEvent(logEvent, eventValue, parameters);
 }
 
 }  // namespace services

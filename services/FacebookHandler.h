@@ -1,7 +1,8 @@
 #pragma once
-// The one place that talks to the app-events client (engine.appEvents()). No state; static.
+// The one place that talks to the app-events client (the engine's OnlineClients,
+// services/clients/). No state; static. Without the clients in the run it logs its line only.
 
-#include "engine/FirebaseClient.h"
+#include "services/clients/FirebaseClient.h"
 
 #include <string>
 
@@ -13,7 +14,7 @@ public:
     static void InitFBSDK();
     // Logs one line and hands the event to the client, initialised or not.
     static void LogAppEventToFB(const std::string& logEvent, float eventValue,
-                                const engine::EventParameters& parameters = {});
+                                const EventParameters& parameters = {});
 };
 
 }  // namespace services

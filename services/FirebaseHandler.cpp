@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "services/clients/OnlineClients.h"
 
 #include <chrono>
 #include <ctime>
@@ -9,9 +10,17 @@
 namespace services {
 namespace {
 
-engine::FirebaseClient* Client() {
+FirebaseClient* Client() {
     auto* engine = engine::Engine::Current();
-    return engine ? &engine->firebase() : nullptr;
+    auto* clients = engine ? OnlineClients::Of(*engine) : nullptr;
+    return clients ? &clients->firebase() : nullptr;
+}
+
+// A component's call with no clients in the run (a world that does not own them).
+FirebaseClient* ClientFor(std::string_view operation) {
+    auto* client = Client();
+    if (!client) engine::LogError("Firebase: no analytics client in this run; {} does nothing", operation);
+    return client;
 }
 
 std::string UtcText(std::chrono::system_clock::time_point when) {
@@ -39,17 +48,19 @@ void FirebaseHandler::StartInitialization(std::function<void()> callback) {
     _fetchCallback = std::move(callback);
     const auto initialization = ++initialization_;
     StartCoroutine(CallbackTimeout(initialization));
-    engine().firebase().CheckAndFixDependenciesAsync([this](engine::DependencyStatus status) {
-        if (status == engine::DependencyStatus::Available)
-            Initialize();
+    auto* client = ClientFor("StartInitialization");
+    if (!client) return;
+    // The worker thread is handed the client: it never looks the clients up itself.
+    client->CheckAndFixDependenciesAsync([this, client](DependencyStatus status) {
+        if (status == DependencyStatus::Available)
+            Initialize(*client);
         else
-            engine::LogError("Could not resolve all Firebase dependencies: {}", engine::DependencyStatusName(status));
+            engine::LogError("Could not resolve all Firebase dependencies: {}", DependencyStatusName(status));
     });
 }
 
 // On the client's worker thread: only flags, handlers, defaults and the start of the fetch.
-void FirebaseHandler::Initialize() {
-    auto& client = engine().firebase();
+void FirebaseHandler::Initialize(FirebaseClient& client) {
     instance_.store(client.DefaultInstance());
     client.SetAnalyticsCollectionEnabled(true);
     client.SetSessionTimeoutDuration(std::chrono::minutes(30));
@@ -58,13 +69,13 @@ void FirebaseHandler::Initialize() {
     client.SetDefaults({{kNewsletterPopupDefaultStyle, "true"}});
     _firebaseReady.store(true);
     engine::LogMessage("Firebase is ready to roll!");
-    LogAppOpenEvent();
-    FetchDataAsync();
+    client.LogEvent(std::string(FirebaseClient::kEventAppOpen));  // the app-open event, ready now
+    FetchFrom(client);
 }
 
 void FirebaseHandler::LogAppOpenEvent() {
     if (!Guard("Firebase: Failed to log app open event!")) return;
-    Client()->LogEvent(std::string(engine::FirebaseClient::kEventAppOpen));
+    Client()->LogEvent(std::string(FirebaseClient::kEventAppOpen));
 }
 
 void FirebaseHandler::LogCustomEvent(std::string_view eventName) {
@@ -78,29 +89,37 @@ void FirebaseHandler::LogCustomEvent(std::string_view eventName, std::string_vie
     Client()->LogEvent(std::string(eventName), {{std::string(parameterName), std::string(parameterValue)}});
 }
 
-void FirebaseHandler::FetchDataAsync() {
-    engine().firebase().FetchAsync([this] { OnFetchFinished(); }, engine::Ref<engine::Object>(this));
+bool FirebaseHandler::GetRemoteBool(std::string_view key) {
+    const auto* client = Client();
+    return client && client->GetBool(key);
 }
 
-void FirebaseHandler::OnFetchFinished() {
-    auto& client = engine().firebase();
+void FirebaseHandler::FetchDataAsync() {
+    if (auto* client = ClientFor("FetchDataAsync")) FetchFrom(*client);
+}
+
+void FirebaseHandler::FetchFrom(FirebaseClient& client) {
+    client.FetchAsync([this, &client] { OnFetchFinished(client); }, engine::Ref<engine::Object>(this));
+}
+
+void FirebaseHandler::OnFetchFinished(FirebaseClient& client) {
     const auto info = client.info();
     switch (info.lastFetchStatus) {
-        case engine::FetchStatus::Pending: engine::LogMessage("Firebase Fetch still pending."); break;
-        case engine::FetchStatus::Failure:
+        case FetchStatus::Pending: engine::LogMessage("Firebase Fetch still pending."); break;
+        case FetchStatus::Failure:
             switch (info.lastFetchFailureReason) {
-                case engine::FetchFailureReason::Error:
+                case FetchFailureReason::Error:
                     engine::LogError("Firebase Fetch failed due to reason: Unknown!");
                     break;
-                case engine::FetchFailureReason::Throttled:
+                case FetchFailureReason::Throttled:
                     engine::LogError("Firebase Fetch throttled until {}", UtcText(info.throttledEndTime));
                     break;
-                case engine::FetchFailureReason::Invalid:
+                case FetchFailureReason::Invalid:
                     engine::LogError("Firebase Fetch failed due to reason: Invalid!");
                     break;
             }
             break;
-        case engine::FetchStatus::Success:
+        case FetchStatus::Success:
             engine::LogMessage("Firebase Fetch succesful, activating data!");
             client.ActivateFetched();
             break;
@@ -127,7 +146,10 @@ void FirebaseHandler::OnTokenReceived(const std::string& token) { _firebaseMessa
 void FirebaseHandler::OnMessageReceived(const std::string&) {}
 
 void FirebaseHandler::OnDestroy() {
-    auto& client = engine().firebase();
+    // Clients that went first have joined their checks already.
+    auto* clients = OnlineClients::Of(engine());
+    if (!clients) return;
+    auto& client = clients->firebase();
     client.JoinChecks();  // a check still running would call this component
     client.RemoveHandler(tokenHandler_);
     client.RemoveHandler(messageHandler_);

@@ -1,5 +1,6 @@
 #pragma once
-// The one place that talks to the analytics and remote-configuration client (engine.firebase()).
+// The one place that talks to the analytics and remote-configuration client (the engine's
+// OnlineClients, services/clients/). Without them in the run, it logs one line and does nothing.
 //
 //   StartInitialization(callback)          main thread: keeps the callback, starts the check
 //     dependency check completes           the client's worker thread
@@ -15,7 +16,7 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
-#include "engine/FirebaseClient.h"
+#include "services/clients/FirebaseClient.h"
 
 #include <atomic>
 #include <functional>
@@ -30,13 +31,16 @@ public:
     static constexpr const char* kNewsletterPopupDefaultStyle = "newsletterPopupDefaultStyle";
 
     static bool FirebaseReady() { return _firebaseReady.load(); }
-    engine::FirebaseApp* Instance() const { return instance_.load(); }
+    FirebaseApp* Instance() const { return instance_.load(); }
     static const std::string& FirebaseMessageToken() { return _firebaseMessageToken; }
 
     void StartInitialization(std::function<void()> callback);
     static void LogAppOpenEvent();
     static void LogCustomEvent(std::string_view eventName);
     static void LogCustomEvent(std::string_view eventName, std::string_view parameterName, std::string_view parameterValue);
+    // A remote-configuration value (the registered default until fetched values are active);
+    // false when the run has no client.
+    static bool GetRemoteBool(std::string_view key);
     // Starts a remote-configuration fetch; the fetch handler runs when it has finished.
     void FetchDataAsync();
     void OnTokenReceived(const std::string& token);
@@ -45,13 +49,14 @@ public:
     void OnDestroy() override;
 
 private:
-    void Initialize();
-    void OnFetchFinished();
+    void Initialize(FirebaseClient& client);
+    void FetchFrom(FirebaseClient& client);
+    void OnFetchFinished(FirebaseClient& client);
     engine::Routine CallbackTimeout(std::uint64_t initialization);
     void RunCallback();
 
     static std::atomic<bool> _firebaseReady;
-    std::atomic<engine::FirebaseApp*> instance_{nullptr};
+    std::atomic<FirebaseApp*> instance_{nullptr};
     static std::string _firebaseMessageToken;
     std::function<void()> _fetchCallback;
     std::uint64_t initialization_ = 0;

@@ -37,7 +37,7 @@ const UserActionEvents& EventsOf(UserAction action) {
 void LogUserAction(UserAction action, std::string_view appId) {
     const auto& events = EventsOf(action);
     if (!events.appEvent.empty()) {
-        engine::EventParameters parameters;
+        EventParameters parameters;
         if (!events.appEventParameter.empty()) parameters.emplace_back(events.appEventParameter, appId);
         FacebookHandler::LogAppEventToFB(std::string(events.appEvent), 1, parameters);
     }

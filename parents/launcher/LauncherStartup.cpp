@@ -3,7 +3,6 @@
 #include "core/GameData.h"
 #include "core/LaunchCounter.h"
 #include "engine/Engine.h"
-#include "engine/FirebaseClient.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Settings.h"
@@ -29,7 +28,7 @@ void LauncherStartup::Start() {
 void LauncherStartup::LoadingDone() {
     const auto& preferences = engine().preferences();
     if (_mailchimpSubscriber) {
-        _mailchimpSubscriber->ToggleStyle(engine().firebase().GetBool(services::FirebaseHandler::kNewsletterPopupDefaultStyle));
+        _mailchimpSubscriber->ToggleStyle(services::FirebaseHandler::GetRemoteBool(services::FirebaseHandler::kNewsletterPopupDefaultStyle));
         const bool offered =
             preferences.GetInt("NewsletterSubscription") == 0 && preferences.GetInt("ShowNewsletterSubscriptionAtStartup", 1) == 1;
         if (offered && engine().settings().Get("newsletterHost").empty())

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Web.h"
+#include "services/FacebookHandler.h"
 #include "tests/services/ServicesWorld.h"
 
 #include <gtest/gtest.h>
@@ -52,10 +53,10 @@ TEST(FirebaseGuard, AnEventBeforeReadyIsDroppedWithTwoLinesAndAfterItReachesTheC
     Started started;
     LogCapture log;
     Start(world, started);
-    world->firebase().JoinChecks();
+    world.clients().firebase().JoinChecks();
     EXPECT_TRUE(FirebaseHandler::FirebaseReady());
-    EXPECT_EQ(started.handler->Instance(), world->firebase().DefaultInstance());
-    EXPECT_EQ(world->firebase().sessionTimeout(), std::chrono::minutes(30));
+    EXPECT_EQ(started.handler->Instance(), world.clients().firebase().DefaultInstance());
+    EXPECT_EQ(world.clients().firebase().sessionTimeout(), std::chrono::minutes(30));
     EXPECT_TRUE(log.Contains("Firebase is ready to roll!"));
     FirebaseHandler::LogCustomEvent("Group_added");
     world.Frames(2);
@@ -106,9 +107,9 @@ TEST(FirebaseFetch, EachStatusLogsItsLineAndRunsTheCallbackOnce) {
         Started started;
         Start(world, started);
         ASSERT_TRUE(StepUntil([&] { world.Frame(); }, [&] { return started.callbacks > 0; })) << c.body;
-        world->firebase().JoinChecks();
+        world.clients().firebase().JoinChecks();
         EXPECT_EQ(log.Count(c.line), 1u) << c.status << " " << c.body;
-        EXPECT_EQ(world->firebase().GetBool(FirebaseHandler::kNewsletterPopupDefaultStyle), c.styleAfter) << c.body;
+        EXPECT_EQ(world.clients().firebase().GetBool(FirebaseHandler::kNewsletterPopupDefaultStyle), c.styleAfter) << c.body;
         world.Seconds(FirebaseHandler::kCallbackTimeout + 1);
         EXPECT_EQ(started.callbacks, 1) << c.body;
         EXPECT_FALSE(log.Contains("going on without it")) << c.body;
@@ -126,12 +127,12 @@ TEST(FirebaseFetch, WhileThrottledALaterFetchFailsWithoutARequest) {
     server.Start();
     TestWorld world(ConfigWith({{"remoteConfigUrl", server.Url("/config")}}));
     int fetched = 0;
-    world->firebase().FetchAsync([&] { ++fetched; });
+    world.clients().firebase().FetchAsync([&] { ++fetched; });
     ASSERT_TRUE(StepUntil([&] { world.Frame(); }, [&] { return fetched == 1; }));
-    world->firebase().FetchAsync([&] { ++fetched; });
+    world.clients().firebase().FetchAsync([&] { ++fetched; });
     world.Frames(2);
     EXPECT_EQ(fetched, 2);
-    EXPECT_EQ(world->firebase().info().lastFetchFailureReason, engine::FetchFailureReason::Throttled);
+    EXPECT_EQ(world.clients().firebase().info().lastFetchFailureReason, services::FetchFailureReason::Throttled);
     EXPECT_EQ(requests, 1);
 }
 
@@ -140,21 +141,21 @@ TEST(FirebaseFetch, WithoutAnAddressTheDefaultsStayAndTheLogSaysSo) {
     LogCapture log;
     Started started;
     Start(world, started);
-    world->firebase().JoinChecks();
+    world.clients().firebase().JoinChecks();
     world.Frames(2);
     EXPECT_EQ(started.callbacks, 1);
     EXPECT_TRUE(log.Contains("Remote config: remoteConfigUrl is empty; the defaults stay"));
-    EXPECT_TRUE(world->firebase().GetBool(FirebaseHandler::kNewsletterPopupDefaultStyle));
+    EXPECT_TRUE(world.clients().firebase().GetBool(FirebaseHandler::kNewsletterPopupDefaultStyle));
     EXPECT_EQ(world->web().sent(), 0u);
 }
 
 TEST(FirebaseInitialization, UnresolvedDependenciesLogTheStatusAndTheScreenGoesOnAfterTheTimeOut) {
     TestWorld world;
-    world->firebase().SetDependencyStatus(engine::DependencyStatus::UnavailableMissing);
+    world.clients().firebase().SetDependencyStatus(services::DependencyStatus::UnavailableMissing);
     LogCapture log;
     Started started;
     Start(world, started);
-    world->firebase().JoinChecks();
+    world.clients().firebase().JoinChecks();
     EXPECT_EQ(log.Count("Could not resolve all Firebase dependencies: UnavailableMissing"), 1u);
     world.Seconds(FirebaseHandler::kCallbackTimeout - 0.5);
     EXPECT_EQ(started.callbacks, 0);
@@ -164,15 +165,32 @@ TEST(FirebaseInitialization, UnresolvedDependenciesLogTheStatusAndTheScreenGoesO
     EXPECT_FALSE(log.Contains("Firebase is ready to roll!"));
 }
 
+// An engine whose runner owns no online clients: the handlers say so and the screen goes on.
+TEST(FirebaseInitialization, WithoutClientsInTheRunOneLineAndTheScreenGoesOnAfterTheTimeOut) {
+    testing_support::TempDir data;
+    engine::Engine bare({.contentRoot = testing_support::ContentRoot(), .dataDir = data.path()});
+    LogCapture log;
+    int callbacks = 0;
+    auto& handler = bare.CreateObject("driver").AddComponent<FirebaseHandler>();
+    handler.StartInitialization([&] { ++callbacks; });
+    services::FacebookHandler::InitFBSDK();
+    EXPECT_EQ(log.Count("Firebase: no analytics client in this run; StartInitialization does nothing"), 1u);
+    EXPECT_EQ(log.Count("Quarn Facebook SDK: no app-events client in this run; not initialised"), 1u);
+    EXPECT_FALSE(FirebaseHandler::GetRemoteBool(FirebaseHandler::kNewsletterPopupDefaultStyle));
+    bare.Advance(FirebaseHandler::kCallbackTimeout + 1);
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_FALSE(log.Contains("Firebase is ready to roll!"));
+}
+
 TEST(FirebaseInitialization, ASecondStartReplacesACallbackThatHasNotRun) {
     TestWorld world;
-    world->firebase().SetDependencyStatus(engine::DependencyStatus::UnavailableOther);
+    world.clients().firebase().SetDependencyStatus(services::DependencyStatus::UnavailableOther);
     auto& handler = world->CreateObject("driver").AddComponent<FirebaseHandler>();
     int first = 0, second = 0;
     handler.StartInitialization([&] { ++first; });
     world.Frame();
     handler.StartInitialization([&] { ++second; });
-    world->firebase().JoinChecks();
+    world.clients().firebase().JoinChecks();
     world.Seconds(FirebaseHandler::kCallbackTimeout + 1);
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
@@ -182,15 +200,15 @@ TEST(FirebaseMessaging, TheTokenIsKeptAndTheHandlersGoWithTheComponent) {
     TestWorld world;
     Started started;
     Start(world, started);
-    world->firebase().JoinChecks();
-    EXPECT_EQ(world->firebase().handlerCount(), 2u);
-    world->firebase().ReceiveToken("token-1");
-    world->firebase().ReceiveMessage("hello");
+    world.clients().firebase().JoinChecks();
+    EXPECT_EQ(world.clients().firebase().handlerCount(), 2u);
+    world.clients().firebase().ReceiveToken("token-1");
+    world.clients().firebase().ReceiveMessage("hello");
     world.Frame();
     EXPECT_EQ(FirebaseHandler::FirebaseMessageToken(), "token-1");
     world->Destroy(&started.handler->gameObject());
     world.Frame();
-    EXPECT_EQ(world->firebase().handlerCount(), 0u);
+    EXPECT_EQ(world.clients().firebase().handlerCount(), 0u);
 }
 
 TEST(FirebaseAnalytics, EventsArePostedAsJsonToTheAnalyticsAddress) {
@@ -208,7 +226,7 @@ TEST(FirebaseAnalytics, EventsArePostedAsJsonToTheAnalyticsAddress) {
     TestWorld world(ConfigWith({{"analyticsUrl", server.Url("/events")}}));
     Started started;
     Start(world, started);
-    world->firebase().JoinChecks();
+    world.clients().firebase().JoinChecks();
     FirebaseHandler::LogCustomEvent("Game_launched", "GameID", "a_b_c");
     const auto count = [&] {
         std::lock_guard lock(mutex);

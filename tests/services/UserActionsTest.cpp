@@ -1,9 +1,9 @@
 #include "services/UserActions.h"
 
-#include "engine/AppEventsClient.h"
 #include "engine/Engine.h"
 #include "services/FacebookHandler.h"
 #include "services/FirebaseHandler.h"
+#include "services/clients/AppEventsClient.h"
 #include "tests/services/ServicesWorld.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ namespace {
 TEST(UserActions, EachActionLogsItsAppEventAndItsFirebaseEvent) {
     TestWorld world;
     world->CreateObject("driver").AddComponent<services::FirebaseHandler>().StartInitialization({});
-    world->firebase().JoinChecks();
+    world.clients().firebase().JoinChecks();
     world.Frames(2);
     struct Case {
         UserAction action;
@@ -60,9 +60,9 @@ TEST(FacebookHandler, TheFirstInitialisationActivatesOnceItCompletesLaterOnesAtO
     TestWorld world;
     LogCapture log;
     services::FacebookHandler::InitFBSDK();
-    EXPECT_FALSE(world->appEvents().IsInitialized());
+    EXPECT_FALSE(world.clients().appEvents().IsInitialized());
     world.Frame();
-    EXPECT_TRUE(world->appEvents().IsInitialized());
+    EXPECT_TRUE(world.clients().appEvents().IsInitialized());
     EXPECT_EQ(log.Count("Quarn Facebook SDK: Initialization succeeded, sending activation event."), 1u);
     EXPECT_EQ(log.Count(R"(App event: {"name":"fb_mobile_activate_app")"), 1u);
     services::FacebookHandler::InitFBSDK();
@@ -73,7 +73,7 @@ TEST(FacebookHandler, TheFirstInitialisationActivatesOnceItCompletesLaterOnesAtO
 
 TEST(FacebookHandler, AFailedInitialisationSaysSoAndSendsNothing) {
     TestWorld world;
-    world->appEvents().SetInitFails(true);
+    world.clients().appEvents().SetInitFails(true);
     LogCapture log;
     services::FacebookHandler::InitFBSDK();
     world.Frame();

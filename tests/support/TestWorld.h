@@ -1,9 +1,11 @@
 #pragma once
 // An engine with the headless front end's settings: a temporary data folder, the built content
-// and a fixed seed. Tests step it frame by frame or by seconds of engine time.
+// and a fixed seed, and the online clients beside it, as the app has them. Tests step it frame
+// by frame or by seconds of engine time.
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "services/clients/OnlineClients.h"
 #include "tests/support/TempDir.h"
 
 #include <cstdlib>
@@ -66,9 +68,12 @@ public:
         if (config.contentRoot.empty()) config.contentRoot = ContentRoot();
         if (config.dataDir.empty()) config.dataDir = data_.path();
         engine_ = std::make_unique<engine::Engine>(std::move(config));
+        clients_ = std::make_unique<services::OnlineClients>(*engine_);
     }
+    ~TestWorld() { clients_.reset(); }
 
     engine::Engine& engine() { return *engine_; }
+    services::OnlineClients& clients() { return *clients_; }
     engine::Engine* operator->() { return engine_.get(); }
     const std::filesystem::path& dataDir() const { return engine_->config().dataDir; }
 
@@ -81,13 +86,16 @@ public:
     // Ends this engine and starts a new one on the same data folder, as a restart of the app.
     void Restart() {
         auto config = engine_->config();
+        clients_.reset();
         engine_.reset();
         engine_ = std::make_unique<engine::Engine>(std::move(config));
+        clients_ = std::make_unique<services::OnlineClients>(*engine_);
     }
 
 private:
     TempDir data_;
     std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<services::OnlineClients> clients_;  // goes before the engine
 };
 
 }  // namespace testing_support

@@ -3,13 +3,13 @@
 
 #include "content/Registry.h"
 #include "core/GameData.h"
-#include "engine/FirebaseClient.h"
 #include "engine/Image.h"
 #include "engine/Network.h"
 #include "engine/Web.h"
 #include "numbers/NumberloopGameManager.h"
 #include "services/FirebaseHandler.h"
 #include "services/ads/DynamicAdDownloader.h"
+#include "services/clients/FirebaseClient.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/Pointer.h"
 #include "tests/support/TestWorld.h"
@@ -105,7 +105,7 @@ TEST(SplashScreen, AnAnsweringLinkServerStartsFirebaseAndItsTimeOutStillOpensThe
     LoopbackServer links;
     links.Start();
     Splash s(Splash::SettingList{{"linkServerUrl", "http://localhost:" + std::to_string(links.port()) + "/go"}});
-    s.world->firebase().SetDependencyStatus(engine::DependencyStatus::UnavailableInvalid);
+    s.world.clients().firebase().SetDependencyStatus(services::DependencyStatus::UnavailableInvalid);
     ASSERT_TRUE(StepUntil([&] { s.world.Frame(); }, [&] { return s.FirebaseStarted(); }, std::chrono::seconds(8)));
     EXPECT_EQ(s.world->currentScreen(), 0);  // waiting for Firebase
     s.world.Seconds(services::FirebaseHandler::kCallbackTimeout + 0.5);

@@ -1,8 +1,8 @@
-#include "engine/FirebaseClient.h"
+#include "services/clients/FirebaseClient.h"
 
 #include "engine/JsonLimits.h"
 #include "engine/Log.h"
-#include "engine/RemoteConfigValues.h"
+#include "services/clients/RemoteConfigValues.h"
 #include "engine/RetryAfter.h"
 #include "engine/Settings.h"
 #include "engine/Web.h"
@@ -13,7 +13,7 @@
 #include <cctype>
 #include <optional>
 
-namespace engine {
+namespace services {
 namespace {
 
 using SystemClock = std::chrono::system_clock;
@@ -71,19 +71,19 @@ void FirebaseClient::LogEvent(std::string name, EventParameters parameters) {
     if (collecting_) events_.emplace_back(std::move(name), std::move(parameters));
 }
 
-ListenerId FirebaseClient::AddTokenReceived(MessagingHandler handler) {
+engine::ListenerId FirebaseClient::AddTokenReceived(MessagingHandler handler) {
     std::lock_guard lock(mutex_);
     handlers_.push_back(Handler{nextHandler_, true, std::move(handler)});
-    return ListenerId{nextHandler_++};
+    return engine::ListenerId{nextHandler_++};
 }
 
-ListenerId FirebaseClient::AddMessageReceived(MessagingHandler handler) {
+engine::ListenerId FirebaseClient::AddMessageReceived(MessagingHandler handler) {
     std::lock_guard lock(mutex_);
     handlers_.push_back(Handler{nextHandler_, false, std::move(handler)});
-    return ListenerId{nextHandler_++};
+    return engine::ListenerId{nextHandler_++};
 }
 
-void FirebaseClient::RemoveHandler(ListenerId id) {
+void FirebaseClient::RemoveHandler(engine::ListenerId id) {
     std::lock_guard lock(mutex_);
     std::erase_if(handlers_, [id](const Handler& h) { return h.id == id.value; });
 }
@@ -99,7 +99,7 @@ void FirebaseClient::SetDefaults(std::map<std::string, std::string> defaults) {
     for (auto& [key, value] : defaults) defaults_.emplace(key, std::move(value));
 }
 
-void FirebaseClient::FetchAsync(std::function<void()> done, Ref<Object> owner) {
+void FirebaseClient::FetchAsync(std::function<void()> done, engine::Ref<engine::Object> owner) {
     std::lock_guard lock(mutex_);
     const bool owned = static_cast<bool>(owner);
     fetches_.push_back(Fetch{std::move(done), std::move(owner), owned});
@@ -171,11 +171,11 @@ void FirebaseClient::Deliver() {
         for (const auto& [key, value] : parameters) event["parameters"][key] = value;
         event["time"] = std::chrono::duration_cast<std::chrono::milliseconds>(SystemClock::now().time_since_epoch()).count();
         if (url.empty()) {
-            LogMessage("Analytics event: {}", DumpJson(event));
+            engine::LogMessage("Analytics event: {}", engine::DumpJson(event));
             continue;
         }
-        web_.Send(WebRequest::PostJson(url, DumpJson(event)), [name = name](const WebResult& result) {
-            if (!result.ok()) LogWarning("Analytics event {} was not posted: {}", name, result.error);
+        web_.Send(engine::WebRequest::PostJson(url, engine::DumpJson(event)), [name = name](const engine::WebResult& result) {
+            if (!result.ok()) engine::LogWarning("Analytics event {} was not posted: {}", name, result.error);
         });
         std::lock_guard lock(mutex_);
         ++eventsPosted_;
@@ -197,7 +197,7 @@ void FirebaseClient::StartFetch(Fetch fetch) {
         FinishFetch(f);
     };
     if (url.empty()) {
-        LogMessage("Remote config: remoteConfigUrl is empty; the defaults stay");
+        engine::LogMessage("Remote config: remoteConfigUrl is empty; the defaults stay");
         finish(fetch, FetchStatus::Success, FetchFailureReason::Error);
         return;
     }
@@ -209,11 +209,11 @@ void FirebaseClient::StartFetch(Fetch fetch) {
             return;
         }
     }
-    auto request = WebRequest::Get(url);
+    auto request = engine::WebRequest::Get(url);
     request.awaited = true;  // the start-up goes on when the fetch has ended
-    web_.Send(std::move(request), [this, fetch = std::move(fetch), finish](const WebResult& result) {
+    web_.Send(std::move(request), [this, fetch = std::move(fetch), finish](const engine::WebResult& result) {
         if (result.status == 429) {
-            if (const auto until = RetryAfterEnd(result.Header("retry-after"), SystemClock::now())) {
+            if (const auto until = engine::RetryAfterEnd(result.Header("retry-after"), SystemClock::now())) {
                 {
                     std::lock_guard lock(mutex_);
                     info_.throttledEndTime = *until;
@@ -223,7 +223,7 @@ void FirebaseClient::StartFetch(Fetch fetch) {
             }
         }
         if (!result.ok()) {
-            LogWarning("Remote config fetch failed: {}", result.error);
+            engine::LogWarning("Remote config fetch failed: {}", result.error);
             finish(fetch, FetchStatus::Failure, FetchFailureReason::Error);
             return;
         }
@@ -243,10 +243,10 @@ void FirebaseClient::StartFetch(Fetch fetch) {
 
 void FirebaseClient::FinishFetch(const Fetch& fetch) {
     if (fetch.owned && !fetch.owner) {
-        LogWarning("Remote config fetch finished after its receiver was gone; dropped");
+        engine::LogWarning("Remote config fetch finished after its receiver was gone; dropped");
         return;
     }
     if (fetch.done) fetch.done();
 }
 
-}  // namespace engine
+}  // namespace services

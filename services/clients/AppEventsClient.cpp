@@ -1,4 +1,4 @@
-#include "engine/AppEventsClient.h"
+#include "services/clients/AppEventsClient.h"
 
 #include "engine/JsonLimits.h"
 #include "engine/Log.h"
@@ -9,7 +9,7 @@
 
 #include <chrono>
 
-namespace engine {
+namespace services {
 
 void AppEventsClient::Init(std::function<void()> onInitComplete) {
     initializing_.push_back(onInitComplete ? std::move(onInitComplete) : [] {});
@@ -25,12 +25,12 @@ void AppEventsClient::LogAppEvent(const std::string& name, float valueToSum, con
                         .count();
     const auto& url = settings_.Get("appEventsUrl");
     if (url.empty()) {
-        LogMessage("App event: {}", DumpJson(event));
+        engine::LogMessage("App event: {}", engine::DumpJson(event));
         return;
     }
     ++eventsPosted_;
-    web_.Send(WebRequest::PostJson(url, DumpJson(event)), [name](const WebResult& result) {
-        if (!result.ok()) LogWarning("App event {} was not posted: {}", name, result.error);
+    web_.Send(engine::WebRequest::PostJson(url, engine::DumpJson(event)), [name](const engine::WebResult& result) {
+        if (!result.ok()) engine::LogWarning("App event {} was not posted: {}", name, result.error);
     });
 }
 
@@ -42,4 +42,4 @@ void AppEventsClient::Deliver() {
     for (auto& done : waiting) done();
 }
 
-}  // namespace engine
+}  // namespace services

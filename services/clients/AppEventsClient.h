@@ -1,27 +1,25 @@
 #pragma once
-// The app-events client: engine.appEvents(). On the desktop it is our own: each app event is
-// posted to the setting appEventsUrl as one JSON object {"name", "value", "parameters", "time"
-// (Unix milliseconds)}, or logged in one line ("App event: {...}") when the setting is empty.
+// The app-events client (OnlineClients::appEvents()). On the desktop it is our own: each app
+// event is posted to the setting appEventsUrl as one JSON object {"name", "value", "parameters",
+// "time" (Unix milliseconds)}, or logged in one line ("App event: {...}") when the setting is
+// empty.
 // Initialisation completes as the next frame begins; the activation event is the app event
 // "fb_mobile_activate_app". Main thread only.
 
-#include "engine/FirebaseClient.h"
+#include "services/clients/FirebaseClient.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
-namespace engine {
-
-class Settings;
-class Web;
+namespace services {
 
 class AppEventsClient {
 public:
     static constexpr std::string_view kActivateApp = "fb_mobile_activate_app";
 
-    AppEventsClient(Web& web, const Settings& settings) : web_(web), settings_(settings) {}
+    AppEventsClient(engine::Web& web, const engine::Settings& settings) : web_(web), settings_(settings) {}
 
     bool IsInitialized() const { return initialized_; }
     // `onInitComplete` runs as the next frame begins, with the client initialised (unless a
@@ -34,16 +32,16 @@ public:
     void SetInitFails(bool fails) { initFails_ = fails; }
     std::uint64_t eventsPosted() const { return eventsPosted_; }
 
-    // Called by the engine as each frame begins.
+    // Called as each frame begins (OnlineClients is the frame's deliverer).
     void Deliver();
 
 private:
-    Web& web_;
-    const Settings& settings_;
+    engine::Web& web_;
+    const engine::Settings& settings_;
     bool initialized_ = false;
     bool initFails_ = false;
     std::vector<std::function<void()>> initializing_;
     std::uint64_t eventsPosted_ = 0;
 };
 
-}  // namespace engine
+}  // namespace services

@@ -9,11 +9,11 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
+namespace services {
 
 using RemoteConfigValues = std::map<std::string, std::string, std::less<>>;
 
 // The values, or none when the answer is not a JSON object within the bounds.
 std::optional<RemoteConfigValues> ParseRemoteConfig(std::string_view body);
 
-}  // namespace engine
+}  // namespace services

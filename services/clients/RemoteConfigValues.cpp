@@ -1,18 +1,18 @@
-#include "engine/RemoteConfigValues.h"
+#include "services/clients/RemoteConfigValues.h"
 
 #include "engine/JsonLimits.h"
 #include "engine/Utf8.h"
 
 #include <nlohmann/json.hpp>
 
-namespace engine {
+namespace services {
 
 std::optional<RemoteConfigValues> ParseRemoteConfig(std::string_view body) {
-    const auto json = ParseOutsideJson(body);
+    const auto json = engine::ParseOutsideJson(body);
     if (json.is_discarded() || !json.is_object()) return std::nullopt;
     RemoteConfigValues values;
-    for (const auto& [key, value] : json.items()) values.emplace(ValidUtf8(key), JsonValueText(value));
+    for (const auto& [key, value] : json.items()) values.emplace(engine::ValidUtf8(key), engine::JsonValueText(value));
     return values;
 }
 
-}  // namespace engine
+}  // namespace services

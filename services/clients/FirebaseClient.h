@@ -1,6 +1,6 @@
 #pragma once
-// The analytics, remote-configuration and messaging client: engine.firebase(). On the desktop
-// it is our own:
+// The analytics, remote-configuration and messaging client (OnlineClients::firebase()). On the
+// desktop it is our own:
 //   analytics        each event is posted to the setting analyticsUrl as one JSON object
 //                    {"name", "parameters", "time" (Unix milliseconds)}, or logged in one line
 //                    ("Analytics event: {...}") when the setting is empty
@@ -15,7 +15,7 @@
 
 #include "engine/Event.h"
 #include "engine/Ref.h"
-#include "engine/RemoteConfigValues.h"
+#include "services/clients/RemoteConfigValues.h"
 
 #include <chrono>
 #include <cstdint>
@@ -29,9 +29,12 @@
 #include <vector>
 
 namespace engine {
-
 class Settings;
 class Web;
+}  // namespace engine
+
+namespace services {
+
 
 enum class DependencyStatus {
     Available,
@@ -65,7 +68,7 @@ class FirebaseClient {
 public:
     static constexpr std::string_view kEventAppOpen = "app_open";
 
-    FirebaseClient(Web& web, const Settings& settings) : web_(web), settings_(settings) {}
+    FirebaseClient(engine::Web& web, const engine::Settings& settings) : web_(web), settings_(settings) {}
     ~FirebaseClient();  // joins the dependency checks
     FirebaseClient(const FirebaseClient&) = delete;
     FirebaseClient& operator=(const FirebaseClient&) = delete;
@@ -84,16 +87,16 @@ public:
 
     // --- Messaging: handlers run on the main thread.
     using MessagingHandler = std::function<void(const std::string&)>;
-    ListenerId AddTokenReceived(MessagingHandler handler);
-    ListenerId AddMessageReceived(MessagingHandler handler);
-    void RemoveHandler(ListenerId id);
+    engine::ListenerId AddTokenReceived(MessagingHandler handler);
+    engine::ListenerId AddMessageReceived(MessagingHandler handler);
+    void RemoveHandler(engine::ListenerId id);
     std::size_t handlerCount() const;
 
     // --- Remote configuration
     void SetDefaults(std::map<std::string, std::string> defaults);
     // Fetches the values (not yet active); `done` runs on the main thread once the fetch has
     // finished, whatever its outcome, unless its owner is gone by then.
-    void FetchAsync(std::function<void()> done, Ref<Object> owner = {});
+    void FetchAsync(std::function<void()> done, engine::Ref<engine::Object> owner = {});
     FetchInfo info() const;
     // The fetched values become the active ones; false when nothing new was fetched.
     bool ActivateFetched();
@@ -106,7 +109,7 @@ public:
     void ReceiveToken(std::string token);
     void ReceiveMessage(std::string message);
 
-    // Called by the engine as each frame begins.
+    // Called as each frame begins (OnlineClients is the frame's deliverer).
     void Deliver();
     // Events handed to the analytics address, and fetch requests sent.
     std::uint64_t eventsPosted() const;
@@ -114,7 +117,7 @@ public:
 private:
     struct Fetch {
         std::function<void()> done;
-        Ref<Object> owner;
+        engine::Ref<engine::Object> owner;
         bool owned = false;
     };
     struct Handler {
@@ -125,8 +128,8 @@ private:
     void StartFetch(Fetch fetch);
     void FinishFetch(const Fetch& fetch);
 
-    Web& web_;
-    const Settings& settings_;
+    engine::Web& web_;
+    const engine::Settings& settings_;
     FirebaseApp app_;
     std::vector<std::thread> checks_;
 
@@ -145,4 +148,4 @@ private:
     std::uint64_t eventsPosted_ = 0;
 };
 
-}  // namespace engine
+}  // namespace services
