@@ -48,9 +48,9 @@ constexpr TaskNames kTaskNames[] = {
     {"MiniGameTask", {"Pairs", "Parit", "Пары", "ペア"}},
     {"WhichLetterTask", {"Which letter", "Mikä kirjain", "Какая буква", "どのもじ"}},
     {"TouchLetterTask", {"Catch the letter", "Nappaa kirjain", "Поймай букву", "もじをタッチ"}},
-    {"WhatWordTask", {"What word", "Mikä sana", "Какое слово", "どのことば"}},
+    {"WhatWordTask", {"Word for a picture", "Kuvan sana", "Слово к картинке", "えのことば"}},
     {"PhonicWhatWordTask", {"Word sounds", "Sanan äänteet", "Звуки слова", "ことばのおと"}},
-    {"WhichWordTask", {"Which word", "Mikä sana", "Какое слово", "どのことば"}},
+    {"WhichWordTask", {"Picture for a letter", "Kirjaimen kuva", "Картинка к букве", "もじのえ"}},
     {"DragLettersTask", {"Spelling", "Tavaaminen", "Составь слово", "ことばづくり"}},
     {"MemoryTask", {"Memory", "Muistipeli", "Память", "しんけいすいじゃく"}},
 };
