@@ -24,9 +24,10 @@
 // read-write ones are public fields under their own names (RoundScore, TotalScore, ...; RoundScore,
 // MistakeCount, TimeAtStart and TaskDistance are the shared round's).
 // AudioManager and TobbuTrainHolder come through the RoundDriver accessors audioManager() and
-// trainHolder() (SetTobbuTrainHolder writes the latter). RepeatCurrentTaskDescriptionAudio,
-// AddMistakeToDifficultyCounter, ResetRoundScore, IgniteFireworks, StartNextRound, RestartGame, PostData, TrackTime
-// and GetProgressTrackerLink are the shared round's operations.
+// trainHolder() (SetTobbuTrainHolder writes the latter), the repeat button through repeatButton().
+// RepeatCurrentTaskDescriptionAudio, AddMistakeToDifficultyCounter, ResetRoundScore,
+// IgniteFireworks, StartNextRound, RestartGame, PostData, TrackTime and GetProgressTrackerLink are
+// the shared round's operations.
 
 #include "core/Enums.h"
 #include "core/RoundDriver.h"

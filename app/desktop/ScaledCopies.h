@@ -4,8 +4,8 @@
 // stretches into a temporary picture, every frame. A copy is made when a picture is drawn at
 // the same size two frames running (a growing or shrinking picture keeps being scaled, making
 // no copy per frame) and dropped when unused for a second or so.
-// Only for textures that live as long as this cache (the sprites'), as a texture's address is
-// its key.
+// A texture's address is its key: whoever frees a texture that has copies calls Forget first
+// (SpriteTextures does), so that a new texture at the same address never finds them.
 
 #include "app/desktop/SdlHandles.h"
 #include "app/desktop/SpareNodes.h"

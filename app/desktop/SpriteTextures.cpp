@@ -63,7 +63,11 @@ SpriteTextures::Entry SpriteTextures::Upload(SDL_Surface& surface) {
 TextureView SpriteTextures::InMemory(const std::shared_ptr<const engine::Pixels>& pixels) {
     auto it = inMemory_.find(pixels.get());
     if (it == inMemory_.end() || it->second.pixels.expired()) {
-        std::erase_if(inMemory_, [](const auto& held) { return held.second.pixels.expired(); });
+        std::erase_if(inMemory_, [this](const auto& held) {
+            if (!held.second.pixels.expired()) return false;
+            copies_.Forget(held.second.entry.texture.get());  // its address may be another's soon
+            return true;
+        });
         Held held{pixels, {}};
         SurfacePtr surface{SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels->rgba.data()),
                                                               pixels->width, pixels->height, 32, pixels->width * 4,
@@ -112,29 +116,29 @@ TextureView SpriteTextures::Placeholder(const engine::Sprite& sprite, engine::Ve
 }
 
 template <typename Gone>
-void SpriteTextures::Free(ScaledCopies& copies, Gone gone) {
+void SpriteTextures::Free(Gone gone) {
     const auto freed = [&](const Entry& entry) {
         if (!entry.texture || !gone(entry)) return false;
-        copies.Forget(entry.texture.get());
+        copies_.Forget(entry.texture.get());
         return true;
     };
     std::erase_if(pictures_, [&](const auto& picture) { return freed(picture.second); });
     std::erase_if(placeholders_, [&](const auto& placeholder) { return freed(placeholder.second); });
     std::erase_if(inMemory_, [&](const auto& held) {
         if (!held.second.pixels.expired()) return freed(held.second.entry);
-        copies.Forget(held.second.entry.texture.get());  // its address may be another's soon
+        copies_.Forget(held.second.entry.texture.get());  // its address may be another's soon
         return true;
     });
 }
 
-void SpriteTextures::EndFrame(ScaledCopies& copies) {
+void SpriteTextures::EndFrame() {
     ++frame_;
     if (frame_ % kKeepFrames != 0) return;
-    Free(copies, [this](const Entry& entry) { return entry.lastUsed + kKeepFrames < frame_; });
+    Free([this](const Entry& entry) { return entry.lastUsed + kKeepFrames < frame_; });
 }
 
-void SpriteTextures::Release(ScaledCopies& copies) {
-    Free(copies, [](const Entry&) { return true; });
+void SpriteTextures::Release() {
+    Free([](const Entry&) { return true; });
 }
 
 std::size_t SpriteTextures::size() const {

@@ -39,15 +39,17 @@ struct TextureView {
 
 class SpriteTextures {
 public:
-    SpriteTextures(SDL_Renderer& renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {}
+    // copies: where the software renderer keeps scaled copies of these textures, which go with them.
+    SpriteTextures(SDL_Renderer& renderer, Fonts& fonts, ScaledCopies& copies)
+        : renderer_(renderer), fonts_(fonts), copies_(copies) {}
 
     // A placeholder takes the shape it is drawn in (so its name is not stretched); a picture
     // is what its file holds.
     TextureView Get(const engine::Sprite& sprite, engine::Vec2 shape);
     // Once per drawn frame: frees the textures not drawn for a while, with their scaled copies.
-    void EndFrame(ScaledCopies& copies);
+    void EndFrame();
     // Frees every texture and the scaled copies of them.
-    void Release(ScaledCopies& copies);
+    void Release();
     // Textures held now (a picture, a placeholder or pixels in memory each).
     std::size_t size() const;
 
@@ -65,7 +67,7 @@ private:
     // Frees the entries' textures for which gone(entry) holds; a picture's entry without a
     // texture stays, so that an unreadable file is logged once only.
     template <typename Gone>
-    void Free(ScaledCopies& copies, Gone gone);
+    void Free(Gone gone);
 
     Entry Upload(SDL_Surface& surface);
     TextureView Placeholder(const engine::Sprite& sprite, engine::Vec2 shape);
@@ -73,6 +75,7 @@ private:
 
     SDL_Renderer& renderer_;
     Fonts& fonts_;
+    ScaledCopies& copies_;
     PlaceholderNotices placeholderNotices_;
     std::map<std::filesystem::path, Entry> pictures_;  // an entry without texture: unreadable
     // Placeholders by name, caption and size; found without making a key, so drawing allocates nothing.

@@ -126,9 +126,9 @@ TreeRenderer::TreeRenderer(engine::Engine& engine, SDL_Renderer& renderer)
       renderer_(renderer),
       software_(IsSoftware(renderer)),
       fonts_(engine.resources().contentRoot()),
-      sprites_(renderer, fonts_),
-      texts_(renderer, fonts_, software_),
-      scaled_(renderer) {}
+      scaled_(renderer),
+      sprites_(renderer, fonts_, scaled_),
+      texts_(renderer, fonts_, software_) {}
 
 template <typename Visit>
 void TreeRenderer::Walk(const Letterbox& box, Visit& visit) {
@@ -225,14 +225,14 @@ void TreeRenderer::Draw(const Letterbox& box, bool whole) {
     std::swap(drawn_, drawing_);
     drawnBox_ = box;
     texts_.EndFrame();
-    sprites_.EndFrame(scaled_);
+    sprites_.EndFrame();
     scaled_.EndFrame();
     framesAtRest_ = 0;
 }
 
 void TreeRenderer::Rest() {
     if (++framesAtRest_ != kRestFrames) return;
-    sprites_.Release(scaled_);
+    sprites_.Release();
     texts_.Release();
 #ifdef __GLIBC__
     malloc_trim(0);  // the textures were scattered through the heap: give their pages back

@@ -78,9 +78,9 @@ private:
     SDL_Renderer& renderer_;
     bool software_;  // SDL's software renderer: see RectangleCopy and ScaledCopies
     Fonts fonts_;
+    ScaledCopies scaled_;  // before sprites_, which tells it of the textures it frees
     SpriteTextures sprites_;
     TextCache texts_;
-    ScaledCopies scaled_;
     // Kept from frame to frame, so a drawn frame allocates nothing once they have grown.
     std::vector<engine::Canvas*> canvases_;
     std::vector<FillVertex> triangles_;

@@ -81,9 +81,10 @@ void GDD::addGroup() {
     }
     AppendGroup(name, stored);
     if (groupInputContainer) groupInputContainer->SetActive(false);
-    engine::LogMessage(" --_-__   QUARN : Adding group called " + name);
     preferences.SetString(kSelectedGroupKey, name);
     Flush();
+    // Logged once the group and its selection are saved: whoever reads the line may rely on it.
+    engine::LogMessage(" --_-__   QUARN : Adding group called " + name);
     if (_groupDeleteButton) _groupDeleteButton->Activate();
     services::LogUserAction(services::UserAction::GroupAdded);
     AdjustCaptionSize();

@@ -151,7 +151,7 @@ TEST(Animator, ClipEventCallsTheFirstComponentThatHandlesIt) {
     EXPECT_EQ(journal, (std::vector<std::string>{"second.Burst"}));
 }
 
-TEST(Animator, ClipEventNobodyHandlesIsLoggedOncePerFiring) {
+TEST(Animator, ClipEventNobodyHandlesIsLoggedOnce) {
     TestWorld world;
     auto pop = Clip("Pop", 0.5f);
     pop.events = {{0.25f, "Unheard"}};
