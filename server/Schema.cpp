@@ -122,6 +122,18 @@ SELECT setval(pg_get_serial_sequence('events', 'id'), COALESCE((SELECT MAX(id) F
 DROP TABLE events_unpartitioned;
 CREATE INDEX events_by_time ON events (device_id, game, kind, occurred_ms);
 CREATE TRIGGER events_counted AFTER INSERT ON events FOR EACH ROW WHEN (NEW.kind = 0) EXECUTE FUNCTION count_event();)"},
+    // Version 4 (SQLite; PostgreSQL checks repeats in event_ids and keeps its indexes): the
+    // single writer's cost was the index pages a group dirties, one per child in each index
+    // keyed by the child. Only the time events are read by time, so only they stay in that
+    // index; the repeat check leads with the event id, which starts with its time, so a group's
+    // new ids land on the last page or two. The games of a child are read from the day counts
+    // and the time events; deleting a child reads the whole table (a rare step of the admin).
+    {4,
+     R"(DROP INDEX events_by_time;
+CREATE INDEX events_by_time ON events (device_id, game, kind, occurred_ms) WHERE kind IN (1, 2);
+DROP INDEX events_once;
+CREATE UNIQUE INDEX events_once ON events (event_id, device_id, game);)",
+     "SELECT 1 -- PostgreSQL keeps its indexes (an empty script is an error there)"},
 };
 
 }  // namespace

@@ -40,7 +40,10 @@ constexpr const char* kDayCounts =
 constexpr const char* kTimeEvents =
     "SELECT day, kind, measure FROM events WHERE device_id = $1 AND game = $2 AND kind IN (1, 2) "
     "ORDER BY occurred_ms, id";
-constexpr const char* kGamesOf = "SELECT DISTINCT game FROM events WHERE device_id = $1 ORDER BY game";
+// Every answer has its day's count, so the games are those of the counts and the time events.
+constexpr const char* kGamesOf =
+    "SELECT game FROM day_counts WHERE device_id = $1 UNION "
+    "SELECT game FROM events WHERE device_id = $1 AND kind IN (1, 2) ORDER BY game";
 constexpr const char* kDeleteEvents = "DELETE FROM events WHERE device_id = $1";
 constexpr const char* kDeleteDevice = "DELETE FROM devices WHERE id = $1";
 constexpr const char* kDeleteCounts = "DELETE FROM day_counts WHERE device_id = $1";

@@ -111,6 +111,9 @@ TEST_P(StorageTest, CountsAnswersPerTaskAndDay) {
     auto letters = Event(a, "WhichLetterTask", "success");
     letters.game = "letters";
     records.push_back(letters);
+    auto played = Event(a, "TotalTime", "", std::nullopt, "2027-01-03", 30);  // a game with no answer yet
+    played.game = "numbers";
+    records.push_back(played);
     storage_->Commit(records);
 
     const auto rows = storage_->Progress(a, "math");
@@ -125,7 +128,7 @@ TEST_P(StorageTest, CountsAnswersPerTaskAndDay) {
     EXPECT_EQ(rows.days[0].success, 3);
     EXPECT_EQ(rows.days[1].day, "2027-01-03");
     EXPECT_EQ(rows.days[1].failure, 2);
-    EXPECT_EQ(storage_->GamesOf(a), (std::vector<std::string>{"letters", "math"}));
+    EXPECT_EQ(storage_->GamesOf(a), (std::vector<std::string>{"letters", "math", "numbers"}));
 }
 
 TEST_P(StorageTest, ARepeatedEventIdIsStoredOnce) {
