@@ -15,7 +15,7 @@
 
 #include "app/LogRecord.h"
 #include "app/Options.h"
-#include "engine/Settings.h"
+#include "engine/io/Settings.h"
 
 #include <filesystem>
 #include <iosfwd>

@@ -1,7 +1,7 @@
 #include "app/CatalogueApps.h"
 
 #include "content/Registry.h"
-#include "engine/Engine.h"
+#include "engine/scene/Engine.h"
 #include "parents/launcher/LauncherCatalogue.h"
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 // apps headless for one second: nobody is there to play them.
 
 #include "app/Options.h"
-#include "engine/AppBridge.h"
+#include "engine/platform/AppBridge.h"
 
 #include <filesystem>
 #include <memory>

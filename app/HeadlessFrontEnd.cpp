@@ -1,9 +1,9 @@
 #include "app/HeadlessFrontEnd.h"
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Network.h"
-#include "engine/Web.h"
+#include "engine/io/Log.h"
+#include "engine/net/Network.h"
+#include "engine/net/Web.h"
+#include "engine/scene/Engine.h"
 #include "services/clients/OnlineClients.h"
 
 namespace app {

@@ -8,7 +8,7 @@
 // runs for days, or a server that makes it log a lot, must not grow without bound. The file
 // has every line. It is opened close-on-exec, so the apps the launcher starts do not inherit it.
 
-#include "engine/Log.h"
+#include "engine/io/Log.h"
 
 #include <cstddef>
 #include <deque>

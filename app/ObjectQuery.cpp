@@ -1,10 +1,10 @@
 #include "app/ObjectQuery.h"
 
-#include "engine/Canvas.h"
-#include "engine/CanvasGroup.h"
-#include "engine/Engine.h"
-#include "engine/Graphic.h"
-#include "engine/Text.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <unordered_set>

@@ -11,7 +11,7 @@
 // enabled with a colour alpha above 0. An object without a graphic (a container) is shown by
 // the first two rules alone.
 
-#include "engine/Math.h"
+#include "engine/scene/Math.h"
 
 #include <string_view>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "app/Options.h"
 
 #include "content/Registry.h"
-#include "engine/Localization.h"
+#include "engine/text/Localization.h"
 
 #include <algorithm>
 #include <cctype>

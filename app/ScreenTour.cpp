@@ -2,10 +2,10 @@
 
 #include "app/ObjectQuery.h"
 #include "app/ScreenTourStops.h"
-#include "engine/Button.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/io/Log.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "ui/gate/CalculatorGate.h"
 
 #include <array>

@@ -5,9 +5,9 @@
 
 #include "app/ScreenTourStops.h"
 
-#include "engine/Dropdown.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Dropdown.h"
 #include "parents/groups/GDD.h"
 #include "parents/groups/GroupDeletionConfirmation.h"
 #include "parents/groups/GroupNameErrorPopup.h"

@@ -1,7 +1,7 @@
 #include "app/Script.h"
 
-#include "engine/AtomicFile.h"
-#include "engine/Localization.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/text/Localization.h"
 
 #include <charconv>
 #include <cmath>

@@ -5,12 +5,12 @@
 #include "app/ObjectQuery.h"
 #include "app/Seeding.h"
 #include "app/TreeDump.h"
-#include "engine/Engine.h"
-#include "engine/JsonLimits.h"
-#include "engine/EventSystem.h"
-#include "engine/Localization.h"
-#include "engine/Log.h"
-#include "engine/Text.h"
+#include "engine/io/Log.h"
+#include "engine/scene/Engine.h"
+#include "engine/text/JsonLimits.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>

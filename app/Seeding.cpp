@@ -1,6 +1,6 @@
 #include "app/Seeding.h"
 
-#include "engine/Engine.h"
+#include "engine/scene/Engine.h"
 
 #include <chrono>
 #include <random>

@@ -1,10 +1,10 @@
 #include "app/TreeDump.h"
 
 #include "app/ObjectQuery.h"
-#include "engine/Engine.h"
-#include "engine/Image.h"
-#include "engine/Sprite.h"
-#include "engine/Text.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 
 namespace app {
 

@@ -3,8 +3,8 @@
 // allocations per steady frame.
 
 #include "bench/HeapCounter.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/io/Log.h"
+#include "engine/scene/Engine.h"
 
 #include <benchmark/benchmark.h>
 

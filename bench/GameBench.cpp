@@ -11,8 +11,8 @@
 #include "app/autoplay/Autoplay.h"
 #include "app/autoplay/Autoplayer.h"
 #include "bench/HeapCounter.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/io/Log.h"
+#include "engine/scene/Engine.h"
 #include "numbers/NumberloopGameManager.h"
 
 #include <benchmark/benchmark.h>

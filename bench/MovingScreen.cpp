@@ -2,7 +2,7 @@
 
 #include "bench/HeapCounter.h"
 #include "core/BackgroundMover.h"
-#include "engine/Engine.h"
+#include "engine/scene/Engine.h"
 
 namespace bench {
 

@@ -5,8 +5,8 @@
 #include "bench/MovingScreen.h"
 #include "content/Registry.h"
 #include "core/ListExtensions.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/io/Log.h"
+#include "engine/scene/Engine.h"
 #include "numbers/NumberloopGameManager.h"
 
 #include <benchmark/benchmark.h>

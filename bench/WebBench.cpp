@@ -3,9 +3,9 @@
 // from first send to last callback. Reports time and heap allocations per frame.
 
 #include "bench/HeapCounter.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Web.h"
+#include "engine/io/Log.h"
+#include "engine/net/Web.h"
+#include "engine/scene/Engine.h"
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>

@@ -2,7 +2,7 @@
 
 #include "content/Controls.h"
 #include "content/Layout.h"
-#include "engine/Text.h"
+#include "engine/ui/Text.h"
 
 namespace content {
 

@@ -5,10 +5,10 @@
 //   auto& close = content::AddCloseButton(engine, card, "Close", {card.x / 2 - 75, card.y / 2 - 75});
 //   close.onClick.AddPersistentListener(...);
 
-#include "engine/Button.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Math.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Math.h"
+#include "engine/ui/Button.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "content/Controls.h"
 
 #include "content/Layout.h"
-#include "engine/Resources.h"
-#include "engine/SpriteAtlas.h"
+#include "engine/io/Resources.h"
+#include "engine/ui/SpriteAtlas.h"
 
 namespace content {
 namespace {

@@ -7,11 +7,11 @@
 //
 //   AddControlImage(engine, object, ControlShape::Button, {0.35f, 0.7f, 0.4f, 1});
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Math.h"
-#include "engine/Sprite.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Math.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 
 namespace content {
 

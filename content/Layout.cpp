@@ -1,6 +1,6 @@
 #include "content/Layout.h"
 
-#include "engine/Canvas.h"
+#include "engine/ui/Canvas.h"
 
 #include <algorithm>
 

@@ -9,9 +9,9 @@
 // the screen's edges (money, pause, repeat, the train) are placed with PlaceAnchored, which
 // measures from the real edges.
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Math.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Math.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 #include "content/letters/GiftAtlas.h"
 #include "content/letters/tasks/TaskSprites.h"
 #include "core/Enums.h"
-#include "engine/PoFile.h"
+#include "engine/text/PoFile.h"
 #include "letters/tasks/MemoryCardType.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "content/Registry.h"
 
-#include "engine/Log.h"
+#include "engine/io/Log.h"
 
 #include <map>
 #include <utility>

@@ -7,7 +7,7 @@
 //   const content::TemplateRegistration registration("Tasks/WhichLetterTask", BuildWhichLetterTask);
 //   }
 
-#include "engine/Engine.h"
+#include "engine/scene/Engine.h"
 
 #include <string>
 #include <string_view>

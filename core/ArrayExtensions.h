@@ -2,8 +2,8 @@
 // Uniform random pick for arrays, with a generator of its own, independent of ListExtensions'
 // and of the engine's (seeded from the clock on first use; Seed() replays a run).
 
-#include "engine/Log.h"
-#include "engine/Random.h"
+#include "engine/io/Log.h"
+#include "engine/scene/Random.h"
 
 #include <cstdint>
 #include <ranges>

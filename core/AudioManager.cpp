@@ -1,10 +1,10 @@
 #include "core/AudioManager.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Localization.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/io/Log.h"
+#include "engine/io/Resources.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/text/Localization.h"
 
 #include <algorithm>
 

@@ -12,10 +12,10 @@
 // A missing clip is logged ("ERROR: SFX cheer9 not found!") and comes back as null; playing
 // null plays nothing.
 
-#include "engine/AudioClip.h"
-#include "engine/AudioSource.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 #include <map>
 #include <string>

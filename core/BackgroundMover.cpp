@@ -2,8 +2,8 @@
 
 #include "core/RoundDriver.h"
 #include "core/TobbuTrainHolder.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/io/Log.h"
+#include "engine/scene/Engine.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,10 +8,10 @@
 // 2, 1, 0 as layers 1, 2, 3) with the layer factors applied to their end positions, and the
 // track on its own. The backgrounds are the mover's direct children; one is shown at a time.
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Math.h"
+#include "engine/scene/Ref.h"
 
 #include <functional>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "core/BaseTask.h"
 
-#include "engine/GameObject.h"
-#include "engine/Text.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 
 namespace core {
 

@@ -1,7 +1,7 @@
 #include "core/Draggable.h"
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/io/Log.h"
+#include "engine/scene/Engine.h"
 
 #include <algorithm>
 

@@ -14,13 +14,13 @@
 // Derived items override OnBeginDrag and the pointer form of OnEndDrag (null: no event), and
 // call GlideStep() from their own Update if they replace it.
 
-#include "engine/AudioSource.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Math.h"
-#include "engine/PointerEvents.h"
-#include "engine/Ref.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Math.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerEvents.h"
 
 namespace core {
 

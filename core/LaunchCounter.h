@@ -5,7 +5,7 @@
 //
 //   const int before = core::LaunchCounter::CountLaunch(engine);   // the value before this launch
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 class Engine;

@@ -6,8 +6,8 @@
 //   core::ListExtensions::Shuffle(options);                 // Fisher-Yates, n - 1 draws
 //   auto letter = core::ListExtensions::GetRandomItem(options);
 
-#include "engine/Log.h"
-#include "engine/Random.h"
+#include "engine/io/Log.h"
+#include "engine/scene/Random.h"
 
 #include <cstdint>
 #include <ranges>

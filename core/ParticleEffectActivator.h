@@ -4,9 +4,9 @@
 // emitter on the effect and its descendants. The round drivers' IgniteFireworks calls it.
 
 #include "core/ParticleEmitter.h"
-#include "engine/AudioSource.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 #include <vector>
 

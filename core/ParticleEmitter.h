@@ -2,7 +2,7 @@
 // What the fireworks starter needs of a particle emitter; the user-interface particle systems
 // (ui/UIParticleSystem) derive from it, so the scene code here does not depend on ui/.
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace core {
 

@@ -10,8 +10,8 @@
 #include "core/TobbuTrainHolder.h"
 #include "core/gamescreen/GameScreenReferences.h"
 #include "core/gamescreen/RepeatButtonBehavior.h"
-#include "engine/Engine.h"
-#include "engine/Localization.h"
+#include "engine/scene/Engine.h"
+#include "engine/text/Localization.h"
 
 #include <algorithm>
 

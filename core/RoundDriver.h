@@ -30,11 +30,11 @@
 // accessors (TasksAs, CurrentTaskAs) cast down safely.
 
 #include "core/Enums.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Ref.h"
-#include "engine/Templates.h"
+#include "engine/io/Log.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Templates.h"
 
 #include <string>
 #include <string_view>

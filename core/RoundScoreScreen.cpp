@@ -2,8 +2,8 @@
 
 #include "core/AudioManager.h"
 #include "core/RoundDriver.h"
-#include "engine/Engine.h"
-#include "engine/Localization.h"
+#include "engine/scene/Engine.h"
+#include "engine/text/Localization.h"
 
 #include <algorithm>
 #include <string>

@@ -15,12 +15,12 @@
 // The component sits on an object that stays active, so its award routine can run while it
 // shows and hides its content (objects), which is hidden when the component wakes.
 
-#include "engine/Animator.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
-#include "engine/Text.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Routine.h"
+#include "engine/ui/Text.h"
 
 #include <array>
 #include <string_view>

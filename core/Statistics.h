@@ -12,7 +12,7 @@
 //   event id  NewEventId(): a UUIDv7 made when the event is, posted as the last field "event_id"
 //             so that the service keeps an event it receives twice only once
 
-#include "engine/WebRequest.h"
+#include "engine/net/WebRequest.h"
 
 #include <chrono>
 #include <cstdint>

@@ -2,10 +2,10 @@
 
 #include "core/Statistics.h"
 #include "core/StatisticsOutboxFile.h"
-#include "engine/AtomicFile.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Web.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/io/Log.h"
+#include "engine/net/Web.h"
+#include "engine/scene/Engine.h"
 
 #include <algorithm>
 #include <charconv>

@@ -17,13 +17,13 @@
 // at the next start with the same event id: the service keeps it once. Failures are logged one
 // line a minute at most (engine time), with the count of those folded into it. When the outbox
 // is full the oldest events go, one line a minute at most. A damaged file is set aside
-// (engine/AtomicFile.h) with one line and the events that could be read are kept.
+// (engine/io/AtomicFile.h) with one line and the events that could be read are kept.
 //
 // Nothing is queued while the setting "statisticsUrl" is empty, or refused (a query or a
 // fragment); events kept by an earlier run then wait in the file.
 
-#include "engine/Component.h"
-#include "engine/WebRequest.h"
+#include "engine/net/WebRequest.h"
+#include "engine/scene/Component.h"
 
 #include <chrono>
 #include <cstddef>

@@ -1,7 +1,7 @@
 #include "core/StatisticsOutboxFile.h"
 
 #include "core/Statistics.h"
-#include "engine/JsonLimits.h"
+#include "engine/text/JsonLimits.h"
 
 #include <nlohmann/json.hpp>
 

@@ -3,8 +3,8 @@
 #include "core/AudioManager.h"
 #include "core/Enums.h"
 #include "core/RoundDriver.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/io/Log.h"
+#include "engine/scene/Engine.h"
 
 #include <array>
 #include <string_view>

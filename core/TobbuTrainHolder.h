@@ -9,10 +9,10 @@
 //   ToggleTrainMove(b)                      train bool "MoveTrain", chimney bool "Move"
 
 #include "core/TrainSeats.h"
-#include "engine/Animator.h"
-#include "engine/AudioSource.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 #include <vector>
 

@@ -3,8 +3,8 @@
 // from these (the letters GiftHolder from GiftSeat, the numbers AnimalHolder from AnimalSeat)
 // and are listed in the train holder's giftHolders / animalHolders in seat order.
 
-#include "engine/Animator.h"
-#include "engine/Component.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Component.h"
 
 namespace core {
 

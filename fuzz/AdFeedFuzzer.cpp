@@ -2,8 +2,8 @@
 // reason: never past the depth bound, every id and picture name UTF-8, and a refused feed
 // always says why.
 
-#include "engine/JsonLimits.h"
-#include "engine/Utf8.h"
+#include "engine/text/JsonLimits.h"
+#include "engine/text/Utf8.h"
 #include "fuzz/FuzzSupport.h"
 #include "services/ads/AdFeed.h"
 

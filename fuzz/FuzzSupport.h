@@ -2,7 +2,7 @@
 // What the harnesses share: the input as text, a private temporary folder, and the log's own
 // promise checked on every line a parser writes (one line, no raw control character, bounded).
 
-#include "engine/Log.h"
+#include "engine/io/Log.h"
 
 #include <cstdint>
 #include <cstdlib>

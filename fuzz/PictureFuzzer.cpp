@@ -2,7 +2,7 @@
 // decodes is within the side and pixel-count bounds (an 8192 x 8192 PNG of a few kilobytes
 // would cost a quarter of a gigabyte) and its pixels fill exactly width x height x 4 bytes.
 
-#include "engine/PictureDecoder.h"
+#include "engine/io/PictureDecoder.h"
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

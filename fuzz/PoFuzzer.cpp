@@ -1,7 +1,7 @@
 // Localisation tables. Whatever the parser keeps, written back as a PO file with escapes,
 // parses to the same table without a problem line.
 
-#include "engine/PoFile.h"
+#include "engine/text/PoFile.h"
 #include "fuzz/FuzzSupport.h"
 
 #include <fmt/format.h>

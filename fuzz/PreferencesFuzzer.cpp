@@ -2,10 +2,10 @@
 // file again (every value exactly as read); a damaged one is set aside byte for byte and never
 // saved over without its copy; the nesting bound holds before anything recurses.
 
-#include "engine/Preferences.h"
+#include "engine/io/Preferences.h"
 #include "fuzz/FuzzSupport.h"
 
-#include "engine/AtomicFile.h"
+#include "engine/io/AtomicFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static fuzz::LogPromise log;

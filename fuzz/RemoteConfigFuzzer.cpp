@@ -2,8 +2,8 @@
 // depth bound (a 400,000-level answer once overflowed the stack), every key and value read is
 // UTF-8, and a value kept as JSON text reads back to the same text.
 
-#include "engine/JsonLimits.h"
-#include "engine/Utf8.h"
+#include "engine/text/JsonLimits.h"
+#include "engine/text/Utf8.h"
 #include "fuzz/FuzzSupport.h"
 #include "services/clients/RemoteConfigValues.h"
 

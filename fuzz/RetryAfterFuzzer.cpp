@@ -2,7 +2,7 @@
 // seconds, a date of 1816 or 2033), the wait it gives ends between now and a day from now and
 // nothing overflows (UBSan watches the clock arithmetic).
 
-#include "engine/RetryAfter.h"
+#include "engine/net/RetryAfter.h"
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

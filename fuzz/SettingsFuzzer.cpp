@@ -1,7 +1,7 @@
 // The settings file (JSON object or key=value lines). What loads is kept as read: written out
 // as key=value lines it loads to the same settings; nothing nests past the bound.
 
-#include "engine/Settings.h"
+#include "engine/io/Settings.h"
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

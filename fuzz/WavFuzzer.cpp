@@ -1,7 +1,7 @@
 // WAV headers. What the reader accepts stays inside the file: the samples it reports lie within
 // the file's bytes, whole frames, and the length is a finite number of seconds.
 
-#include "engine/WavHeader.h"
+#include "engine/audio/WavHeader.h"
 #include "fuzz/FuzzSupport.h"
 
 #include <cmath>

@@ -31,10 +31,10 @@
 
 #include "core/Enums.h"
 #include "core/RoundDriver.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Routine.h"
 #include "letters/ProgressFile.h"
 #include "letters/ProgressStore.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
 
 #include <filesystem>
 #include <string>

@@ -12,9 +12,9 @@
 
 #include "core/Enums.h"
 #include "core/TrainSeats.h"
-#include "engine/Image.h"
-#include "engine/PointerEvents.h"
-#include "engine/Ref.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerEvents.h"
 
 namespace letters {
 

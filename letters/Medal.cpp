@@ -2,7 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "core/RoundDriver.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace letters {
 

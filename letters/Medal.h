@@ -2,9 +2,9 @@
 // A medal of the score screen: it sounds when the score screen shows it. The clip is the
 // player's own, else the round driver's sound effect "medal".
 
-#include "engine/AudioSource.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace letters {
 

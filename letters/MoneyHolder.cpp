@@ -1,7 +1,7 @@
 #include "letters/MoneyHolder.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
 
 #include <algorithm>
 #include <string>

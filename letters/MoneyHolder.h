@@ -7,9 +7,9 @@
 // A change that arrives while a count runs counts on from the amount shown to the sum of both
 // changes, so no money is lost between two quick changes.
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Text.h"
 
 namespace letters {
 

@@ -1,9 +1,9 @@
 #include "letters/OptionList.h"
 
 #include "core/ListExtensions.h"
-#include "engine/Engine.h"
-#include "engine/Localization.h"
-#include "engine/Log.h"
+#include "engine/io/Log.h"
+#include "engine/scene/Engine.h"
+#include "engine/text/Localization.h"
 #include "letters/GameManager.h"
 
 #include <algorithm>

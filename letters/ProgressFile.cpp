@@ -1,6 +1,6 @@
 #include "letters/ProgressFile.h"
 
-#include "engine/AtomicFile.h"
+#include "engine/io/AtomicFile.h"
 
 #include <pugixml.hpp>
 

@@ -1,9 +1,9 @@
 #include "letters/ProgressStore.h"
 
-#include "engine/AtomicFile.h"
-#include "engine/DataFolder.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/Log.h"
+#include "engine/scene/Engine.h"
 #include "letters/GameManager.h"
 #include "letters/ProgressFile.h"
 

@@ -1,8 +1,8 @@
 #include "letters/ProgressTracker.h"
 
-#include "engine/Engine.h"
-#include "engine/Localization.h"
-#include "engine/Text.h"
+#include "engine/scene/Engine.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Text.h"
 #include "letters/GameManager.h"
 #include "letters/RadialProgressBar.h"
 

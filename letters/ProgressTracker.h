@@ -12,8 +12,8 @@
 //   back         ReturnToMainMenu(): screen 0
 // The counters are the letters driver's (GameManager), which the progress file keeps.
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 #include <string>
 

@@ -4,8 +4,8 @@
 // counts along ("75%"). A new value while the ring still moves starts it again toward the new
 // value, so the ring always ends on the last value it was given.
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 class Image;

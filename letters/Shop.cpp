@@ -2,8 +2,8 @@
 
 #include "core/AudioManager.h"
 #include "core/TobbuTrainHolder.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/io/Log.h"
+#include "engine/scene/Engine.h"
 #include "letters/GameManager.h"
 #include "letters/ShopItem.h"
 

@@ -14,10 +14,10 @@
 // and hidden (one log line) rather than drawn for ever.
 
 #include "core/Enums.h"
-#include "engine/Animator.h"
-#include "engine/AudioClip.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "letters/LetterloopBaseTask.h"
 
 #include <vector>

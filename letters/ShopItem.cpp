@@ -1,7 +1,7 @@
 #include "letters/ShopItem.h"
 
-#include "engine/GameObject.h"
-#include "engine/SpriteAtlas.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "letters/GameManager.h"
 #include "letters/Shop.h"
 

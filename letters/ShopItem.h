@@ -5,9 +5,9 @@
 
 #include "core/Draggable.h"
 #include "core/Enums.h"
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Image.h"
 
 namespace letters {
 

@@ -2,9 +2,9 @@
 
 #include "core/AudioManager.h"
 #include "core/TobbuTrainHolder.h"
-#include "engine/Engine.h"
-#include "engine/Localization.h"
-#include "engine/SpriteAtlas.h"
+#include "engine/scene/Engine.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "letters/GameManager.h"
 #include "letters/MoneyHolder.h"
 

@@ -1,10 +1,10 @@
 #include "localisation/LocalizedAsset.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Log.h"
-#include "engine/Sprite.h"
+#include "engine/io/Log.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "localisation/LocalizedSprite.h"
 
 #include <cxxabi.h>

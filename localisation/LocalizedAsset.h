@@ -4,8 +4,8 @@
 // object when unset); any other kind of component is logged and left alone. A language
 // switched later changes only pictures created after the switch.
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace localisation {
 

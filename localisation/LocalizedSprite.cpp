@@ -1,8 +1,8 @@
 #include "localisation/LocalizedSprite.h"
 
-#include "engine/Engine.h"
-#include "engine/Localization.h"
-#include "engine/Resources.h"
+#include "engine/io/Resources.h"
+#include "engine/scene/Engine.h"
+#include "engine/text/Localization.h"
 
 namespace localisation {
 

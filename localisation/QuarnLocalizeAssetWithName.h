@@ -3,8 +3,8 @@
 // in the layout (_graphicName, or _graphicNameIfNull when that is empty) when the component is
 // created. A new key (ChangeLocalizationTargetName) shows only at the next localisation.
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 #include <string>
 #include <string_view>

@@ -2,8 +2,8 @@
 // Swaps the picture of a screen object's image for the current language's version when the
 // component is created, looked up by the name of the sprite it shows.
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 class GameObject;

@@ -1,7 +1,7 @@
 #include "numbers/AnimalHolder.h"
 
 #include "core/TobbuTrainHolder.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "numbers/NumberloopGameManager.h"
 #include "numbers/StationAnimal.h"
 

@@ -11,8 +11,8 @@
 
 #include "core/Enums.h"
 #include "core/TrainSeats.h"
-#include "engine/PointerEvents.h"
-#include "engine/Ref.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/PointerEvents.h"
 
 namespace core {
 class TobbuTrainHolder;

@@ -1,8 +1,8 @@
 #include "numbers/IntroScreen.h"
 
 #include "core/AudioManager.h"
-#include "engine/Engine.h"
-#include "engine/Localization.h"
+#include "engine/scene/Engine.h"
+#include "engine/text/Localization.h"
 #include "numbers/NumberloopGameManager.h"
 
 namespace numbers {

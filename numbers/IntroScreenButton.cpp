@@ -1,9 +1,9 @@
 #include "numbers/IntroScreenButton.h"
 
 #include "core/AudioManager.h"
-#include "engine/Button.h"
-#include "engine/Engine.h"
-#include "engine/Localization.h"
+#include "engine/scene/Engine.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Button.h"
 #include "numbers/NumberloopGameManager.h"
 
 namespace numbers {

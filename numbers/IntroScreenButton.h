@@ -6,12 +6,12 @@
 // While the story plays the level buttons are hidden (the layout builds them hidden): the tap
 // shows them as they slide in, and the used play button goes once it has slid away.
 
-#include "engine/AudioSource.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
-#include "engine/Text.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Routine.h"
+#include "engine/ui/Text.h"
 
 #include <string_view>
 

@@ -2,7 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "core/TobbuTrainHolder.h"
-#include "engine/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 #include "numbers/NumberloopGameManager.h"
 
 namespace numbers {

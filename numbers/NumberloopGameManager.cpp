@@ -2,9 +2,9 @@
 
 #include "core/AudioManager.h"
 #include "core/TobbuTrainHolder.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/io/Log.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
 #include "numbers/NumberloopBaseTask.h"
 #include "numbers/NumberloopScoreScreen.h"
 #include "numbers/ReferenceHolder.h"

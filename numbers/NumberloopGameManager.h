@@ -30,9 +30,9 @@
 
 #include "core/Enums.h"
 #include "core/RoundDriver.h"
-#include "engine/AudioClip.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Routine.h"
 #include "numbers/TaskArguments.h"
 
 #include <string>

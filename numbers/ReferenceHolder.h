@@ -6,7 +6,7 @@
 // NumberloopGameManager::Instance()->GatherReferences.
 
 #include "core/gamescreen/GameScreenReferences.h"
-#include "engine/Ref.h"
+#include "engine/scene/Ref.h"
 
 namespace numbers {
 

@@ -4,8 +4,8 @@
 #include "core/Draggable.h"
 #include "core/TobbuTrainHolder.h"
 #include "core/gamescreen/RepeatButtonBehavior.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/io/Log.h"
+#include "engine/scene/Engine.h"
 #include "numbers/NumberloopGameManager.h"
 #include "numbers/StationAnimal.h"
 

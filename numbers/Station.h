@@ -13,12 +13,12 @@
 // which the station lifts over the train when it opens (a dragged animal stays in sight).
 
 #include "core/Enums.h"
-#include "engine/AudioClip.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
-#include "engine/Templates.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Math.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/Image.h"
 #include "numbers/NumberloopBaseTask.h"
 
 #include <vector>

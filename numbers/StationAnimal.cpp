@@ -1,6 +1,6 @@
 #include "numbers/StationAnimal.h"
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace numbers {
 

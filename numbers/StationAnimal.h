@@ -7,10 +7,10 @@
 
 #include "core/Draggable.h"
 #include "core/Enums.h"
-#include "engine/Animator.h"
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/Ref.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Image.h"
 
 namespace numbers {
 

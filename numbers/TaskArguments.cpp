@@ -1,6 +1,6 @@
 #include "numbers/TaskArguments.h"
 
-#include "engine/Log.h"
+#include "engine/io/Log.h"
 
 namespace numbers {
 

@@ -1,9 +1,9 @@
 #include "parents/InitializeSettings.h"
 
 #include "core/LaunchCounter.h"
-#include "engine/Engine.h"
-#include "engine/EventSystem.h"
-#include "engine/Log.h"
+#include "engine/io/Log.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/EventSystem.h"
 
 #include <string>
 

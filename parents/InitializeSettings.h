@@ -8,7 +8,7 @@
 //   quarn    A  W  A  K  E (   )    timeout60
 //   openTimes is <before>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace parents {
 

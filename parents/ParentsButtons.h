@@ -7,8 +7,8 @@
 //   PressPhonicButton   Letterloop: GameManager::TogglePhonicMode(), the other button shown
 //   MainMenu            the game's menu screen (numbers: 1, letters: 0)
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 #include <string>
 #include <string_view>

@@ -1,10 +1,10 @@
 #include "parents/ParentsLocalization.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Localization.h"
-#include "engine/Log.h"
-#include "engine/Text.h"
+#include "engine/io/Log.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Text.h"
 #include "parents/ParentsButtons.h"
 
 #include <string>

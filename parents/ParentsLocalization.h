@@ -5,8 +5,8 @@
 // letters game's screen, "PhonicTextON" and "PhonicTextOFF". The about-us text ("Quarn") then
 // starts hidden.
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 class Text;

@@ -1,8 +1,8 @@
 #include "parents/ParentsSceneScaler.h"
 
-#include "engine/Canvas.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 
 namespace parents {
 

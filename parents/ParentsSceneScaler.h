@@ -3,7 +3,7 @@
 // aspect ratio of 2.15 the object "MenuButton" moves to x = x("Canvas") - width / 2 + width / 30
 // (screen pixels, whole divisions); narrower screens leave it where the layout put it.
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace parents {
 

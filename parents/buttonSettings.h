@@ -3,7 +3,7 @@
 // press no longer leaves the app (EventSystem::backKeyLeavesApp). A screen carries it when its
 // build must never end on the back key; only the popups and gates act on the key then.
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace parents {
 

@@ -1,7 +1,7 @@
 #include "services/FacebookHandler.h"
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/io/Log.h"
+#include "engine/scene/Engine.h"
 #include "services/clients/OnlineClients.h"
 
 namespace services {

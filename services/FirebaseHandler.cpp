@@ -1,7 +1,7 @@
 #include "services/FirebaseHandler.h"
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/io/Log.h"
+#include "engine/scene/Engine.h"
 #include "services/clients/OnlineClients.h"
 
 #include <chrono>

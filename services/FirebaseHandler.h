@@ -14,8 +14,8 @@
 // kCallbackTimeout seconds of engine time, it runs then (one line) and not again later.
 // The ready flag is written on the worker thread and read on the main one: it is atomic.
 
-#include "engine/Component.h"
-#include "engine/Event.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/Event.h"
 #include "services/clients/FirebaseClient.h"
 
 #include <atomic>

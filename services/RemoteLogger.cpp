@@ -1,8 +1,8 @@
 #include "services/RemoteLogger.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/WebRequest.h"
+#include "engine/net/WebRequest.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
 
 #include <execinfo.h>
 

@@ -11,8 +11,8 @@
 // the device's folders in the text (the data folder, the content folder, the home folder) are
 // replaced by "<data>", "<content>" and "~" before it is posted.
 
-#include "engine/Component.h"
-#include "engine/Log.h"
+#include "engine/io/Log.h"
+#include "engine/scene/Component.h"
 
 #include <chrono>
 #include <deque>

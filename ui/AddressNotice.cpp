@@ -1,9 +1,9 @@
 #include "ui/AddressNotice.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Localization.h"
-#include "engine/Text.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Text.h"
 
 namespace ui {
 

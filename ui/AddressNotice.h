@@ -7,8 +7,8 @@
 //
 //   ui::AddressNotice::Tell(engine, "statisticsUrl");   // the screen's notice, if it has one
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 #include <string_view>
 

@@ -1,9 +1,9 @@
 #pragma once
 // Shows a darkening overlay while its own object is active, and hides it again with it.
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 
 namespace ui {
 

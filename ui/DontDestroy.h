@@ -1,8 +1,8 @@
 #pragma once
 // Keeps its object (a root object) through every later change of screen, from its first start.
 
-#include "engine/Component.h"
-#include "engine/Engine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Engine.h"
 
 namespace ui {
 

@@ -1,8 +1,8 @@
 #include "ui/EventSystemChecker.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "ui/InputDispatcher.h"
 
 namespace ui {

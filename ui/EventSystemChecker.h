@@ -3,7 +3,7 @@
 // InputDispatcher gets an object named "EventSystem" with one (its input module forced
 // active). Put it on an object that survives screen changes (DontDestroy) so it sees them all.
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace ui {
 

@@ -1,7 +1,7 @@
 #include "ui/InputDispatcher.h"
 
-#include "engine/Engine.h"
-#include "engine/EventSystem.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/EventSystem.h"
 
 namespace ui {
 

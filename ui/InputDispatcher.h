@@ -5,7 +5,7 @@
 // that its pointer-and-keyboard module runs whatever the focus, which the engine's event system
 // always does.
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace ui {
 

@@ -2,7 +2,7 @@
 // A loading spinner: turns its object about its own depth axis at SpinSpeed degrees per second
 // (negative values turn it clockwise).
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace ui {
 

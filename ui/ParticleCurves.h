@@ -3,8 +3,8 @@
 // factor, and a colour gradient over relative age. Both interpolate linearly between their keys
 // and hold flat before the first and after the last.
 
-#include "engine/AnimationClip.h"
-#include "engine/Math.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/scene/Math.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "ui/Rotate.h"
 
-#include "engine/Engine.h"
-#include "engine/Transform.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Transform.h"
 
 #include <cmath>
 #include <numbers>

@@ -4,8 +4,8 @@
 // width following the cosine of the angle (and about the horizontal axis, its height); the turn
 // about the depth axis is the transform's rotation.
 
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Math.h"
 
 namespace ui {
 

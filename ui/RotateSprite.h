@@ -2,8 +2,8 @@
 // Spins its object about the screen's depth axis at _spinSpeed degrees per second:
 // counter-clockwise when spinForward, clockwise otherwise.
 
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Math.h"
 
 namespace ui {
 

@@ -1,6 +1,6 @@
 #include "ui/UIParticleSystem.h"
 
-#include "engine/Engine.h"
+#include "engine/scene/Engine.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #include "ui/UIParticleSystemUnedited.h"
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Sprite.h"
+#include "engine/io/Log.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Sprite.h"
 
 #include <cmath>
 #include <numbers>

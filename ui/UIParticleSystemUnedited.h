@@ -17,11 +17,11 @@
 // UIParticleSystem picks them at random from candidates.
 
 #include "core/ParticleEmitter.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Math.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Routine.h"
+#include "engine/ui/Image.h"
 #include "ui/ParticleCurves.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "app/Seeding.h"
 #include "app/autoplay/Autoplayer.h"
 #include "app/autoplay/NumbersAutoplayer.h"
-#include "engine/Engine.h"
+#include "engine/scene/Engine.h"
 
 #include <algorithm>
 #include <cstdlib>

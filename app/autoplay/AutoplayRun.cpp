@@ -2,10 +2,10 @@
 
 #include "app/ObjectQuery.h"
 #include "core/BaseTask.h"
-#include "engine/Button.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Text.h"
+#include "engine/io/Log.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 #include <fmt/format.h>
 #include <ostream>

@@ -15,8 +15,8 @@
 #include "app/autoplay/Gestures.h"
 #include "app/autoplay/TaskMoves.h"
 #include "core/Enums.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 #include <iosfwd>
 #include <optional>

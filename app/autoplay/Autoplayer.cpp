@@ -1,8 +1,8 @@
 #include "app/autoplay/Autoplayer.h"
 
 #include "app/ObjectQuery.h"
-#include "engine/Engine.h"
-#include "engine/Text.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Text.h"
 #include "letters/GameManager.h"
 #include "letters/LetterloopBaseTask.h"
 #include "letters/MoneyHolder.h"

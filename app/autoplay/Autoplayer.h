@@ -11,7 +11,7 @@
 //   Game over: 6 rounds, 240 points, 0 mistakes, 100 %, money 150, time 4:24
 
 #include "app/autoplay/AutoplayRun.h"
-#include "engine/Ref.h"
+#include "engine/scene/Ref.h"
 
 namespace letters {
 class ScoreScreen;

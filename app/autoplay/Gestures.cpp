@@ -2,8 +2,8 @@
 
 #include "app/ObjectQuery.h"
 #include "app/ScriptRunner.h"
-#include "engine/Engine.h"
-#include "engine/EventSystem.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/EventSystem.h"
 
 namespace app {
 

@@ -9,8 +9,8 @@
 // Positions are read when a gesture begins (an object that went away by then is skipped), so
 // a target that moved in the meantime is still met where it is.
 
-#include "engine/Math.h"
-#include "engine/Ref.h"
+#include "engine/scene/Math.h"
+#include "engine/scene/Ref.h"
 
 #include <deque>
 

@@ -1,8 +1,8 @@
 #include "app/autoplay/NumberTaskMoves.h"
 
 #include "core/Draggable.h"
-#include "engine/GameObject.h"
-#include "engine/Utf8Text.h"
+#include "engine/scene/GameObject.h"
+#include "engine/text/Utf8Text.h"
 #include "numbers/tasks/ArrangeObject.h"
 #include "numbers/tasks/ArrangeObjectSlot.h"
 #include "numbers/tasks/ArrangeTask.h"

@@ -3,7 +3,7 @@
 #include "app/ObjectQuery.h"
 #include "app/autoplay/NumberTaskMoves.h"
 #include "app/autoplay/StationMoves.h"
-#include "engine/Engine.h"
+#include "engine/scene/Engine.h"
 #include "numbers/NumberloopBaseTask.h"
 #include "numbers/NumberloopGameManager.h"
 #include "numbers/NumberloopScoreScreen.h"

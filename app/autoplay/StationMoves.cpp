@@ -2,7 +2,7 @@
 
 #include "core/Draggable.h"
 #include "core/TobbuTrainHolder.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "numbers/AnimalHolder.h"
 #include "numbers/NumberloopGameManager.h"
 #include "numbers/Station.h"

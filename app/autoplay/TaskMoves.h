@@ -11,7 +11,7 @@
 // A move exists only when it can be made now: its first object is shown and is what a finger
 // at its centre would hit (no touch blocker, move or other animation in the way).
 
-#include "engine/Ref.h"
+#include "engine/scene/Ref.h"
 
 #include <optional>
 #include <random>

@@ -4,12 +4,12 @@
 #include "app/desktop/SdlHandles.h"
 #include "app/desktop/SoundMirror.h"
 #include "app/desktop/TreeRenderer.h"
-#include "engine/Engine.h"
-#include "engine/EventSystem.h"
-#include "engine/GameObject.h"
-#include "engine/InputField.h"
-#include "engine/Links.h"
-#include "engine/Log.h"
+#include "engine/io/Log.h"
+#include "engine/platform/Links.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 
 #include <SDL_image.h>
 

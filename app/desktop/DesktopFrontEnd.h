@@ -19,7 +19,7 @@
 #include "app/FrontEnd.h"
 #include "app/desktop/FrameStatistics.h"
 #include "app/desktop/RendererChoice.h"
-#include "engine/Math.h"
+#include "engine/scene/Math.h"
 
 #include <chrono>
 #include <filesystem>

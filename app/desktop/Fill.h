@@ -3,9 +3,9 @@
 // space (centre at the origin, y up) with texture coordinates (0..1, v down). The sweep of a
 // radial fill is by angle, as a clock hand moves; its edge follows the rectangle's border.
 
-#include "engine/Image.h"
-#include "engine/Math.h"
-#include "engine/Sprite.h"
+#include "engine/scene/Math.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 
 #include <vector>
 

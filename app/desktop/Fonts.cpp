@@ -1,6 +1,6 @@
 #include "app/desktop/Fonts.h"
 
-#include "engine/Log.h"
+#include "engine/io/Log.h"
 
 #include <fontconfig/fontconfig.h>
 #include <fcntl.h>

@@ -4,7 +4,7 @@
 // with bars on the two sides that are left over. Drawing and the mouse both go through it, so
 // what is hit is what is drawn.
 
-#include "engine/Math.h"
+#include "engine/scene/Math.h"
 
 namespace app::desktop {
 

@@ -1,7 +1,7 @@
 #include "app/desktop/Placeholder.h"
 
-#include "engine/Log.h"
-#include "engine/Sprite.h"
+#include "engine/io/Log.h"
+#include "engine/ui/Sprite.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
 #include "app/desktop/RendererChoice.h"
 
-#include "engine/Log.h"
+#include "engine/io/Log.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>

@@ -1,8 +1,8 @@
 #include "app/desktop/SoundMirror.h"
 
-#include "engine/AudioSource.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/io/Log.h"
+#include "engine/scene/Engine.h"
 
 #include <algorithm>
 #include <cmath>

@@ -20,8 +20,8 @@
 
 #include "app/desktop/SdlHandles.h"
 
-#include "engine/AudioSource.h"
-#include "engine/Ref.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Ref.h"
 
 #include <atomic>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "app/desktop/SpriteTextures.h"
 
 #include "app/desktop/Placeholder.h"
-#include "engine/Log.h"
-#include "engine/Sprite.h"
+#include "engine/io/Log.h"
+#include "engine/ui/Sprite.h"
 
 #include <SDL_image.h>
 

@@ -11,7 +11,7 @@
 #include "app/desktop/RowBands.h"
 #include "app/desktop/ScaledCopies.h"
 #include "app/desktop/SdlHandles.h"
-#include "engine/Math.h"
+#include "engine/scene/Math.h"
 
 #include <cstdint>
 #include <filesystem>

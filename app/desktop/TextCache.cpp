@@ -2,7 +2,7 @@
 
 #include "app/desktop/ScaledCopies.h"
 #include "app/desktop/TextRuns.h"
-#include "engine/Log.h"
+#include "engine/io/Log.h"
 
 namespace app::desktop {
 namespace {

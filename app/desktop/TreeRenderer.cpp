@@ -2,15 +2,15 @@
 
 #include "app/desktop/RectangleCopy.h"
 #include "app/desktop/TextFit.h"
-#include "engine/Canvas.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/EventSystem.h"
-#include "engine/Resources.h"
-#include "engine/Selectable.h"
-#include "engine/Sprite.h"
-#include "engine/Text.h"
+#include "engine/io/Resources.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <cmath>

@@ -19,7 +19,7 @@
 #include "app/desktop/SpriteTextures.h"
 #include "app/desktop/TextCache.h"
 
-#include "engine/Math.h"
+#include "engine/scene/Math.h"
 
 #include <cstdint>
 #include <optional>

@@ -9,8 +9,8 @@
 #include "app/autoplay/Autoplay.h"
 #include "app/autoplay/AutoplayRun.h"
 #include "content/Registry.h"
-#include "engine/Localization.h"
-#include "engine/Log.h"
+#include "engine/io/Log.h"
+#include "engine/text/Localization.h"
 
 #include <cstdlib>
 #include <fmt/format.h>

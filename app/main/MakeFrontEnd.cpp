@@ -3,8 +3,8 @@
 #include "app/FrontEnd.h"
 #include "app/HeadlessFrontEnd.h"
 #include "app/Options.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/io/Log.h"
+#include "engine/scene/Engine.h"
 
 #include <cstdlib>
 #include <fmt/format.h>

@@ -2,8 +2,8 @@
 
 #include "content/core/SceneSprites.h"
 #include "core/ParticleEffectActivator.h"
-#include "engine/AudioSource.h"
-#include "engine/Resources.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/io/Resources.h"
 #include "ui/UIParticleSystem.h"
 
 #include <fmt/format.h>

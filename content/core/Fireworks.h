@@ -6,8 +6,8 @@
 // ActivateParticleEffects() on it; its sound is Audio/Letterloop/SFX/fireworks (another game
 // gives the activator's player its own clip).
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
 
 namespace content {
 

@@ -3,7 +3,7 @@
 #include "content/Layout.h"
 #include "content/core/SceneSprites.h"
 #include "core/BackgroundMover.h"
-#include "engine/Image.h"
+#include "engine/ui/Image.h"
 
 #include <fmt/format.h>
 

@@ -7,8 +7,8 @@
 // cover kLandscapeScreens screens to the right, enough for a letters round of moves, or reach
 // as far right of the screen's left edge as asked (canvas units).
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
 
 namespace content {
 

@@ -1,6 +1,6 @@
 #include "content/core/SceneSprites.h"
 
-#include "engine/Resources.h"
+#include "engine/io/Resources.h"
 
 namespace content {
 

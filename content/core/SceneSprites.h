@@ -2,8 +2,8 @@
 // The sprite atlases of the shared scene: "Scene" (train, character, landscape, track) and
 // "Particles" (the seven firework sparks). Registering twice is harmless.
 
-#include "engine/Engine.h"
-#include "engine/SpriteAtlas.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/SpriteAtlas.h"
 
 namespace content {
 

@@ -5,10 +5,10 @@
 #include "content/Controls.h"
 #include "content/Layout.h"
 #include "content/core/SceneSprites.h"
-#include "engine/Animator.h"
-#include "engine/Button.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 #include <fmt/format.h>
 

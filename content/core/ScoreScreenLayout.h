@@ -8,11 +8,11 @@
 //   auto& screen = content::BuildRoundScoreScreen<letters::ScoreScreen>(engine, canvas, look);
 
 #include "core/RoundScoreScreen.h"
-#include "engine/AnimatorController.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Math.h"
-#include "engine/Sprite.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Math.h"
+#include "engine/ui/Sprite.h"
 
 #include <functional>
 #include <memory>

@@ -4,9 +4,9 @@
 #include "content/core/SceneSprites.h"
 #include "core/Enums.h"
 #include "core/TobbuTrainHolder.h"
-#include "engine/AnimatorController.h"
-#include "engine/AudioSource.h"
-#include "engine/Image.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Image.h"
 #include "ui/UIParticleSystemUnedited.h"
 
 #include <fmt/format.h>

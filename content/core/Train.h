@@ -7,9 +7,9 @@
 // wagon. The game adds its seat components to the seats and lists them in the holder's
 // giftHolders. Call it inside a layout builder, so the holder wakes with its animators set.
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Math.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Math.h"
 
 namespace content {
 

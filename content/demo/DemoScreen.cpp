@@ -4,14 +4,14 @@
 
 #include "content/Layout.h"
 #include "content/Registry.h"
-#include "engine/AudioSource.h"
-#include "engine/Button.h"
-#include "engine/Canvas.h"
-#include "engine/Image.h"
-#include "engine/Log.h"
-#include "engine/PointerEvents.h"
-#include "engine/Resources.h"
-#include "engine/Text.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/io/Log.h"
+#include "engine/io/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/Text.h"
 
 #include <fmt/format.h>
 

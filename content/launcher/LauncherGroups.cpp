@@ -6,9 +6,9 @@
 #include "content/Layout.h"
 #include "content/launcher/LauncherSections.h"
 #include "content/launcher/LauncherWidgets.h"
-#include "engine/Dropdown.h"
-#include "engine/Image.h"
-#include "engine/Localization.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
 #include "parents/groups/InputFieldMirrorToggle.h"
 
 namespace content::launcher {

@@ -7,8 +7,8 @@
 #include "content/Layout.h"
 #include "content/launcher/LauncherSections.h"
 #include "content/launcher/LauncherWidgets.h"
-#include "engine/Image.h"
-#include "engine/Settings.h"
+#include "engine/io/Settings.h"
+#include "engine/ui/Image.h"
 
 #include <cmath>
 

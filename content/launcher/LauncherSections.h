@@ -2,8 +2,8 @@
 // The sections of the launcher screen, built in drawing order (later ones over earlier ones).
 // The screen file builds the canvas and calls these; each returns what the others wire to.
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
 #include "parents/groups/GDD.h"
 #include "parents/launcher/BackKeyDispatcher.h"
 #include "services/newsletter/EmailInputPopupButton.h"

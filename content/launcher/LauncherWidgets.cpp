@@ -2,7 +2,7 @@
 #include "content/launcher/LauncherWidgets.h"
 
 #include "content/Layout.h"
-#include "engine/Image.h"
+#include "engine/ui/Image.h"
 
 namespace content::launcher {
 

@@ -2,12 +2,12 @@
 // The launcher screen's building blocks: labels, buttons with a caption, popups over a
 // darkened screen, text fields. One look for every panel of the screen.
 
-#include "engine/Button.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/InputField.h"
-#include "engine/Math.h"
-#include "engine/Text.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Math.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 
 #include <functional>
 #include <string>

@@ -5,12 +5,12 @@
 #include "core/gamescreen/PauseButtonBehavior.h"
 #include "core/gamescreen/PauseMenu.h"
 #include "core/gamescreen/RepeatButtonBehavior.h"
-#include "engine/Animator.h"
-#include "engine/AnimatorController.h"
-#include "engine/AudioSource.h"
-#include "engine/CanvasGroup.h"
-#include "engine/Localization.h"
-#include "engine/Text.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 
 #include <memory>
 #include <string>

@@ -8,11 +8,11 @@
 //                        "HomeButton" (the driver's RestartGame) and "MusicButton"
 // Their pictures are the atlas "LetterloopUI" (LettersUiSprites.h); UiPicture places one.
 
-#include "engine/Button.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Math.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Math.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 
 #include <string>
 #include <string_view>

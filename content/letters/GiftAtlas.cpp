@@ -1,7 +1,7 @@
 #include "content/letters/GiftAtlas.h"
 
 #include "core/Enums.h"
-#include "engine/Resources.h"
+#include "engine/io/Resources.h"
 
 #include <string>
 #include <vector>

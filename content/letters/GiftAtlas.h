@@ -2,8 +2,8 @@
 // The gift atlas of the letters shop: one sprite per GiftType name ("Teddybear"), drawn as its
 // placeholder unless content/pictures/Gifts/<name>.png exists.
 
-#include "engine/Engine.h"
-#include "engine/SpriteAtlas.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/SpriteAtlas.h"
 
 namespace content {
 

@@ -5,7 +5,7 @@
 #include "content/core/Train.h"
 #include "content/letters/RoundEndScreens.h"
 #include "core/TobbuTrainHolder.h"
-#include "engine/Image.h"
+#include "engine/ui/Image.h"
 #include "letters/GiftHolder.h"
 
 #include <fmt/format.h>

@@ -3,8 +3,8 @@
 // wrong-answer mark), drawn as placeholders unless content/pictures/LetterloopUI/<name>.png
 // exists. Registering twice is harmless.
 
-#include "engine/Engine.h"
-#include "engine/Sprite.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Sprite.h"
 
 #include <string_view>
 

@@ -11,8 +11,8 @@
 //                        replay button
 // Both screens' content starts hidden; the round driver shows it.
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
 
 namespace core {
 class TobbuTrainHolder;

@@ -4,8 +4,8 @@
 // coin and clock), drawn as placeholders unless content/pictures/LetterloopRoundEnd/<name>.png exists.
 // Registering twice is harmless.
 
-#include "engine/Engine.h"
-#include "engine/Sprite.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Sprite.h"
 
 #include <string_view>
 

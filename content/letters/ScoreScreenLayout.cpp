@@ -4,7 +4,7 @@
 #include "content/core/ScoreScreenLayout.h"
 #include "content/letters/RoundEndScreens.h"
 #include "content/letters/RoundEndSprites.h"
-#include "engine/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 #include "letters/Medal.h"
 #include "letters/ScoreScreen.h"
 

@@ -9,12 +9,12 @@
 #include "content/core/Train.h"
 #include "content/letters/RoundEndScreens.h"
 #include "content/letters/RoundEndSprites.h"
-#include "engine/Animator.h"
-#include "engine/AudioSource.h"
-#include "engine/AnimatorController.h"
-#include "engine/Button.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "letters/SuccessScreen.h"
 
 #include <fmt/format.h>

@@ -1,7 +1,7 @@
 #include "content/Layout.h"
 #include "content/core/SceneSprites.h"
 #include "content/numbers/NumbersScreens.h"
-#include "engine/Image.h"
+#include "engine/ui/Image.h"
 
 #include <algorithm>
 #include <string>

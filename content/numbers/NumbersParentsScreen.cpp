@@ -7,9 +7,9 @@
 #include "content/core/Train.h"
 #include "content/parents/AddressNoticeLayout.h"
 #include "content/parents/ParentsPageLayout.h"
-#include "engine/Button.h"
-#include "engine/Image.h"
-#include "engine/Settings.h"
+#include "engine/io/Settings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "parents/ParentsButtons.h"
 
 namespace {

@@ -9,9 +9,9 @@
 //   AddMenuScene              the scenery behind the menu and the intro: sky, hills, meadow
 //                             (MenuScene.cpp)
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Math.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Math.h"
 
 namespace core {
 class TobbuTrainHolder;

@@ -7,8 +7,8 @@
 //   "NumberloopAnimals"   each animal standing ("Bear") and seated ("Bear_sit"), one per
 //                         AnimalType name
 
-#include "engine/Engine.h"
-#include "engine/Sprite.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Sprite.h"
 
 #include <string_view>
 

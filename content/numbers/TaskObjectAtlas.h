@@ -12,10 +12,10 @@
 // "numberpink9", "plus", "minus" and the shapes "square", "triangle", "pentagon", "circle",
 // "star" are registered here.
 
-#include "engine/Engine.h"
-#include "engine/Math.h"
-#include "engine/Resources.h"
-#include "engine/SpriteAtlas.h"
+#include "engine/io/Resources.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Math.h"
+#include "engine/ui/SpriteAtlas.h"
 
 #include <string>
 #include <vector>

@@ -2,9 +2,9 @@
 
 #include "content/Controls.h"
 #include "content/Layout.h"
-#include "engine/Button.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace content {
 namespace {

@@ -3,8 +3,8 @@
 // screen's top canvas so it lies over everything: a dimmed layer with a card in the middle that
 // holds the text; a tap on the card closes it. Hidden until told.
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
 #include "ui/AddressNotice.h"
 
 namespace content {

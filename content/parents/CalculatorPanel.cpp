@@ -3,8 +3,8 @@
 #include "content/parents/CalculatorPanel.h"
 
 #include "content/Layout.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 #include <array>
 

@@ -9,9 +9,9 @@
 //
 // Build it as the last child of its canvas, so it lies over everything else.
 
-#include "engine/Button.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "ui/gate/CalculatorGate.h"
 #include "ui/gate/CalculatorLocalizer.h"
 

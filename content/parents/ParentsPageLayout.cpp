@@ -3,9 +3,9 @@
 
 #include "content/Layout.h"
 #include "content/parents/ParentsSprites.h"
-#include "engine/Button.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "localisation/QuarnLocalizedAsset.h"
 #include "parents/ParentsLocalization.h"
 #include "parents/ParentsSceneScaler.h"

@@ -6,9 +6,9 @@
 // the page object and ParentsLocalization on its last child "PageTexts". The right half is the
 // caller's.
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Math.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Math.h"
 #include "parents/ParentsButtons.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "content/parents/ParentsSprites.h"
 
-#include "engine/Resources.h"
+#include "engine/io/Resources.h"
 
 #include <string>
 #include <vector>

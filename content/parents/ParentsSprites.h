@@ -4,8 +4,8 @@
 // each language ("ParentsSign_<LANG>", found through the localised sprites). Buttons, cards and
 // keys have the controls' shapes (content/Controls.h).
 
-#include "engine/Engine.h"
-#include "engine/Sprite.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Sprite.h"
 
 #include <string_view>
 

@@ -2,10 +2,10 @@
 
 #include "content/Layout.h"
 #include "content/parents/CalculatorPanel.h"
-#include "engine/Canvas.h"
-#include "engine/Engine.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "ui/gate/ParentalCalculator.h"
 
 namespace content {

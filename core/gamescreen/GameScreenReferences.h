@@ -4,11 +4,11 @@
 // unset by looking it up in the screen by type (LookUp, in the order the holder's Awake gives)
 // and at start hands itself to its game's driver.
 
-#include "engine/Canvas.h"
-#include "engine/Component.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Canvas.h"
 
 namespace core {
 

@@ -3,7 +3,7 @@
 #include "core/AudioManager.h"
 #include "core/RoundDriver.h"
 #include "core/gamescreen/PauseMenu.h"
-#include "engine/Engine.h"
+#include "engine/scene/Engine.h"
 
 namespace core {
 

@@ -2,9 +2,9 @@
 // The game screen's pause button: plays its click ("kaskuus" of the round driver's sound
 // service unless the layout gives a clip) and opens the pause menu.
 
-#include "engine/AudioSource.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 #include <string_view>
 

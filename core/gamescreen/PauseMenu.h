@@ -8,11 +8,11 @@
 //   home         -> the round driver's RestartGame (back to the menu screen)
 //   music        -> flips the driver's music mute; the button shows the state it has now
 
-#include "engine/Animator.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Ref.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Image.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #include "core/gamescreen/RepeatButtonBehavior.h"
 
 #include "core/RoundDriver.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace core {
 

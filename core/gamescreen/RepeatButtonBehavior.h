@@ -3,11 +3,11 @@
 // speak the current task's description again. The driver makes it non-interactable (and tints
 // it) for the length of every move between tasks.
 
-#include "engine/Button.h"
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Math.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 
 #include <string_view>
 

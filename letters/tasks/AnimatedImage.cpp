@@ -1,7 +1,7 @@
 #include "letters/tasks/AnimatedImage.h"
 
-#include "engine/GameObject.h"
-#include "engine/Utf8Text.h"
+#include "engine/scene/GameObject.h"
+#include "engine/text/Utf8Text.h"
 #include "letters/tasks/TaskAssets.h"
 
 namespace letters {

@@ -2,10 +2,10 @@
 // A word picture that can pulse ("PulseTrigger") or turn ("RotateTrigger"); the end of either
 // animation calls PulseAnimationEvent, which runs the action the task stored.
 
-#include "engine/Animator.h"
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/Ref.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Image.h"
 
 #include <functional>
 #include <string>

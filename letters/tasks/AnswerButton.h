@@ -7,11 +7,11 @@
 //   button.InitializeButtonWithWord("COW");    // label and clip: the localised word, lower case
 //   button.AssignOnClickListener([this] { Wrong(); }, true);
 
-#include "engine/AudioSource.h"
-#include "engine/Button.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Text.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 #include <functional>
 #include <string_view>

@@ -11,9 +11,9 @@
 //                  [this](AnswerButton& b) { b.AssignOnClickListener([this] { Wrong(); }, true); });
 
 #include "core/BaseTask.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/Utf8Text.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/text/Utf8Text.h"
 
 #include <string>
 #include <string_view>

@@ -1,8 +1,8 @@
 #include "letters/tasks/Converters.h"
 
-#include "engine/Engine.h"
-#include "engine/Localization.h"
-#include "engine/Utf8Text.h"
+#include "engine/scene/Engine.h"
+#include "engine/text/Localization.h"
+#include "engine/text/Utf8Text.h"
 
 #include <array>
 #include <utility>

@@ -2,8 +2,8 @@
 
 #include "core/Draggable.h"
 #include "core/ListExtensions.h"
-#include "engine/Log.h"
-#include "engine/Utf8Text.h"
+#include "engine/io/Log.h"
+#include "engine/text/Utf8Text.h"
 #include "letters/GameManager.h"
 #include "letters/tasks/Converters.h"
 #include "letters/tasks/TaskAssets.h"

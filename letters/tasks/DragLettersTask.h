@@ -14,7 +14,7 @@
 // is logged and another one chosen; a list whose words are all used in the round is logged
 // and a used word comes again.
 
-#include "engine/Routine.h"
+#include "engine/scene/Routine.h"
 #include "letters/LetterloopBaseTask.h"
 #include "letters/tasks/AnimatedImage.h"
 #include "letters/tasks/LetterButtonHolder.h"

@@ -3,12 +3,12 @@
 // task's listener; as the right answer the picture turns ("RotateTrigger") and the end of the
 // turn (RotateAnimationEvent) runs the task's stored action.
 
-#include "engine/Animator.h"
-#include "engine/AudioSource.h"
-#include "engine/Button.h"
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/Ref.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 
 #include <functional>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 // An ordered set of picture buttons of a layout: a task gives option i to button i.
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "letters/tasks/ImageButton.h"
 
 #include <vector>

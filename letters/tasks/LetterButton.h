@@ -11,12 +11,12 @@
 // clip, which the drag-and-drop base plays when a drag begins; without the letter's voice clip
 // the bubble then stays silent instead of taking the burst sound.
 
-#include "engine/Animator.h"
-#include "engine/AudioSource.h"
-#include "engine/Button.h"
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/Ref.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 
 #include <functional>
 #include <string>

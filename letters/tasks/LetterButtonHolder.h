@@ -1,8 +1,8 @@
 #pragma once
 // An ordered set of letter bubbles of a layout: a task gives option i to bubble i.
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "letters/tasks/LetterButton.h"
 
 #include <vector>

@@ -1,8 +1,8 @@
 #include "letters/tasks/LetterSlot.h"
 
 #include "core/Draggable.h"
-#include "engine/GameObject.h"
-#include "engine/Utf8Text.h"
+#include "engine/scene/GameObject.h"
+#include "engine/text/Utf8Text.h"
 #include "letters/tasks/Converters.h"
 #include "letters/tasks/LetterButton.h"
 #include "letters/tasks/TaskAssets.h"

@@ -5,12 +5,12 @@
 // runs); a mismatch runs the wrong-answer action and the bubble flies home by itself. A filled
 // slot ignores drops. Pressing an open slot shows its letter as a hint until the finger lifts.
 
-#include "engine/AudioSource.h"
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/PointerEvents.h"
-#include "engine/Ref.h"
-#include "engine/Text.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/Text.h"
 
 #include <functional>
 #include <string>

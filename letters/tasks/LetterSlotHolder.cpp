@@ -1,7 +1,7 @@
 #include "letters/tasks/LetterSlotHolder.h"
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/io/Log.h"
+#include "engine/scene/GameObject.h"
 
 namespace letters {
 

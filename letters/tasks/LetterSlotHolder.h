@@ -3,8 +3,8 @@
 // ControlSlotNumber(n) shows the slots an n-letter word uses, centred on the main row (two and
 // six letters sit half a slot off the centre); GetActiveSlotList() returns them in reading order.
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "letters/tasks/LetterSlot.h"
 
 #include <vector>

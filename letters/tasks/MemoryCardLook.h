@@ -3,10 +3,10 @@
 // half-way through a turn (hiding or showing the card's back over its picture) and Lock when
 // the card is matched, so it can no longer be pressed.
 
-#include "engine/Button.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Button.h"
 
 #include <span>
 

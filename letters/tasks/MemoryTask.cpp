@@ -1,9 +1,9 @@
 #include "letters/tasks/MemoryTask.h"
 
 #include "core/gamescreen/RepeatButtonBehavior.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/SpriteAtlas.h"
+#include "engine/io/Log.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "letters/GameManager.h"
 #include "letters/tasks/MemoryCardType.h"
 #include "letters/tasks/TaskAssets.h"

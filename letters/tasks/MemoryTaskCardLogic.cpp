@@ -1,7 +1,7 @@
 #include "letters/tasks/MemoryTaskCardLogic.h"
 
-#include "engine/GameObject.h"
-#include "engine/Image.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "letters/tasks/Converters.h"
 #include "letters/tasks/MemoryTask.h"
 #include "letters/tasks/TaskAssets.h"

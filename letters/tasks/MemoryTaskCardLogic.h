@@ -4,11 +4,11 @@
 // of those animations call RevealDone, HideDone and MatchedDone, which report to the task.
 // A press (the card button's listener in the layout) speaks the card's letter and turns it up.
 
-#include "engine/Animator.h"
-#include "engine/AudioSource.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Routine.h"
 
 #include <string_view>
 

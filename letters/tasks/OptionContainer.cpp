@@ -1,8 +1,8 @@
 #include "letters/tasks/OptionContainer.h"
 
 #include "core/Draggable.h"
-#include "engine/GameObject.h"
-#include "engine/Utf8Text.h"
+#include "engine/scene/GameObject.h"
+#include "engine/text/Utf8Text.h"
 #include "letters/tasks/TaskAssets.h"
 
 namespace letters {

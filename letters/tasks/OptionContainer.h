@@ -2,8 +2,8 @@
 // One word option of the phonic what-word task: the word's picture, a slot for its first
 // letter and a draggable bubble with that letter (spoken by its sound when a drag begins).
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "letters/tasks/AnimatedImage.h"
 #include "letters/tasks/LetterButton.h"
 #include "letters/tasks/LetterSlot.h"

@@ -1,6 +1,6 @@
 #include "letters/tasks/PhonicWhatWordTask.h"
 
-#include "engine/Log.h"
+#include "engine/io/Log.h"
 #include "letters/tasks/TaskAssets.h"
 
 namespace letters {

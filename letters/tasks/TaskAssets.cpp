@@ -1,10 +1,10 @@
 #include "letters/tasks/TaskAssets.h"
 
 #include "core/AudioManager.h"
-#include "engine/Engine.h"
-#include "engine/Localization.h"
-#include "engine/SpriteAtlas.h"
-#include "engine/Utf8Text.h"
+#include "engine/scene/Engine.h"
+#include "engine/text/Localization.h"
+#include "engine/text/Utf8Text.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "letters/GameManager.h"
 #include "letters/tasks/Converters.h"
 

@@ -1,8 +1,8 @@
 #include "letters/tasks/TouchLetterTask.h"
 
 #include "core/ListExtensions.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/io/Log.h"
+#include "engine/scene/Engine.h"
 #include "letters/tasks/Converters.h"
 #include "letters/tasks/TaskAssets.h"
 

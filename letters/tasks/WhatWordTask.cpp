@@ -1,8 +1,8 @@
 #include "letters/tasks/WhatWordTask.h"
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Utf8Text.h"
+#include "engine/io/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/text/Utf8Text.h"
 #include "letters/GameManager.h"
 #include "letters/tasks/TaskAssets.h"
 

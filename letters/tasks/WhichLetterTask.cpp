@@ -1,8 +1,8 @@
 #include "letters/tasks/WhichLetterTask.h"
 
-#include "engine/Localization.h"
-#include "engine/Log.h"
-#include "engine/Utf8Text.h"
+#include "engine/io/Log.h"
+#include "engine/text/Localization.h"
+#include "engine/text/Utf8Text.h"
 #include "letters/GameManager.h"
 #include "letters/tasks/Converters.h"
 #include "letters/tasks/TaskAssets.h"

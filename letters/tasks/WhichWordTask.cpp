@@ -1,9 +1,9 @@
 #include "letters/tasks/WhichWordTask.h"
 
-#include "engine/GameObject.h"
-#include "engine/Localization.h"
-#include "engine/Log.h"
-#include "engine/Utf8Text.h"
+#include "engine/io/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/text/Localization.h"
+#include "engine/text/Utf8Text.h"
 #include "letters/GameManager.h"
 #include "letters/tasks/TaskAssets.h"
 

@@ -1,7 +1,7 @@
 #include "numbers/tasks/ArrangeObject.h"
 
-#include "engine/GameObject.h"
-#include "engine/Sprite.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Sprite.h"
 #include "numbers/tasks/TaskAssets.h"
 
 #include <algorithm>

@@ -4,9 +4,9 @@
 // or a piece of a given size, or a shape's sprite; a puzzle piece keeps the picture its layout
 // gave it and takes that picture's name as its value.
 
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Image.h"
 
 #include <string>
 

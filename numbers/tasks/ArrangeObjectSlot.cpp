@@ -1,11 +1,11 @@
 #include "numbers/tasks/ArrangeObjectSlot.h"
 
 #include "core/Draggable.h"
-#include "engine/Engine.h"
-#include "engine/EventSystem.h"
-#include "engine/GameObject.h"
-#include "engine/Sprite.h"
-#include "engine/Utf8Text.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/text/Utf8Text.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Sprite.h"
 #include "numbers/tasks/ArrangeObject.h"
 #include "numbers/tasks/TaskAssets.h"
 

@@ -16,13 +16,13 @@
 // answerImageAnimator (with the trigger "PulseTrigger").
 
 #include "core/Enums.h"
-#include "engine/Animator.h"
-#include "engine/AudioClip.h"
-#include "engine/AudioSource.h"
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/PointerEvents.h"
-#include "engine/Ref.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerEvents.h"
 
 #include <functional>
 #include <string>

@@ -2,9 +2,9 @@
 
 #include "core/Draggable.h"
 #include "core/ListExtensions.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Text.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "numbers/tasks/ArrangeObject.h"
 #include "numbers/tasks/ArrangeObjectSlot.h"
 #include "numbers/tasks/TaskAssets.h"

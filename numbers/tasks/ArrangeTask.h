@@ -16,8 +16,8 @@
 // mistakes nor towards the difficulty, and the voice goes on.
 // The gaps of a pattern never need one shape twice: each shape is offered once.
 
-#include "engine/Ref.h"
-#include "engine/Routine.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Routine.h"
 #include "numbers/NumberloopBaseTask.h"
 
 #include <array>

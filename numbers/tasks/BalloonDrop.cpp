@@ -1,7 +1,7 @@
 #include "numbers/tasks/BalloonDrop.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
 #include "numbers/tasks/NumberBalloonDrag.h"
 #include "numbers/tasks/PairsTask.h"
 

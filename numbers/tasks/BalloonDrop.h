@@ -5,11 +5,11 @@
 // picks up the balloon in it (its own picture is hidden while it sits here); taking a balloon
 // out of the place empties the place.
 
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/PointerEvents.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Routine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerEvents.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #include "numbers/tasks/BalloonExplosion.h"
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "numbers/tasks/BalloonTapTask.h"
 
 namespace numbers {

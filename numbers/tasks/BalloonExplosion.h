@@ -3,8 +3,8 @@
 // its animation, whose end calls AnimationEnd: the task's balloons take taps again and the
 // effect hides.
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 #include <string_view>
 

@@ -1,8 +1,8 @@
 #include "numbers/tasks/BalloonTapTask.h"
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
+#include "engine/io/Log.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Random.h"
 #include "numbers/tasks/BalloonExplosion.h"
 #include "numbers/tasks/TaskAssets.h"
 #include "numbers/tasks/TwoDigitCounter.h"

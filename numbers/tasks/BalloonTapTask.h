@@ -14,12 +14,12 @@
 // Once the time is up nothing in the task reacts any more: a pop that ends later turns no taps
 // on, and no tap ends the task a second time.
 
-#include "engine/Animator.h"
-#include "engine/AudioSource.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
-#include "engine/Text.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Routine.h"
+#include "engine/ui/Text.h"
 #include "numbers/NumberloopBaseTask.h"
 #include "numbers/tasks/NumberBalloon.h"
 

@@ -16,12 +16,12 @@
 // to the nearest that do when the task is built, with one log line, and every draw picks from
 // the numbers that fit, so none is repeated.
 
-#include "engine/AudioSource.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Math.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Routine.h"
+#include "engine/ui/Image.h"
 #include "numbers/NumberloopBaseTask.h"
 #include "numbers/tasks/VariableDrag.h"
 #include "numbers/tasks/VariableDrop.h"

@@ -1,8 +1,8 @@
 #include "numbers/tasks/CompareButton.h"
 
-#include "engine/Button.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "numbers/tasks/CompareTask.h"
 
 namespace numbers {

@@ -4,8 +4,8 @@
 // child (the success effect) and tells the task, a tap on any other card tells the task where
 // the card stands (its anchored position, for the wrong-choice marker).
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace numbers {
 

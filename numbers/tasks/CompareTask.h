@@ -15,9 +15,9 @@
 // Layout configuration: taskButtons (its children from the second on are the cards),
 // firstButton, secondButton, thirdButton, wrongChoiceLight and the base's taskDescription.
 
-#include "engine/GameObject.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Math.h"
+#include "engine/scene/Ref.h"
 #include "numbers/NumberloopBaseTask.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "numbers/tasks/CountButton.h"
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "numbers/tasks/CountTask.h"
 #include "numbers/tasks/TaskAssets.h"
 

@@ -3,10 +3,10 @@
 // task whether it holds the right amount. Its first child is the success effect that shows
 // when the button bursts.
 
-#include "engine/Button.h"
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 
 namespace numbers {
 

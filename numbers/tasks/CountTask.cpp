@@ -1,9 +1,9 @@
 #include "numbers/tasks/CountTask.h"
 
-#include "engine/Engine.h"
-#include "engine/Localization.h"
-#include "engine/Random.h"
-#include "engine/Text.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Random.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Text.h"
 #include "numbers/tasks/NumberWords.h"
 #include "numbers/tasks/TaskAssets.h"
 #include "numbers/tasks/WrongChoiceLight.h"

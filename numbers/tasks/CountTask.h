@@ -16,10 +16,10 @@
 // Amounts are drawn only where a picture group exists (3 to 9), so a range reaching below 3
 // still shows pictures; the buttons may offer 1 and 2 as wrong numbers.
 
-#include "engine/AudioSource.h"
-#include "engine/GameObject.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Math.h"
+#include "engine/scene/Ref.h"
 #include "numbers/NumberloopBaseTask.h"
 #include "numbers/tasks/CountButton.h"
 #include "numbers/tasks/ImageList.h"

@@ -2,9 +2,9 @@
 // An ordered group of pictures prepared in a layout (the count task's groups of 3 to 9 food
 // pictures); the images are also the group's children, in the same order.
 
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Image.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 #include "numbers/tasks/NumberBalloon.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Math.h"
-#include "engine/Random.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Math.h"
+#include "engine/scene/Random.h"
 #include "numbers/tasks/BalloonTapTask.h"
 #include "numbers/tasks/TaskAssets.h"
 

@@ -4,10 +4,10 @@
 // was the right balloon; the balloon then ignores taps until the task turns them on again.
 // Its first child is the pop effect (BalloonExplosion).
 
-#include "engine/Button.h"
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 
 namespace numbers {
 

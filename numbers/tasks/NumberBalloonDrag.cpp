@@ -1,9 +1,9 @@
 #include "numbers/tasks/NumberBalloonDrag.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Random.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Random.h"
+#include "engine/ui/Image.h"
 #include "numbers/tasks/PairsTask.h"
 #include "numbers/tasks/TaskAssets.h"
 

@@ -6,8 +6,8 @@
 // pop effect.
 
 #include "core/Draggable.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
+#include "engine/scene/Math.h"
+#include "engine/scene/Ref.h"
 
 namespace numbers {
 

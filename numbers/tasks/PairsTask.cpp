@@ -1,9 +1,9 @@
 #include "numbers/tasks/PairsTask.h"
 
-#include "engine/Engine.h"
-#include "engine/Localization.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
+#include "engine/io/Log.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Random.h"
+#include "engine/text/Localization.h"
 #include "numbers/tasks/NumberWords.h"
 #include "numbers/tasks/TaskAssets.h"
 #include "numbers/tasks/TwoDigitCounter.h"

@@ -15,14 +15,14 @@
 // Targets and balloon counts that cannot be numbered that way are moved to the nearest that
 // can when the task is built (one log line).
 
-#include "engine/Animator.h"
-#include "engine/AudioClip.h"
-#include "engine/AudioSource.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
-#include "engine/Text.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Routine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "numbers/NumberloopBaseTask.h"
 #include "numbers/tasks/BalloonDrop.h"
 #include "numbers/tasks/NumberBalloonDrag.h"

@@ -1,8 +1,8 @@
 #include "numbers/tasks/Puzzle.h"
 
 #include "core/Draggable.h"
-#include "engine/GameObject.h"
-#include "engine/Sprite.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Sprite.h"
 #include "numbers/tasks/ArrangeObject.h"
 #include "numbers/tasks/ArrangeObjectSlot.h"
 #include "numbers/tasks/PuzzleTask.h"

@@ -6,9 +6,9 @@
 //   InitializePuzzle(task, check, wrong)   name read, shine hidden, pieces and places set up
 //   StartPuzzle()                          ghosts aligned again (the task holder has moved)
 
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Image.h"
 
 #include <functional>
 #include <string>

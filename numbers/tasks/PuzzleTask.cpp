@@ -1,9 +1,9 @@
 #include "numbers/tasks/PuzzleTask.h"
 
-#include "engine/AudioSource.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Text.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/io/Log.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Text.h"
 #include "numbers/NumberloopGameManager.h"
 #include "numbers/tasks/ArrangeObjectSlot.h"
 #include "numbers/tasks/Puzzle.h"

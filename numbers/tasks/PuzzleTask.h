@@ -14,11 +14,11 @@
 // A wrong piece takes the fireworks away; it counts neither into the round's mistakes nor
 // towards the difficulty. The puzzle task posts no statistics.
 
-#include "engine/AudioClip.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
-#include "engine/Templates.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Templates.h"
 #include "numbers/NumberloopBaseTask.h"
 
 #include <vector>

@@ -1,9 +1,9 @@
 #include "numbers/tasks/TaskAssets.h"
 
 #include "core/AudioManager.h"
-#include "engine/Engine.h"
-#include "engine/Localization.h"
-#include "engine/SpriteAtlas.h"
+#include "engine/scene/Engine.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "numbers/NumberloopGameManager.h"
 
 namespace numbers::assets {

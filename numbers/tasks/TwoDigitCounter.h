@@ -2,7 +2,7 @@
 // The two-digit counter of the timed number games (right taps, pairs found): one more, the
 // ones digit wrapping from 9 to 0 into the tens, both digits written to their labels.
 
-#include "engine/Text.h"
+#include "engine/ui/Text.h"
 
 #include <string>
 

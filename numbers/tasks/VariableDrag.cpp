@@ -1,7 +1,7 @@
 #include "numbers/tasks/VariableDrag.h"
 
-#include "engine/GameObject.h"
-#include "engine/Image.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "numbers/tasks/Calculation.h"
 #include "numbers/tasks/NumberWords.h"
 #include "numbers/tasks/TaskAssets.h"

@@ -4,9 +4,9 @@
 // ghost waits over the slot (waitingEffects) until the task releases it, then glides home.
 
 #include "core/Draggable.h"
-#include "engine/AudioClip.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/scene/Math.h"
+#include "engine/scene/Ref.h"
 
 namespace numbers {
 

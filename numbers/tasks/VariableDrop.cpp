@@ -1,7 +1,7 @@
 #include "numbers/tasks/VariableDrop.h"
 
-#include "engine/GameObject.h"
-#include "engine/Engine.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
 #include "numbers/tasks/Calculation.h"
 #include "numbers/tasks/TaskAssets.h"
 #include "numbers/tasks/VariableDrag.h"

@@ -3,11 +3,11 @@
 // tiles: the right number fills it with a small bounce, any other leaves the tile waiting over
 // it with the wrong-choice marker. A slot that is not the empty one, or is filled, ignores drops.
 
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/PointerEvents.h"
-#include "engine/Ref.h"
-#include "engine/Transform.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerEvents.h"
 
 namespace numbers {
 

@@ -1,8 +1,8 @@
 #include "numbers/tasks/WrongChoiceLight.h"
 
-#include "engine/Animator.h"
-#include "engine/AnimatorController.h"
-#include "engine/GameObject.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/scene/GameObject.h"
 #include "numbers/tasks/BalloonTapTask.h"
 #include "numbers/tasks/Calculation.h"
 #include "numbers/tasks/CompareTask.h"

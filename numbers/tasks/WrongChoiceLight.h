@@ -6,9 +6,9 @@
 // calculation task releases its tiles) and hides the marker. The reference to its task is set
 // in the task's template (or given to SetTask).
 
-#include "engine/Component.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Math.h"
+#include "engine/scene/Ref.h"
 
 #include <string_view>
 

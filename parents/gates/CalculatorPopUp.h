@@ -3,8 +3,8 @@
 // covers the screen while the gate is open.
 
 #include "core/GameData.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "ui/gate/CalculatorGate.h"
 
 #include <string_view>

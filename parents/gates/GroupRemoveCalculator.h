@@ -2,7 +2,7 @@
 // The gate in front of removing the selected player group: a right answer removes it.
 
 #include "core/GameData.h"
-#include "engine/Ref.h"
+#include "engine/scene/Ref.h"
 #include "parents/groups/GDD.h"
 #include "ui/gate/CalculatorGate.h"
 

@@ -2,7 +2,7 @@
 // The gate in front of the newsletter sign-up: a right answer opens the sign-up popup.
 
 #include "core/GameData.h"
-#include "engine/Ref.h"
+#include "engine/scene/Ref.h"
 #include "services/newsletter/MailchimpSubscriber.h"
 #include "ui/gate/CalculatorGate.h"
 

@@ -1,10 +1,10 @@
 #include "parents/groups/GDD.h"
 
-#include "engine/Engine.h"
-#include "engine/Localization.h"
-#include "engine/Log.h"
-#include "engine/Preferences.h"
-#include "engine/Utf8Text.h"
+#include "engine/io/Log.h"
+#include "engine/io/Preferences.h"
+#include "engine/scene/Engine.h"
+#include "engine/text/Localization.h"
+#include "engine/text/Utf8Text.h"
 #include "parents/groups/GroupList.h"
 #include "services/UserActions.h"
 

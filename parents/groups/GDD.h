@@ -10,9 +10,9 @@
 // while it names a stored group. The entries, the caption and adding share GroupDropdownBase with
 // the reduced drop-down (groupDropdown).
 
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/Text.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Text.h"
 #include "parents/groups/GroupDeleteButton.h"
 #include "parents/groups/GroupDeletionConfirmation.h"
 #include "parents/groups/GroupDropdownBase.h"

@@ -1,6 +1,6 @@
 #include "parents/groups/GroupDeleteButton.h"
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace parents {
 

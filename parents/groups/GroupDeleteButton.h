@@ -2,8 +2,8 @@
 // The remove button of the player groups. It shares its place with the newsletter button: while
 // it shows, the newsletter button hides, and hiding it offers the newsletter button again.
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "services/newsletter/EmailInputPopupButton.h"
 
 namespace parents {

@@ -2,9 +2,9 @@
 // Asks before a player group is removed. The popup is this component's object; its confirm
 // button opens the removal gate, its cancel button calls Deactivate.
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Text.h"
 
 #include <string>
 #include <string_view>

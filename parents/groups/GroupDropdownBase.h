@@ -6,11 +6,11 @@
 // added to "stored_groups". What each does beyond that (notices, saving, events, the remove
 // button) is its own.
 
-#include "engine/Component.h"
-#include "engine/Dropdown.h"
-#include "engine/InputField.h"
-#include "engine/Ref.h"
-#include "engine/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "parents/groups/GroupNameErrorPopup.h"
 
-#include "engine/Engine.h"
-#include "engine/Localization.h"
+#include "engine/scene/Engine.h"
+#include "engine/text/Localization.h"
 
 namespace parents {
 

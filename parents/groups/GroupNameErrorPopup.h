@@ -4,10 +4,10 @@
 // itself ("Add a group", "Who is playing?"). The popup is this component's object and shows one
 // notice at a time; the dismiss button calls Deactivate.
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Text.h"
 
 #include <string_view>
 

@@ -3,11 +3,11 @@
 // (the mirror) and the field's cancel button steps aside; when the focus goes, the mirror goes.
 // Serves the group name field and the newsletter's e-mail field.
 
-#include "engine/Button.h"
-#include "engine/Component.h"
-#include "engine/InputField.h"
-#include "engine/Ref.h"
-#include "engine/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 
 namespace parents {
 

@@ -1,8 +1,8 @@
 #include "parents/groups/groupDropdown.h"
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Preferences.h"
+#include "engine/io/Log.h"
+#include "engine/io/Preferences.h"
+#include "engine/scene/Engine.h"
 #include "parents/groups/GroupList.h"
 
 namespace parents {

@@ -11,8 +11,8 @@
 // What it changes reaches the disk when the preferences are next saved (at the latest when the
 // app quits).
 
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "parents/groups/GroupDropdownBase.h"
 
 #include <string_view>

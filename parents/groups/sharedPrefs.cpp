@@ -1,7 +1,7 @@
 #include "parents/groups/sharedPrefs.h"
 
-#include "engine/Engine.h"
-#include "engine/Preferences.h"
+#include "engine/io/Preferences.h"
+#include "engine/scene/Engine.h"
 #include "parents/groups/GroupList.h"
 
 namespace parents {

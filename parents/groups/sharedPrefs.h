@@ -1,7 +1,7 @@
 #pragma once
 // Where the group label takes its text from: the current group ("selected_group").
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 #include <string>
 

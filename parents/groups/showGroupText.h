@@ -2,9 +2,9 @@
 // A label that shows the current group's name, or "???" while there is none; read at start and
 // whenever the app comes back from a pause.
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Text.h"
 #include "parents/groups/sharedPrefs.h"
 
 #include <string>

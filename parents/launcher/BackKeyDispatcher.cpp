@@ -1,9 +1,9 @@
 #include "parents/launcher/BackKeyDispatcher.h"
 
 #include "core/GameData.h"
-#include "engine/Canvas.h"
-#include "engine/Engine.h"
-#include "engine/EventSystem.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 
 #include <algorithm>
 

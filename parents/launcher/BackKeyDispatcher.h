@@ -9,10 +9,10 @@
 // component that polls the key acts on it a second time; the witnesses hear of it instead (the
 // rate prompt records it). A press left to the platform every poller sees itself.
 
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Event.h"
 
 #include <functional>
 #include <vector>

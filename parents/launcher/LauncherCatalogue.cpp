@@ -1,7 +1,7 @@
 #include "parents/launcher/LauncherCatalogue.h"
 
-#include "engine/Log.h"
-#include "engine/Settings.h"
+#include "engine/io/Log.h"
+#include "engine/io/Settings.h"
 #include "parents/groups/GroupList.h"
 
 namespace parents {

@@ -2,10 +2,10 @@
 
 #include "core/GameData.h"
 #include "core/LaunchCounter.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Preferences.h"
-#include "engine/Settings.h"
+#include "engine/io/Log.h"
+#include "engine/io/Preferences.h"
+#include "engine/io/Settings.h"
+#include "engine/scene/Engine.h"
 
 namespace parents {
 

@@ -6,8 +6,8 @@
 // never closed and there is a mailing list to sign up to ("newsletterHost"), and the rate prompt
 // may decide once.
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "services/FirebaseHandler.h"
 #include "services/newsletter/MailchimpSubscriber.h"
 

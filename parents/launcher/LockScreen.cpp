@@ -1,7 +1,7 @@
 #include "parents/launcher/LockScreen.h"
 
 #include "core/GameData.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace parents {
 

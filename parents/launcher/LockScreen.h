@@ -4,10 +4,10 @@
 // gate (CalculatorPopUp), whose right answer unlocks the parents' area. The lock button locks it
 // again. The component follows GameData's flag every frame, whoever changes it.
 
-#include "engine/Button.h"
-#include "engine/CanvasGroup.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 
 #include <string_view>
 

@@ -1,8 +1,8 @@
 #include "parents/launcher/androidUtilities.h"
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Settings.h"
+#include "engine/io/Log.h"
+#include "engine/io/Settings.h"
+#include "engine/scene/Engine.h"
 
 namespace parents {
 

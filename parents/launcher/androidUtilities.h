@@ -4,8 +4,8 @@
 // class's singleton and gives it the activity the app runs in now. A name the device has no
 // class for, or none at all, logs one line and leaves the rest of the screen as it is.
 
-#include "engine/Component.h"
-#include "engine/DeviceUtilities.h"
+#include "engine/platform/DeviceUtilities.h"
+#include "engine/scene/Component.h"
 
 #include <memory>
 #include <string>

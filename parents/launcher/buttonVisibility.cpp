@@ -1,10 +1,10 @@
 #include "parents/launcher/buttonVisibility.h"
 
 #include "core/GameData.h"
-#include "engine/AppBridge.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Localization.h"
+#include "engine/platform/AppBridge.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/text/Localization.h"
 #include "parents/launcher/LauncherCatalogue.h"
 
 namespace parents {

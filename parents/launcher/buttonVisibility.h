@@ -5,11 +5,11 @@
 // it checks again every 0.2 s (the first time 1 s after start), whenever the parents' area is
 // locked or unlocked, and when the app comes back from a pause.
 
-#include "engine/Button.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
-#include "engine/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 #include <string>
 

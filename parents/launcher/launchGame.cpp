@@ -1,10 +1,10 @@
 #include "parents/launcher/launchGame.h"
 
-#include "engine/AppBridge.h"
-#include "engine/Engine.h"
-#include "engine/Links.h"
-#include "engine/Log.h"
-#include "engine/Preferences.h"
+#include "engine/io/Log.h"
+#include "engine/io/Preferences.h"
+#include "engine/platform/AppBridge.h"
+#include "engine/platform/Links.h"
+#include "engine/scene/Engine.h"
 #include "parents/launcher/LauncherCatalogue.h"
 #include "services/UserActions.h"
 

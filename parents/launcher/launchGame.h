@@ -8,7 +8,7 @@
 // A launch counts ("totalPlays", "Game launched") only once the app has really started; an app
 // that still runs from an earlier tap is not started again and counts nothing.
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 #include <optional>
 #include <string>

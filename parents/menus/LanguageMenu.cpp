@@ -1,10 +1,10 @@
 #include "parents/menus/LanguageMenu.h"
 
 #include "core/AudioManager.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Localization.h"
-#include "engine/Text.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Text.h"
 #include "numbers/IntroScreen.h"
 #include "numbers/NumberloopGameManager.h"
 

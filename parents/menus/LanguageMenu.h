@@ -6,11 +6,11 @@
 //   language button -> ChangeLanguage(code): playAudio, SetLanguage, OnLanguageChanged,
 //                      ChangeActiveState(false)
 
-#include "engine/AudioClip.h"
-#include "engine/AudioSource.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 
 #include <string>
 #include <string_view>

@@ -11,12 +11,12 @@
 //   music          ToggleMusic(): mutes or unmutes; the other button shows
 // The music state lives in the numbers driver's sound service, so it survives screen changes.
 
-#include "engine/AudioSource.h"
-#include "engine/Button.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Routine.h"
+#include "engine/ui/Button.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #include "services/ads/AdFeed.h"
 
-#include "engine/JsonLimits.h"
+#include "engine/text/JsonLimits.h"
 
 #include <nlohmann/json.hpp>
 

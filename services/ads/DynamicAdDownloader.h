@@ -19,13 +19,13 @@
 // passes to the menu at once and nothing leaves the machine. Values from the feed go into
 // addresses percent-encoded; a feed that is not the expected JSON is one error line.
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/HostProbes.h"
-#include "engine/Image.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
-#include "engine/Sprite.h"
+#include "engine/net/HostProbes.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Routine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "services/ads/AdFeed.h"
 
 #include <cstdint>

@@ -1,11 +1,11 @@
 #include "services/ads/MoreGamesScript.h"
 
-#include "engine/Engine.h"
-#include "engine/Links.h"
-#include "engine/Localization.h"
-#include "engine/Log.h"
-#include "engine/Settings.h"
-#include "engine/UrlEncoding.h"
+#include "engine/io/Log.h"
+#include "engine/io/Settings.h"
+#include "engine/net/UrlEncoding.h"
+#include "engine/platform/Links.h"
+#include "engine/scene/Engine.h"
+#include "engine/text/Localization.h"
 
 #include <algorithm>
 #include <cctype>

@@ -5,7 +5,7 @@
 //   ?id=<setting appId>&l=<language, lower case>&m=play&g=&isA=A
 // The installed-app probe answers only on iOS, so no installed game is ever listed.
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 #include <optional>
 #include <string>

@@ -1,9 +1,9 @@
 #include "services/clients/AppEventsClient.h"
 
-#include "engine/JsonLimits.h"
-#include "engine/Log.h"
-#include "engine/Settings.h"
-#include "engine/Web.h"
+#include "engine/io/Log.h"
+#include "engine/io/Settings.h"
+#include "engine/net/Web.h"
+#include "engine/text/JsonLimits.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,11 +1,11 @@
 #include "services/clients/FirebaseClient.h"
 
-#include "engine/JsonLimits.h"
-#include "engine/Log.h"
+#include "engine/io/Log.h"
+#include "engine/io/Settings.h"
+#include "engine/net/RetryAfter.h"
+#include "engine/net/Web.h"
+#include "engine/text/JsonLimits.h"
 #include "services/clients/RemoteConfigValues.h"
-#include "engine/RetryAfter.h"
-#include "engine/Settings.h"
-#include "engine/Web.h"
 
 #include <nlohmann/json.hpp>
 

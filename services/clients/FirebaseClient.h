@@ -13,8 +13,8 @@
 // thread and the initialisation runs there. Requests, fetch results and messaging handlers
 // happen on the main thread as a frame begins (Deliver).
 
-#include "engine/Event.h"
-#include "engine/Ref.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Event.h"
 #include "services/clients/RemoteConfigValues.h"
 
 #include <chrono>

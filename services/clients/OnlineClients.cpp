@@ -1,6 +1,6 @@
 #include "services/clients/OnlineClients.h"
 
-#include "engine/Engine.h"
+#include "engine/scene/Engine.h"
 
 namespace services {
 

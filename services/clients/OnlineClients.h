@@ -5,7 +5,7 @@
 // engine's deliverer, so the clients' requests and results reach the main thread as each frame
 // begins. The handlers find it through the engine (Of).
 
-#include "engine/FrameDeliverer.h"
+#include "engine/scene/FrameDeliverer.h"
 #include "services/clients/AppEventsClient.h"
 #include "services/clients/FirebaseClient.h"
 

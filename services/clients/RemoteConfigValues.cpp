@@ -1,7 +1,7 @@
 #include "services/clients/RemoteConfigValues.h"
 
-#include "engine/JsonLimits.h"
-#include "engine/Utf8.h"
+#include "engine/text/JsonLimits.h"
+#include "engine/text/Utf8.h"
 
 #include <nlohmann/json.hpp>
 

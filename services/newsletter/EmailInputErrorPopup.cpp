@@ -1,7 +1,7 @@
 #include "services/newsletter/EmailInputErrorPopup.h"
 
-#include "engine/Engine.h"
-#include "engine/Localization.h"
+#include "engine/scene/Engine.h"
+#include "engine/text/Localization.h"
 
 namespace services {
 

@@ -2,10 +2,10 @@
 // The newsletter's notices: a refused address, or a post that failed. The popup is this
 // component's object; its button calls Deactivate.
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Text.h"
 
 #include <string_view>
 

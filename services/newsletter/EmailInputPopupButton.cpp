@@ -1,8 +1,8 @@
 #include "services/newsletter/EmailInputPopupButton.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Preferences.h"
+#include "engine/io/Preferences.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
 
 namespace services {
 namespace {

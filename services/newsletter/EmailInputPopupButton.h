@@ -2,7 +2,7 @@
 // The newsletter button of the launcher screen. It shows only while no subscription is recorded
 // ("NewsletterSubscription" is 0); it shares its place with the player groups' remove button.
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 #include <string_view>
 

@@ -1,8 +1,8 @@
 #include "services/newsletter/EmailInputSuccessPopup.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Localization.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/text/Localization.h"
 
 namespace services {
 

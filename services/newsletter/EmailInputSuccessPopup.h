@@ -1,9 +1,9 @@
 #pragma once
 // Says that the newsletter sign-up went through. The popup is this component's object.
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Text.h"
 
 #include <string_view>
 

@@ -1,12 +1,12 @@
 #include "services/newsletter/MailchimpSubscriber.h"
 
-#include "engine/Engine.h"
-#include "engine/Localization.h"
-#include "engine/Log.h"
-#include "engine/Preferences.h"
-#include "engine/Settings.h"
-#include "engine/UrlEncoding.h"
-#include "engine/Utf8Text.h"
+#include "engine/io/Log.h"
+#include "engine/io/Preferences.h"
+#include "engine/io/Settings.h"
+#include "engine/net/UrlEncoding.h"
+#include "engine/scene/Engine.h"
+#include "engine/text/Localization.h"
+#include "engine/text/Utf8Text.h"
 #include "services/UserActions.h"
 
 namespace services {

@@ -9,13 +9,13 @@
 // good); a failure shows the connection notice and leaves the address in the field for another
 // try. Nothing is retried by itself. The popup's texts follow one of two styles (_defaultStyle).
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/InputField.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
-#include "engine/Text.h"
-#include "engine/WebRequest.h"
+#include "engine/net/WebRequest.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Routine.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "services/newsletter/EmailInputErrorPopup.h"
 #include "services/newsletter/EmailInputPopupButton.h"
 #include "services/newsletter/EmailInputSuccessPopup.h"

@@ -14,10 +14,10 @@
 // when there is one: a child cannot open the store or a mail from the prompt. A link without an
 // address (no setting) opens nothing and the screen's AddressNotice says which setting is empty.
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Text.h"
 #include "services/rating/CalendarDate.h"
 #include "ui/gate/ParentalCalculator.h"
 

@@ -2,9 +2,9 @@
 
 #include "app/App.h"
 #include "app/HeadlessFrontEnd.h"
-#include "engine/Engine.h"
-#include "engine/Localization.h"
-#include "engine/Preferences.h"
+#include "engine/io/Preferences.h"
+#include "engine/scene/Engine.h"
+#include "engine/text/Localization.h"
 #include "tests/support/TestWorld.h"
 
 #include <cstdlib>

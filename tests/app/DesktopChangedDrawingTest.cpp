@@ -7,8 +7,8 @@
 #include "app/Options.h"
 #include "app/autoplay/Autoplay.h"
 #include "app/desktop/DesktopFrontEnd.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/io/Log.h"
+#include "engine/scene/Engine.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
 

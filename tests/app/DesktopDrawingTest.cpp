@@ -2,11 +2,11 @@
 #if LEARNAPP_HAS_DESKTOP
 
 #include "app/desktop/Placeholder.h"
-#include "engine/Button.h"
-#include "engine/CanvasGroup.h"
-#include "engine/Localization.h"
-#include "engine/Resources.h"
-#include "engine/Text.h"
+#include "engine/io/Resources.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "tests/app/DesktopWorld.h"
 #include "tests/support/TestWorld.h"
 

@@ -4,8 +4,8 @@
 #if LEARNAPP_HAS_DESKTOP
 
 #include "app/desktop/DesktopFrontEnd.h"
-#include "engine/Canvas.h"
-#include "engine/Image.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "tests/app/DesktopWorld.h"
 #include "tests/support/TestWorld.h"
 

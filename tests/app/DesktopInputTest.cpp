@@ -3,10 +3,10 @@
 // minimise and close events as the application events.
 #if LEARNAPP_HAS_DESKTOP
 
-#include "engine/Button.h"
-#include "engine/EventSystem.h"
-#include "engine/InputField.h"
-#include "engine/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "tests/app/DesktopWorld.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // is read again and looks the same.
 #if LEARNAPP_HAS_DESKTOP
 
-#include "engine/Resources.h"
+#include "engine/io/Resources.h"
 #include "tests/app/DesktopWorld.h"
 #include "tests/support/TestWorld.h"
 

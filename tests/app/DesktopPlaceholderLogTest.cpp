@@ -2,7 +2,7 @@
 // a run's log lists every missing picture it showed, and a picture with its file says nothing.
 #if LEARNAPP_HAS_DESKTOP
 
-#include "engine/Resources.h"
+#include "engine/io/Resources.h"
 #include "tests/app/DesktopWorld.h"
 #include "tests/support/TestWorld.h"
 

@@ -5,8 +5,8 @@
 
 #include "app/desktop/RendererChoice.h"
 #include "bench/HeapCounter.h"
-#include "engine/Resources.h"
-#include "engine/Text.h"
+#include "engine/io/Resources.h"
+#include "engine/ui/Text.h"
 #include "tests/app/DesktopWorld.h"
 #include "tests/support/TestWorld.h"
 #include "ui/UIParticleSystemUnedited.h"

@@ -3,7 +3,7 @@
 #if LEARNAPP_HAS_DESKTOP
 
 #include "app/desktop/RowBands.h"
-#include "engine/Resources.h"
+#include "engine/io/Resources.h"
 #include "tests/app/DesktopWorld.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #if LEARNAPP_HAS_DESKTOP
 
 #include "bench/HeapCounter.h"
-#include "engine/AudioSource.h"
-#include "engine/Resources.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/io/Resources.h"
 #include "tests/app/DesktopWorld.h"
 #include "tests/support/TestWorld.h"
 

@@ -12,9 +12,9 @@
 #include "app/desktop/TextCache.h"
 #include "app/desktop/TextFit.h"
 #include "content/Registry.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Text.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "tests/support/TestWorld.h"
 
 #include <SDL.h>

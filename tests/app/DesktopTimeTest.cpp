@@ -3,7 +3,7 @@
 #if LEARNAPP_HAS_DESKTOP
 
 #include "app/desktop/DesktopFrontEnd.h"
-#include "engine/Engine.h"
+#include "engine/scene/Engine.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Resources.h"
+#include "engine/io/Resources.h"
 #include "tests/app/DesktopWorld.h"
 
 namespace {

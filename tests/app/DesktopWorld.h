@@ -7,10 +7,10 @@
 
 #include "app/desktop/DesktopFrontEnd.h"
 #include "app/desktop/TreeRenderer.h"
-#include "engine/Canvas.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "tests/support/TempDir.h"
 
 #include <SDL.h>

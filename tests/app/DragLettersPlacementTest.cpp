@@ -5,7 +5,7 @@
 
 #include "app/LayoutCheck.h"
 #include "content/Registry.h"
-#include "engine/Canvas.h"
+#include "engine/ui/Canvas.h"
 #include "letters/GameManager.h"
 #include "letters/tasks/DragLettersTask.h"
 #include "tests/app/ShapesAndLanguages.h"

@@ -2,9 +2,9 @@
 // letters menu and the launcher's tiles.
 
 #include "content/Registry.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Text.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "parents/launcher/buttonVisibility.h"
 #include "tests/support/TestWorld.h"
 

@@ -2,8 +2,8 @@
 // system at the buttons' screen positions): difficulty, language of texts and voice, music.
 
 #include "core/AudioManager.h"
-#include "engine/Image.h"
-#include "engine/Localization.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Image.h"
 #include "letters/GameManager.h"
 #include "tests/app/ScriptWorld.h"
 #include "ui/gate/ParentalCalculator.h"

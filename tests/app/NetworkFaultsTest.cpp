@@ -4,7 +4,7 @@
 
 #include "app/App.h"
 #include "app/HeadlessFrontEnd.h"
-#include "engine/Engine.h"
+#include "engine/scene/Engine.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TestWorld.h"
 

@@ -4,9 +4,9 @@
 #include "app/App.h"
 #include "app/HeadlessFrontEnd.h"
 #include "content/Registry.h"
-#include "engine/Engine.h"
-#include "engine/Network.h"
-#include "engine/Web.h"
+#include "engine/net/Network.h"
+#include "engine/net/Web.h"
+#include "engine/scene/Engine.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TestWorld.h"
 

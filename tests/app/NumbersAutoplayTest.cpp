@@ -6,7 +6,7 @@
 #include "app/HeadlessFrontEnd.h"
 #include "app/autoplay/Autoplay.h"
 #include "app/autoplay/NumbersAutoplayer.h"
-#include "engine/Engine.h"
+#include "engine/scene/Engine.h"
 #include "numbers/NumberloopGameManager.h"
 #include "numbers/RoundTable.h"
 #include "tests/support/TestWorld.h"

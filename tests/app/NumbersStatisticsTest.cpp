@@ -5,7 +5,7 @@
 #include "app/HeadlessFrontEnd.h"
 #include "app/autoplay/Autoplay.h"
 #include "app/autoplay/AutoplayRun.h"
-#include "engine/Engine.h"
+#include "engine/scene/Engine.h"
 #include "numbers/NumberloopGameManager.h"
 #include "numbers/RoundTable.h"
 #include "numbers/Station.h"

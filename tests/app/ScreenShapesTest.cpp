@@ -6,9 +6,9 @@
 #include "app/LayoutCheck.h"
 #include "app/ScreenTour.h"
 #include "content/Registry.h"
-#include "engine/Image.h"
-#include "engine/Resources.h"
-#include "engine/SpriteAtlas.h"
+#include "engine/io/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "tests/app/ShapesAndLanguages.h"
 #include "tests/support/TestWorld.h"
 

@@ -3,14 +3,14 @@
 
 #include "app/ObjectQuery.h"
 #include "app/Seeding.h"
-#include "engine/Button.h"
-#include "engine/Canvas.h"
-#include "engine/EventSystem.h"
-#include "engine/Image.h"
-#include "engine/InputField.h"
-#include "engine/Localization.h"
-#include "engine/Sprite.h"
-#include "engine/Text.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "tests/app/ScriptWorld.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 //   INSTANTIATE_TEST_SUITE_P(AllShapesAndLanguages, MyLayout, layout_tests::AllShapesAndLanguages(),
 //                            layout_tests::Name);
 
-#include "engine/Engine.h"
+#include "engine/scene/Engine.h"
 
 #include <gtest/gtest.h>
 

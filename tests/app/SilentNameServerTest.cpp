@@ -4,9 +4,9 @@
 // it reaches the machine's resolver or leaves the machine. Every look-up is bounded by the
 // request's time-out, and the end of the engine waits for none of them.
 
-#include "engine/Engine.h"
-#include "engine/Network.h"
-#include "engine/Web.h"
+#include "engine/net/Network.h"
+#include "engine/net/Web.h"
+#include "engine/scene/Engine.h"
 #include "tests/app/ProgramRun.h"
 #include "tests/support/TempDir.h"
 

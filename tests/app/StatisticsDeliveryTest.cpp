@@ -9,8 +9,8 @@
 #include "app/autoplay/AutoplayRun.h"
 #include "core/Statistics.h"
 #include "core/StatisticsOutbox.h"
-#include "engine/DeviceId.h"
-#include "engine/Engine.h"
+#include "engine/platform/DeviceId.h"
+#include "engine/scene/Engine.h"
 #include "tests/support/StatisticsServer.h"
 #include "tests/support/TestWorld.h"
 

@@ -6,7 +6,7 @@
 
 #include "app/LayoutCheck.h"
 #include "content/Registry.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "letters/GameManager.h"
 #include "tests/app/ShapesAndLanguages.h"
 #include "tests/support/TestWorld.h"

@@ -4,7 +4,7 @@
 #include "app/LayoutCheck.h"
 #include "content/Registry.h"
 #include "core/Enums.h"
-#include "engine/Button.h"
+#include "engine/ui/Button.h"
 #include "letters/GameManager.h"
 #include "tests/app/ShapesAndLanguages.h"
 #include "tests/support/TestWorld.h"

@@ -2,9 +2,9 @@
 // for every line of every voice and sound script, every localisation table (parsing cleanly)
 // and the fonts. This is where a clip missing anywhere in the project shows up.
 
-#include "engine/Log.h"
-#include "engine/PoFile.h"
-#include "engine/Resources.h"
+#include "engine/io/Log.h"
+#include "engine/io/Resources.h"
+#include "engine/text/PoFile.h"
 
 #include <gtest/gtest.h>
 

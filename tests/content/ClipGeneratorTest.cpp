@@ -1,7 +1,7 @@
 // tools/clips.sh, the build step that makes one script's clips: it remakes only the clips of
 // changed lines, removes those of deleted lines, and fails naming the script line at fault.
 
-#include "engine/WavHeader.h"
+#include "engine/audio/WavHeader.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // A generated clip lasts as long as its script says, and the sound player plays it for exactly
 // that long: the demo's "tap" sound is `synth 0.12` (22050 Hz, so 2646 samples).
 
-#include "engine/AudioSource.h"
-#include "engine/Engine.h"
-#include "engine/Resources.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/io/Resources.h"
+#include "engine/scene/Engine.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 // gate leaves a quiet rest out, so a clip is also held long enough: its 10 ms blocks within 20 dB
 // of its loudest last as long as a short spoken sound (a 25 ms click passed for a loud "mmm").
 
-#include "engine/WavHeader.h"
+#include "engine/audio/WavHeader.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // English key present with the same placeholders, and every drag-letters word list made of
 // words the language has a text for.
 
-#include "engine/Log.h"
-#include "engine/PoFile.h"
+#include "engine/io/Log.h"
+#include "engine/text/PoFile.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // picture in the built content, found the way the game finds it: by atlas and sprite name.
 
 #include "content/PictureNames.h"
-#include "engine/Resources.h"
-#include "engine/SpriteAtlas.h"
+#include "engine/io/Resources.h"
+#include "engine/ui/SpriteAtlas.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // espeak-ng, which tells the phonemes it speaks), and a task's spoken description says what its
 // written one says.
 
-#include "engine/PoFile.h"
+#include "engine/text/PoFile.h"
 
 #include <gtest/gtest.h>
 #include <utf8proc.h>

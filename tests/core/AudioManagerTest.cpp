@@ -1,5 +1,5 @@
 #include "core/AudioManager.h"
-#include "engine/Localization.h"
+#include "engine/text/Localization.h"
 #include "tests/core/CoreFixtures.h"
 
 #include <gtest/gtest.h>

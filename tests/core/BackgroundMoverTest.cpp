@@ -1,5 +1,5 @@
 #include "core/BackgroundMover.h"
-#include "engine/Animator.h"
+#include "engine/animation/Animator.h"
 #include "tests/core/CoreFixtures.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "core/AudioManager.h"
 #include "core/RoundDriver.h"
 #include "core/TobbuTrainHolder.h"
-#include "engine/Resources.h"
+#include "engine/io/Resources.h"
 #include "tests/support/TestWorld.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "core/Draggable.h"
-#include "engine/Canvas.h"
-#include "engine/EventSystem.h"
-#include "engine/Sprite.h"
-#include "engine/Text.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "tests/engine/UiScene.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "core/ParticleEffectActivator.h"
-#include "engine/Canvas.h"
+#include "engine/ui/Canvas.h"
 #include "tests/core/CoreFixtures.h"
 #include "ui/UIParticleSystemUnedited.h"
 

@@ -4,7 +4,7 @@
 #include "content/core/Train.h"
 #include "core/BackgroundMover.h"
 #include "core/ParticleEffectActivator.h"
-#include "engine/Canvas.h"
+#include "engine/ui/Canvas.h"
 #include "tests/core/CoreFixtures.h"
 #include "ui/UIParticleSystem.h"
 

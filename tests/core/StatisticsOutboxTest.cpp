@@ -5,7 +5,7 @@
 
 #include "core/Statistics.h"
 #include "core/StatisticsOutbox.h"
-#include "engine/Engine.h"
+#include "engine/scene/Engine.h"
 #include "tests/support/StatisticsServer.h"
 #include "tests/support/TestWorld.h"
 

@@ -1,6 +1,6 @@
-#include "engine/Animator.h"
-#include "engine/CanvasGroup.h"
-#include "engine/Image.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>

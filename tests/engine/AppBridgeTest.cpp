@@ -1,7 +1,7 @@
 // The bridge to the device's apps: the desktop form starts real programs as child processes,
 // the stand-in follows what a test installs.
 
-#include "engine/AppBridge.h"
+#include "engine/platform/AppBridge.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
 

@@ -1,6 +1,6 @@
 // Stored files are replaced whole or not at all.
 
-#include "engine/AtomicFile.h"
+#include "engine/io/AtomicFile.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/TestWorld.h"
 

@@ -1,7 +1,7 @@
 // The sound player's timing model, driven by engine time (60 frames a second).
 
-#include "engine/AudioSource.h"
-#include "engine/GameObject.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/GameObject.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>

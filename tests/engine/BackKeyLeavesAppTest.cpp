@@ -1,9 +1,9 @@
 // The platform's back key: a press that nothing uses ends the app while the switch is on, as a
 // phone's back key does at an app's root.
 
-#include "engine/Component.h"
-#include "engine/Engine.h"
-#include "engine/EventSystem.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/EventSystem.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>

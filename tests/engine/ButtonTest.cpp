@@ -1,4 +1,4 @@
-#include "engine/Button.h"
+#include "engine/ui/Button.h"
 #include "tests/engine/UiScene.h"
 
 #include <gtest/gtest.h>

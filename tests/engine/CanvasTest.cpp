@@ -1,5 +1,5 @@
-#include "engine/CanvasGroup.h"
-#include "engine/Sprite.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Sprite.h"
 #include "tests/engine/UiScene.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // Where the app keeps its files: the configured folder, else the desktop's XDG data folder;
 // and when the stores may write there: a folder of the user's own that no other instance holds.
 
-#include "engine/DataFolder.h"
-#include "engine/Engine.h"
-#include "engine/Preferences.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/Preferences.h"
+#include "engine/scene/Engine.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // order added, each frame before the input; a removed one is not called again, also when it is
 // removed while the frame delivers.
 
-#include "engine/Engine.h"
-#include "engine/Network.h"
-#include "engine/Web.h"
+#include "engine/net/Network.h"
+#include "engine/net/Web.h"
+#include "engine/scene/Engine.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The desktop's device id: made once per data folder, kept there, the same at every start of
 // that folder and another in every other folder; a given id wins; a damaged one is replaced.
 
-#include "engine/AtomicFile.h"
-#include "engine/DeviceId.h"
-#include "engine/Engine.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/platform/DeviceId.h"
+#include "engine/scene/Engine.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>

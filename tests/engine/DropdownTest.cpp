@@ -1,7 +1,7 @@
-#include "engine/Dropdown.h"
-#include "engine/Image.h"
-#include "engine/Sprite.h"
-#include "engine/Text.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "tests/engine/UiScene.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "engine/Button.h"
-#include "engine/CanvasGroup.h"
-#include "engine/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "tests/engine/UiScene.h"
 
 #include <gtest/gtest.h>

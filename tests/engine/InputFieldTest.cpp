@@ -1,5 +1,5 @@
-#include "engine/InputField.h"
-#include "engine/Text.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "tests/engine/UiScene.h"
 
 #include <gtest/gtest.h>

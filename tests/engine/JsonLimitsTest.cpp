@@ -1,7 +1,7 @@
 // Outside JSON: one depth limit before parsing, numbers beyond a double costing only themselves,
 // and values written back as text without recursion and without throwing on stray bytes.
 
-#include "engine/JsonLimits.h"
+#include "engine/text/JsonLimits.h"
 
 #include <gtest/gtest.h>
 

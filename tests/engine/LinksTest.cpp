@@ -1,4 +1,4 @@
-#include "engine/Links.h"
+#include "engine/platform/Links.h"
 
 #include "tests/support/TestWorld.h"
 

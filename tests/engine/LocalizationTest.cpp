@@ -1,7 +1,7 @@
 // Localisation tables (gettext PO files on disk), lookups, language switches and Format.
 
-#include "engine/Localization.h"
-#include "engine/PoFile.h"
+#include "engine/text/Localization.h"
+#include "engine/text/PoFile.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The log: kinds, listeners and their subscriptions, the standard-error echo, escaped control
 // characters and folded repeats.
 
-#include "engine/Log.h"
+#include "engine/io/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/Network.h"
+#include "engine/net/Network.h"
 
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TestWorld.h"

@@ -1,7 +1,7 @@
 // The preferences store on real files: typed values, when they reach the disk, damaged files.
 
-#include "engine/AtomicFile.h"
-#include "engine/Preferences.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/io/Preferences.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/TestWorld.h"
 

@@ -1,4 +1,4 @@
-#include "engine/Random.h"
+#include "engine/scene/Random.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Clips, atlases and pictures from real files in a temporary content folder.
 
-#include "engine/Resources.h"
+#include "engine/io/Resources.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>

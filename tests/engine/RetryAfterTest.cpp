@@ -1,6 +1,6 @@
 // A server's Retry-After, in seconds or as a date, ends a wait between now and a day from now.
 
-#include "engine/RetryAfter.h"
+#include "engine/net/RetryAfter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/Settings.h"
+#include "engine/io/Settings.h"
 #include "tests/support/TestWorld.h"
 
 #include <fstream>

@@ -1,7 +1,7 @@
 // Changing the object tree, loading screens and stepping the engine from inside the hooks that
 // the engine is walking: every case is either deferred or guarded, never undefined.
 
-#include "engine/Button.h"
+#include "engine/ui/Button.h"
 #include "tests/engine/UiScene.h"
 #include "tests/support/TestWorld.h"
 

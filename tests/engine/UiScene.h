@@ -3,10 +3,10 @@
 // image, a component that writes every pointer event it hears into a journal, and pointer
 // gestures driven through the engine's event system.
 
-#include "engine/Canvas.h"
-#include "engine/EventSystem.h"
-#include "engine/Image.h"
-#include "engine/PointerEvents.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerEvents.h"
 #include "tests/support/Pointer.h"
 #include "tests/support/TestWorld.h"
 

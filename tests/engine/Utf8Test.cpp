@@ -1,6 +1,6 @@
 // The UTF-8 check where text comes in: well-formed text stays, every stray byte is U+FFFD.
 
-#include "engine/Utf8.h"
+#include "engine/text/Utf8.h"
 
 #include <gtest/gtest.h>
 

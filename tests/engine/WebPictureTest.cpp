@@ -1,5 +1,5 @@
-#include "engine/PictureDecoder.h"
-#include "engine/Web.h"
+#include "engine/io/PictureDecoder.h"
+#include "engine/net/Web.h"
 
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TestWorld.h"

@@ -1,6 +1,6 @@
-#include "engine/Web.h"
+#include "engine/net/Web.h"
 
-#include "engine/UrlEncoding.h"
+#include "engine/net/UrlEncoding.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TestWorld.h"
 

@@ -4,14 +4,14 @@
 #include "tests/letters/LettersWorld.h"
 
 #include "core/AudioManager.h"
-#include "engine/Animator.h"
-#include "engine/AudioSource.h"
-#include "engine/CanvasGroup.h"
-#include "engine/EventSystem.h"
-#include "engine/Image.h"
-#include "engine/Localization.h"
-#include "engine/Text.h"
-#include "engine/Resources.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/io/Resources.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "tests/letters/LettersWorld.h"
 
 #include "core/TobbuTrainHolder.h"
-#include "engine/Resources.h"
+#include "engine/io/Resources.h"
 #include "letters/MoneyHolder.h"
 
 #include <gtest/gtest.h>

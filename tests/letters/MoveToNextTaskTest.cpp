@@ -4,7 +4,7 @@
 #include "tests/letters/LettersWorld.h"
 
 #include "core/BackgroundMover.h"
-#include "engine/Button.h"
+#include "engine/ui/Button.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "tests/letters/LettersWorld.h"
 
-#include "engine/Localization.h"
+#include "engine/text/Localization.h"
 
 #include <gtest/gtest.h>
 

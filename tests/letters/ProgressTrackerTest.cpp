@@ -1,9 +1,9 @@
 // The progress tracker on the letters parents' page: the rates of its rings and the overall
 // rate, the play time, the solved tasks and the reset, from the letters driver's counters.
 
-#include "engine/Image.h"
-#include "engine/Localization.h"
-#include "engine/Text.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "letters/ProgressFile.h"
 #include "letters/ProgressTracker.h"
 #include "letters/RadialProgressBar.h"

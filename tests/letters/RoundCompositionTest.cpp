@@ -4,7 +4,7 @@
 
 #include "tests/letters/LettersWorld.h"
 
-#include "engine/Localization.h"
+#include "engine/text/Localization.h"
 #include "letters/RoundTable.h"
 
 #include <gtest/gtest.h>

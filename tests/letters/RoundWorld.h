@@ -8,8 +8,8 @@
 
 #include "core/Draggable.h"
 #include "core/TobbuTrainHolder.h"
-#include "engine/Canvas.h"
-#include "engine/EventSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "letters/GiftHolder.h"
 #include "letters/MoneyHolder.h"
 #include "letters/ScoreScreen.h"

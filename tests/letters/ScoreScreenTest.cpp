@@ -4,8 +4,8 @@
 #include "tests/letters/RoundWorld.h"
 
 #include "core/AudioManager.h"
-#include "engine/AudioSource.h"
-#include "engine/Localization.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/text/Localization.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "tests/letters/RoundWorld.h"
 
 #include "core/AudioManager.h"
-#include "engine/AudioSource.h"
-#include "engine/Sprite.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Sprite.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "tests/letters/RoundWorld.h"
 
 #include "core/AudioManager.h"
-#include "engine/AudioSource.h"
-#include "engine/Localization.h"
-#include "engine/Sprite.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Sprite.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Pictures with words swapped for the current language when their object is created, by the
 // sprite the language's table names for a key; keys without a picture keep the layout's.
 
-#include "engine/Image.h"
-#include "engine/Localization.h"
-#include "engine/Resources.h"
-#include "engine/Text.h"
+#include "engine/io/Resources.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "localisation/LocalizedAsset.h"
 #include "localisation/QuarnLocalizeAssetWithName.h"
 #include "localisation/QuarnLocalizedAsset.h"

@@ -5,7 +5,7 @@
 #include "numbers/IntroScreenButton.h"
 #include "tests/numbers/RoundWorld.h"
 
-#include "engine/Localization.h"
+#include "engine/text/Localization.h"
 
 #include <gtest/gtest.h>
 

@@ -6,11 +6,11 @@
 #include "tests/numbers/RoundWorld.h"
 
 #include "content/numbers/TaskObjectAtlas.h"
-#include "engine/Image.h"
-#include "engine/Resources.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteAtlas.h"
-#include "engine/Text.h"
+#include "engine/io/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/Text.h"
 #include "numbers/RoundTable.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // A small number task for the driver's and the base's tests: its initialisers record what the
 // round handed them, and "Tasks/Probe<Name>" templates of it stand in for the real tasks.
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Text.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "numbers/NumberloopBaseTask.h"
 
 #include <stdexcept>

@@ -10,7 +10,7 @@
 //   ... StepUntil(frame, [&] { return service.posts().size() == 2; }) ...
 
 #include "core/Statistics.h"
-#include "engine/Web.h"
+#include "engine/net/Web.h"
 #include "tests/numbers/NumbersWorld.h"
 #include "tests/support/FormBody.h"
 #include "tests/support/LoopbackServer.h"

@@ -5,8 +5,8 @@
 #include "tests/numbers/NumbersWorld.h"
 #include "tests/numbers/StatisticsService.h"
 
-#include "engine/Localization.h"
-#include "engine/Web.h"
+#include "engine/net/Web.h"
+#include "engine/text/Localization.h"
 
 #include <gtest/gtest.h>
 

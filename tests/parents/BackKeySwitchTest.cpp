@@ -3,7 +3,7 @@
 
 #include "content/Registry.h"
 #include "core/GameData.h"
-#include "engine/EventSystem.h"
+#include "engine/ui/EventSystem.h"
 #include "parents/buttonSettings.h"
 #include "tests/support/TestWorld.h"
 

@@ -4,9 +4,9 @@
 
 #include "content/parents/CalculatorPanel.h"
 #include "core/GameData.h"
-#include "engine/Canvas.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "tests/support/Pointer.h"
 #include "tests/support/TestWorld.h"
 #include "ui/gate/ParentalCalculator.h"

@@ -1,8 +1,8 @@
 // The arithmetic gate: its questions, the digit pad, the exact comparison, the 1.8 s before the
 // action, and every way of closing it without the action.
 
-#include "engine/EventSystem.h"
-#include "engine/Localization.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/EventSystem.h"
 #include "tests/parents/GateWorld.h"
 
 #include <gtest/gtest.h>

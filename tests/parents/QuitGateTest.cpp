@@ -4,12 +4,12 @@
 
 #include "content/Registry.h"
 #include "content/parents/QuitGate.h"
-#include "engine/EventSystem.h"
-#include "engine/Text.h"
 #include "core/GameData.h"
-#include "ui/gate/ParentalCalculator.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "tests/support/Pointer.h"
 #include "tests/support/TestWorld.h"
+#include "ui/gate/ParentalCalculator.h"
 
 #include <gtest/gtest.h>
 

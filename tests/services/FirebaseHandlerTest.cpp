@@ -1,7 +1,7 @@
 #include "services/FirebaseHandler.h"
 
-#include "engine/Engine.h"
-#include "engine/Web.h"
+#include "engine/net/Web.h"
+#include "engine/scene/Engine.h"
 #include "services/FacebookHandler.h"
 #include "tests/services/ServicesWorld.h"
 

@@ -1,7 +1,7 @@
 #include "services/RemoteLogger.h"
 
-#include "engine/Engine.h"
-#include "engine/Web.h"
+#include "engine/net/Web.h"
+#include "engine/scene/Engine.h"
 #include "tests/services/ServicesWorld.h"
 
 #include <gtest/gtest.h>

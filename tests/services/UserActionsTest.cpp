@@ -1,6 +1,6 @@
 #include "services/UserActions.h"
 
-#include "engine/Engine.h"
+#include "engine/scene/Engine.h"
 #include "services/FacebookHandler.h"
 #include "services/FirebaseHandler.h"
 #include "services/clients/AppEventsClient.h"

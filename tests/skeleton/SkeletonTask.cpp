@@ -1,8 +1,8 @@
 #include "tests/skeleton/SkeletonTask.h"
 
-#include "engine/Engine.h"
-#include "engine/Random.h"
-#include "engine/Text.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Random.h"
+#include "engine/ui/Text.h"
 #include "numbers/tasks/NumberWords.h"
 #include "numbers/tasks/TaskAssets.h"
 

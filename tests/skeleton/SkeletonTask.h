@@ -8,9 +8,9 @@
 //   tap on the right card            OnCorrectAnswer (the base: "Victory", points, the train)
 //   tap on the other card            OnWrongAnswer (the base counts the mistake)
 
-#include "engine/Button.h"
-#include "engine/Image.h"
-#include "engine/Ref.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "numbers/NumberloopBaseTask.h"
 
 #include <array>

@@ -2,8 +2,8 @@
 
 #include "content/Registry.h"
 #include "content/letters/tasks/TaskWidgets.h"
-#include "engine/Button.h"
-#include "engine/Image.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "tests/skeleton/SkeletonTask.h"
 
 #include <fmt/format.h>

@@ -1,6 +1,6 @@
 #include "tests/skeleton/SkeletonTaskMoves.h"
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "tests/skeleton/SkeletonTask.h"
 
 namespace skeleton {

@@ -3,7 +3,7 @@
 // mistake, the right card solves it and scores), and a bad round entry is refused.
 
 #include "app/autoplay/Gestures.h"
-#include "engine/Sprite.h"
+#include "engine/ui/Sprite.h"
 #include "tests/numbers/NumbersWorld.h"
 #include "tests/skeleton/SkeletonTask.h"
 #include "tests/skeleton/SkeletonTaskMoves.h"

@@ -2,7 +2,7 @@
 // The fields of an application/x-www-form-urlencoded body, decoded, in their order: what a
 // loopback server in a test makes of a form the app posted.
 
-#include "engine/WebRequest.h"
+#include "engine/net/WebRequest.h"
 
 #include <string>
 #include <string_view>

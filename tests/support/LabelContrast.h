@@ -10,14 +10,14 @@
 //
 //   testing_support::ExpectLabelsReadable(engine, "main screen");   // each label at least 4.5:1
 
-#include "engine/Canvas.h"
-#include "engine/CanvasGroup.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/PictureDecoder.h"
-#include "engine/Sprite.h"
-#include "engine/Text.h"
+#include "engine/io/PictureDecoder.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 //   server.Start();
 //   engine.web().Send(engine::WebRequest::Get(server.Url("/hello")), ...);
 
-#include "engine/Engine.h"
+#include "engine/scene/Engine.h"
 
 #include <httplib.h>
 

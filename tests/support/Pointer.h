@@ -3,10 +3,10 @@
 // system at the objects' places on the screen canvas (the object tagged "Canvas"), a frame
 // after each step as a hand takes it.
 
-#include "engine/Canvas.h"
-#include "engine/EventSystem.h"
-#include "engine/GameObject.h"
-#include "engine/Math.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Math.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "tests/support/TestWorld.h"
 
 namespace testing_support {

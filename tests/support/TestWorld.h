@@ -3,8 +3,8 @@
 // and a fixed seed, and the online clients beside it, as the app has them. Tests step it frame
 // by frame or by seconds of engine time.
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/io/Log.h"
+#include "engine/scene/Engine.h"
 #include "services/clients/OnlineClients.h"
 #include "tests/support/TempDir.h"
 

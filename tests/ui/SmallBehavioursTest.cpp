@@ -1,7 +1,7 @@
 // The small behaviours the layouts attach: spinners, the turning picture, the darkener, the
 // keep-alive marker and the input-dispatcher guard.
 
-#include "engine/EventSystem.h"
+#include "engine/ui/EventSystem.h"
 #include "tests/support/TestWorld.h"
 #include "ui/DarkenBackground.h"
 #include "ui/DontDestroy.h"

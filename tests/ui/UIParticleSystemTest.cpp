@@ -1,4 +1,4 @@
-#include "engine/Sprite.h"
+#include "engine/ui/Sprite.h"
 #include "tests/support/TestWorld.h"
 #include "ui/UIParticleSystem.h"
 #include "ui/UIParticleSystemUnedited.h"

@@ -16,10 +16,10 @@
 // The questions come from a generator of the gate's own (Seed() replays them), so opening a gate
 // never shifts the draws of the engine's shared generator.
 
-#include "engine/Component.h"
-#include "engine/Random.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Random.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Routine.h"
 
 #include <cstdint>
 #include <string>

@@ -2,8 +2,8 @@
 // The gate panel's description ("CALCULATOR_DESCRIPTION", default section), set each time the
 // panel is shown, so it is in the language of the moment.
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 class Text;

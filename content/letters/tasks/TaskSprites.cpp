@@ -1,8 +1,8 @@
 #include "content/letters/tasks/TaskSprites.h"
 
 #include "core/Enums.h"
-#include "engine/Resources.h"
-#include "engine/Utf8Text.h"
+#include "engine/io/Resources.h"
+#include "engine/text/Utf8Text.h"
 #include "letters/tasks/Converters.h"
 
 #include <algorithm>

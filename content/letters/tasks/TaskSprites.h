@@ -6,8 +6,8 @@
 // takes the third and the fifth (the cards' back, "CardBack"). The fourth holds the tasks' own
 // drawn parts (the drag task's letter slot).
 
-#include "engine/Engine.h"
-#include "engine/SpriteAtlas.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/SpriteAtlas.h"
 
 #include <string>
 #include <vector>

@@ -5,8 +5,8 @@
 #include "content/letters/tasks/TaskSprites.h"
 
 #include "core/Draggable.h"
-#include "engine/AudioSource.h"
-#include "engine/Button.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Button.h"
 #include "letters/tasks/AnimatedImage.h"
 #include "letters/tasks/AnswerButton.h"
 #include "letters/tasks/ImageButton.h"

@@ -7,12 +7,12 @@
 // y = -75, left of x = -160 below y = -260) and its repeat button at the left edge (left of
 // x = -730, above y = 160): task content stays clear of them.
 
-#include "engine/Animator.h"
-#include "engine/AnimatorController.h"
-#include "engine/Engine.h"
-#include "engine/Image.h"
-#include "engine/Math.h"
-#include "engine/Text.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Math.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 #include <memory>
 #include <string>

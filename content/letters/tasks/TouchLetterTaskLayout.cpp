@@ -3,7 +3,7 @@
 
 #include "content/Registry.h"
 #include "content/letters/tasks/TaskWidgets.h"
-#include "engine/Button.h"
+#include "engine/ui/Button.h"
 #include "letters/tasks/TouchLetterTask.h"
 
 #include <fmt/format.h>

@@ -6,8 +6,8 @@
 #include "content/letters/tasks/TaskWidgets.h"
 #include "content/numbers/tasks/NumberTaskWidgets.h"
 #include "content/numbers/tasks/PieceWidgets.h"
-#include "engine/Image.h"
-#include "engine/AudioSource.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Image.h"
 #include "numbers/tasks/Calculation.h"
 #include "numbers/tasks/WrongChoiceLight.h"
 

@@ -4,7 +4,7 @@
 #include "content/letters/tasks/TaskWidgets.h"
 #include "content/numbers/TaskObjectAtlas.h"
 #include "content/numbers/tasks/PieceWidgets.h"
-#include "engine/Image.h"
+#include "engine/ui/Image.h"
 #include "numbers/tasks/CompareTask.h"
 #include "numbers/tasks/WrongChoiceLight.h"
 

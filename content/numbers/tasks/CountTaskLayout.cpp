@@ -5,7 +5,7 @@
 #include "content/letters/tasks/TaskWidgets.h"
 #include "content/numbers/TaskObjectAtlas.h"
 #include "content/numbers/tasks/NumberTaskWidgets.h"
-#include "engine/Button.h"
+#include "engine/ui/Button.h"
 #include "numbers/tasks/CountTask.h"
 #include "numbers/tasks/WrongChoiceLight.h"
 

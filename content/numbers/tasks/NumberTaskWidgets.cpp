@@ -3,7 +3,7 @@
 #include "content/Controls.h"
 #include "content/Layout.h"
 #include "content/numbers/TaskObjectAtlas.h"
-#include "engine/Resources.h"
+#include "engine/io/Resources.h"
 #include "numbers/tasks/BalloonExplosion.h"
 #include "numbers/tasks/WrongChoiceLight.h"
 

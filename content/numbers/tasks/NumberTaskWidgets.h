@@ -4,13 +4,13 @@
 // a balloon or button, the success indicator, and the clock with its two-digit counter of the
 // timed games. Pictures come from the task-object atlas (content/numbers/TaskObjectAtlas.h).
 
-#include "engine/Animator.h"
-#include "engine/AnimatorController.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Math.h"
-#include "engine/Text.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Math.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 #include <memory>
 #include <string>

@@ -6,10 +6,10 @@
 // Task content stays within x -600 ... 720 and y -260 ... 380: clear of the train and the
 // character at the bottom left, the repeat button at the left edge, and whole on a 4:3 screen.
 
-#include "engine/AnimatorController.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Math.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Math.h"
 
 #include <memory>
 #include <string>

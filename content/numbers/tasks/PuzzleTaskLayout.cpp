@@ -8,7 +8,7 @@
 #include "content/numbers/TaskObjectAtlas.h"
 #include "content/numbers/tasks/PieceWidgets.h"
 #include "content/numbers/tasks/PuzzlePictures.h"
-#include "engine/Image.h"
+#include "engine/ui/Image.h"
 #include "numbers/tasks/ArrangeObject.h"
 #include "numbers/tasks/ArrangeObjectSlot.h"
 #include "numbers/tasks/Puzzle.h"

@@ -1,7 +1,7 @@
 // Letters map to their asset names and back, per language, ignoring case in every alphabet.
 
+#include "engine/text/Localization.h"
 #include "letters/tasks/Converters.h"
-#include "engine/Localization.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>

@@ -2,13 +2,13 @@
 // drops that fill, drops that count, hints, the end of the task, and the words it cannot offer.
 
 #include "core/Draggable.h"
-#include "engine/Utf8Text.h"
+#include "engine/text/Utf8Text.h"
 #include "letters/tasks/DragLettersTask.h"
 #include "tests/letters/tasks/TaskWorld.h"
 #include "tests/support/TempDir.h"
 
-#include "engine/Localization.h"
-#include "engine/Text.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <fstream>

@@ -7,9 +7,9 @@
 #include "letters/tasks/WhichWordTask.h"
 #include "tests/letters/tasks/TaskWorld.h"
 
-#include "engine/Image.h"
-#include "engine/Text.h"
-#include "engine/Utf8Text.h"
+#include "engine/text/Utf8Text.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "letters/tasks/MemoryTask.h"
 #include "tests/letters/tasks/TaskWorld.h"
 
-#include "engine/Button.h"
-#include "engine/Image.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -2,7 +2,7 @@
 // every task answered rightly with the pointer, up to the shop: in every language, difficulty
 // and mode no clip, sprite or text the tasks ask for is missing.
 
-#include "engine/Utf8Text.h"
+#include "engine/text/Utf8Text.h"
 #include "letters/tasks/Converters.h"
 #include "letters/tasks/DragLettersTask.h"
 #include "letters/tasks/MemoryTask.h"

@@ -2,8 +2,8 @@
 // sees: в for "c1", Ä for "AE".
 
 #include "content/letters/tasks/TaskSprites.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteAtlas.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>

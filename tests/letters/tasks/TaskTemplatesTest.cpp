@@ -1,7 +1,7 @@
 // Every letters task template builds its task, of the type its path names, with a touch blocker
 // over everything else, except the memory task, which must leave its cards uncovered.
 
-#include "engine/Image.h"
+#include "engine/ui/Image.h"
 #include "tests/letters/tasks/TaskWorld.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 // canvas (screen 1, the one the driver's StartGame opens) and played with the pointer.
 
 #include "core/Enums.h"
-#include "engine/Sprite.h"
+#include "engine/ui/Sprite.h"
 #include "letters/GameManager.h"
 #include "letters/LetterloopBaseTask.h"
 #include "letters/OptionList.h"

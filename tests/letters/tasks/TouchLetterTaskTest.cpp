@@ -4,8 +4,8 @@
 #include "letters/tasks/TouchLetterTask.h"
 #include "tests/letters/tasks/TaskWorld.h"
 
-#include "engine/Text.h"
-#include "engine/Utf8Text.h"
+#include "engine/text/Utf8Text.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 

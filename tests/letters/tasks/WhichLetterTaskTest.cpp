@@ -4,7 +4,7 @@
 #include "letters/tasks/WhichLetterTask.h"
 #include "tests/letters/tasks/TaskWorld.h"
 
-#include "engine/Text.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 

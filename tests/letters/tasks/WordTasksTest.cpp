@@ -7,8 +7,8 @@
 #include "letters/tasks/WhichWordTask.h"
 #include "tests/letters/tasks/TaskWorld.h"
 
-#include "engine/Text.h"
-#include "engine/Utf8Text.h"
+#include "engine/text/Utf8Text.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 

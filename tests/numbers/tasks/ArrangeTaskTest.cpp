@@ -5,10 +5,10 @@
 // where two slots overlap as one answer; and the end of the task.
 
 #include "core/Draggable.h"
-#include "engine/Image.h"
-#include "engine/Localization.h"
-#include "engine/Sprite.h"
-#include "engine/Text.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "numbers/tasks/ArrangeObject.h"
 #include "numbers/tasks/ArrangeObjectSlot.h"
 #include "numbers/tasks/ArrangeTask.h"

@@ -2,7 +2,7 @@
 // the two-digit counter, wrong taps that are not the round's mistakes, and a task that does
 // nothing more once its time is up.
 
-#include "engine/Button.h"
+#include "engine/ui/Button.h"
 #include "numbers/tasks/BalloonTapTask.h"
 #include "numbers/tasks/WrongChoiceLight.h"
 #include "tests/numbers/NumbersWorld.h"

@@ -2,9 +2,9 @@
 // hold no equation, drops on the wrong slot, a wrong tile, and the equation read aloud before
 // the task is solved.
 
-#include "engine/Image.h"
-#include "engine/Log.h"
-#include "engine/Sprite.h"
+#include "engine/io/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "numbers/tasks/Calculation.h"
 #include "numbers/tasks/NumberWords.h"
 #include "numbers/tasks/WrongChoiceLight.h"

@@ -3,11 +3,11 @@
 // written instruction, and taps: a wrong one marks the card and blocks the cards until the
 // marker's animation ends, the right one bursts the card and scores once.
 
-#include "engine/Button.h"
-#include "engine/Image.h"
-#include "engine/Localization.h"
-#include "engine/Sprite.h"
-#include "engine/Text.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "numbers/tasks/CompareButton.h"
 #include "numbers/tasks/CompareTask.h"
 #include "numbers/tasks/NumberWords.h"

@@ -1,8 +1,8 @@
 // The count task on its real layout: the amounts and numbers both round rows draw, the range
 // checks, the count-along that comes before the burst, and a wrong tap's marker.
 
-#include "engine/Image.h"
-#include "engine/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "numbers/tasks/CountTask.h"
 #include "numbers/tasks/NumberWords.h"
 #include "numbers/tasks/WrongChoiceLight.h"

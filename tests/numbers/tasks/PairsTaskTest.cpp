@@ -2,7 +2,7 @@
 // balloon counts that cannot be played, a balloon put on a taken place, one balloon on both
 // places, right and wrong pairs, and the end of the clock.
 
-#include "engine/Sprite.h"
+#include "engine/ui/Sprite.h"
 #include "numbers/tasks/PairsTask.h"
 #include "tests/numbers/NumbersWorld.h"
 

@@ -3,11 +3,11 @@
 // spoken name heard whole, and only then the right-answer handling, once.
 
 #include "core/Draggable.h"
-#include "engine/Image.h"
-#include "engine/Localization.h"
-#include "engine/SpriteAtlas.h"
-#include "engine/Sprite.h"
-#include "engine/Text.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/Text.h"
 #include "numbers/tasks/ArrangeObject.h"
 #include "numbers/tasks/ArrangeObjectSlot.h"
 #include "numbers/tasks/Puzzle.h"

@@ -4,7 +4,7 @@
 
 #include "tests/parents/launcher/LauncherWorld.h"
 
-#include "engine/DeviceUtilities.h"
+#include "engine/platform/DeviceUtilities.h"
 #include "parents/launcher/androidUtilities.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 
 #include "tests/parents/launcher/LauncherWorld.h"
 
-#include "engine/CanvasGroup.h"
+#include "engine/ui/CanvasGroup.h"
 #include "services/rating/RateMyApp.h"
 
 #include <functional>

@@ -3,9 +3,9 @@
 
 #include "content/Registry.h"
 #include "core/GameData.h"
-#include "engine/Image.h"
-#include "engine/Network.h"
-#include "engine/Web.h"
+#include "engine/net/Network.h"
+#include "engine/net/Web.h"
+#include "engine/ui/Image.h"
 #include "numbers/NumberloopGameManager.h"
 #include "services/FirebaseHandler.h"
 #include "services/ads/DynamicAdDownloader.h"

@@ -4,7 +4,7 @@
 #include "tests/parents/launcher/LauncherWorld.h"
 #include "tests/support/LoopbackServer.h"
 
-#include "engine/Web.h"
+#include "engine/net/Web.h"
 #include "services/newsletter/MailchimpSubscriber.h"
 
 #include <gtest/gtest.h>
