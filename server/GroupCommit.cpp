@@ -40,6 +40,10 @@ GroupCommit::Outcome GroupCommit::Store(Record record) {
         }
         waiter.done.acquire();
     }
+    // The writer wakes only the first post of a group; each woken post wakes two more (Run),
+    // so the wake-ups run on the handlers' cores and the writer goes on to the next group.
+    for (auto* next : waiter.wakes)
+        if (next) next->done.release();
     return waiter.stored ? Outcome::Stored : Outcome::Failed;
 }
 
@@ -75,10 +79,14 @@ void GroupCommit::Run() {
             std::lock_guard lock(mutex_);
             ++groups_;
         }
-        for (auto* waiter : group) {
-            waiter->stored = stored;
-            waiter->done.release();
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            group[i]->stored = stored;
+            for (std::size_t k = 0; k < 2; ++k) {
+                const std::size_t next = 2 * i + 1 + k;
+                group[i]->wakes[k] = next < group.size() ? group[next] : nullptr;
+            }
         }
+        group.front()->done.release();
     }
 }
 

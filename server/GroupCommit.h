@@ -37,10 +37,12 @@ public:
 
 private:
     // Each waiter is woken alone when its group ends (a shared condition would wake every
-    // waiting handler at every commit).
+    // waiting handler at every commit): the writer wakes the group's first, and each woken
+    // waiter the two it is given in `wakes` (a tree), before it returns.
     struct Waiter {
         Record record;
         bool stored = false;
+        Waiter* wakes[2] = {nullptr, nullptr};
         std::binary_semaphore done{0};
     };
     void Run();
