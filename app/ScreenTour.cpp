@@ -2,6 +2,8 @@
 
 #include "app/ObjectQuery.h"
 #include "app/ScreenTourStops.h"
+#include "core/gamescreen/PauseButtonBehavior.h"
+#include "core/gamescreen/PauseMenu.h"
 #include "engine/io/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -59,6 +61,21 @@ bool TourSteps::Click(std::string_view path) const {
         return false;
     }
     button->onClick.Invoke();
+    return true;
+}
+
+bool TourSteps::VisitPause(double fade) const {
+    auto* pause = engine.FindObjectOfType<core::PauseButtonBehavior>();
+    auto* menu = engine.FindObjectOfType<core::PauseMenu>();
+    if (!pause || !menu) {
+        engine::LogError("Screen tour: the game screen has no pause menu");
+        return false;
+    }
+    pause->OnButtonPress();
+    advance(fade);
+    visit("Pause");
+    menu->ContinueButtonBehavior();
+    advance(fade);
     return true;
 }
 

@@ -3,8 +3,6 @@
 #include "app/ScreenTourStops.h"
 
 #include "core/Enums.h"
-#include "core/gamescreen/PauseButtonBehavior.h"
-#include "core/gamescreen/PauseMenu.h"
 #include "engine/io/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -39,8 +37,6 @@ struct Round {
 // At the shop of the first round: the pause menu, the round's score, then the six gifts on the
 // train and the success screen.
 bool EndGame(TourSteps& steps) {
-    auto* pause = steps.engine.FindObjectOfType<core::PauseButtonBehavior>();
-    auto* menu = steps.engine.FindObjectOfType<core::PauseMenu>();
     auto* shop = steps.engine.FindObjectOfType<letters::Shop>();
     auto* success = steps.engine.FindObjectOfType<letters::SuccessScreen>();
     auto* driver = letters::GameManager::Instance();
@@ -48,15 +44,11 @@ bool EndGame(TourSteps& steps) {
     for (int i = 1; i <= 6; ++i)
         if (auto* seat = steps.engine.Find(fmt::format("GiftSeat{}", i)))
             if (auto* holder = seat->GetComponent<letters::GiftHolder>()) seats.push_back(holder);
-    if (!pause || !menu || !shop || !success || !driver || seats.size() != 6 || shop->shopItems.size() < 6) {
-        engine::LogError("Screen tour: the game screen lacks its pause menu, shop, gift seats or success screen");
+    if (!shop || !success || !driver || seats.size() != 6 || shop->shopItems.size() < 6) {
+        engine::LogError("Screen tour: the game screen lacks its shop, gift seats or success screen");
         return false;
     }
-    pause->OnButtonPress();
-    steps.advance(kPanel);
-    steps.visit("Pause");
-    menu->ContinueButtonBehavior();
-    steps.advance(kPanel);
+    if (!steps.VisitPause(kPanel)) return false;
 
     // Each gift is paid with money a child would have earned for it, so no screen shows a debt.
     const auto give = [&](std::size_t seat) {

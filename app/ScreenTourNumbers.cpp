@@ -7,8 +7,6 @@
 
 #include "core/Enums.h"
 #include "core/TobbuTrainHolder.h"
-#include "core/gamescreen/PauseButtonBehavior.h"
-#include "core/gamescreen/PauseMenu.h"
 #include "engine/io/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -133,21 +131,6 @@ bool Board(numbers::NumberloopGameManager& driver, numbers::Station& station) {
     return false;
 }
 
-bool PauseMenu(TourSteps& steps) {
-    auto* pause = steps.engine.FindObjectOfType<core::PauseButtonBehavior>();
-    auto* menu = steps.engine.FindObjectOfType<core::PauseMenu>();
-    if (!pause || !menu) {
-        engine::LogError("Screen tour: the game screen has no pause menu");
-        return false;
-    }
-    pause->OnButtonPress();
-    steps.advance(kPanel);
-    steps.visit("Pause");
-    menu->ContinueButtonBehavior();
-    steps.advance(kPanel);
-    return true;
-}
-
 // Drives the train along the round to its station, visiting each kind of task once; the
 // station, the train standing there.
 numbers::Station* DriveToStation(TourSteps& steps, numbers::NumberloopGameManager& driver, std::set<std::string>& seen) {
@@ -211,7 +194,7 @@ bool NumbersTour(TourSteps& steps) {
         }
         if (r == 0) {
             steps.visit("Station");
-            if (!PauseMenu(steps)) return false;
+            if (!steps.VisitPause(kPanel)) return false;
         }
         if (!Board(*driver, *station)) return false;
         if (r + 1 == kRounds.size()) break;

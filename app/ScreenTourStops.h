@@ -28,6 +28,9 @@ struct TourSteps {
     // Answers the open parental gate as a grown-up would and waits until it has acted; false
     // (logged) when no gate is open.
     bool PassGate() const;
+    // Opens the game screen's pause menu, visits it as "Pause" and closes it again, each panel
+    // given `fade` seconds; false (logged) when the screen has no pause menu.
+    bool VisitPause(double fade) const;
 };
 
 bool LettersTour(TourSteps& steps);

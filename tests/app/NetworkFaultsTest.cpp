@@ -5,12 +5,12 @@
 #include "app/App.h"
 #include "app/HeadlessFrontEnd.h"
 #include "engine/scene/Engine.h"
+#include "tests/support/BlackPng.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <png.h>
 
 #include <fstream>
 #include <mutex>
@@ -91,31 +91,12 @@ TEST_F(ProgramRun, AnAbsurdRetryAfterThrottlesForADayAtMost) {
     }
 }
 
-// A black PNG of one bit a pixel: a few kilobytes.
-std::string BlackPng(int width, int height) {
-    std::string bytes;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    png_set_write_fn(
-        png, &bytes, [](png_structp p, png_bytep data, png_size_t size) {
-            static_cast<std::string*>(png_get_io_ptr(p))->append(reinterpret_cast<const char*>(data), size);
-        },
-        nullptr);
-    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 1, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    std::vector<png_byte> row(std::size_t(width + 7) / 8, 0);
-    for (int y = 0; y < height; ++y) png_write_row(png, row.data());
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return bytes;
-}
 
 // The numbers splash shows the ad while it checks the link server (here the same loopback
 // server, which answers).
 TEST_F(ProgramRun, AnAdPictureOfTooManyPixelsIsRefusedWithALineNamingIt) {
     LoopbackServer server;
-    const auto picture = BlackPng(8192, 8192);
+    const auto picture = testing_support::BlackPng(8192, 8192);
     ASSERT_LT(picture.size(), std::size_t{300} << 10);
     std::atomic<int> pictures{0};
     server.http.Get("/dynads/dynamic_en.ads", [](const httplib::Request&, httplib::Response& r) {

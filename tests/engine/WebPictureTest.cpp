@@ -1,6 +1,7 @@
 #include "engine/io/PictureDecoder.h"
 #include "engine/net/Web.h"
 
+#include "tests/support/BlackPng.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TestWorld.h"
 
@@ -73,25 +74,6 @@ std::string Jpeg(int width, int height) {
     return bytes;
 }
 
-// A black width x height PNG of one bit a pixel: a few kilobytes for millions of pixels.
-std::string BlackPng(int width, int height) {
-    std::string bytes;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    png_set_write_fn(
-        png, &bytes, [](png_structp p, png_bytep data, png_size_t size) {
-            static_cast<std::string*>(png_get_io_ptr(p))->append(reinterpret_cast<const char*>(data), size);
-        },
-        nullptr);
-    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 1, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    std::vector<png_byte> row(std::size_t(width + 7) / 8, 0);
-    for (int y = 0; y < height; ++y) png_write_row(png, row.data());
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return bytes;
-}
 
 class PictureServer : public ::testing::Test {
 protected:
@@ -173,7 +155,7 @@ TEST(PictureDecoder, RefusesMorePixelsInAllThanItReads) {
     };
     const Case cases[] = {{8192, 8192, false}, {8192, 2049, false}, {4097, 4096, false}, {8192, 2048, true}, {8192, 16, true}};
     for (const auto& c : cases) {
-        const auto bytes = BlackPng(c.width, c.height);
+        const auto bytes = testing_support::BlackPng(c.width, c.height);
         ASSERT_LT(bytes.size(), 300u << 10) << c.width << "x" << c.height;
         std::string error;
         const auto pixels = engine::DecodePicture(bytes, error);
