@@ -6,9 +6,11 @@
 #include "engine/io/Log.h"
 #include "engine/scene/Engine.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <fmt/format.h>
 #include <string_view>
+#include <thread>
 
 #if LEARNAPP_HAS_DESKTOP
 #include "app/desktop/DesktopFrontEnd.h"
@@ -31,11 +33,18 @@ std::string_view Variable(const char* name) {
 }
 
 // Whether an X server answers on the display (SDL would otherwise fall back to a window that
-// nobody sees).
+// nobody sees). A refusal is asked again a few times within a second: a live server can turn a
+// connection away for a moment (seen once on a busy machine where many X servers came and went).
 bool XDisplayAnswers(std::string_view name) {
-    Display* display = XOpenDisplay(std::string(name).c_str());
-    if (display) XCloseDisplay(display);
-    return display != nullptr;
+    constexpr int kAttempts = 5;
+    for (int attempt = 1;; ++attempt) {
+        if (Display* display = XOpenDisplay(std::string(name).c_str())) {
+            XCloseDisplay(display);
+            return true;
+        }
+        if (attempt == kAttempts) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
 }
 
 // Whether a Wayland compositor listens on the display's socket.
