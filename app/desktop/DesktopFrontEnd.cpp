@@ -100,6 +100,7 @@ DesktopFrontEnd::~DesktopFrontEnd() {
 }
 
 std::uint64_t DesktopFrontEnd::drawnPixels() const { return tree_ ? tree_->drawnPixels() : 0; }
+std::uint64_t DesktopFrontEnd::movedFrames() const { return tree_ ? tree_->movedFrames() : 0; }
 
 bool DesktopFrontEnd::hasSound() const { return sound_ && sound_->hasDevice(); }
 
@@ -330,6 +331,7 @@ void DesktopFrontEnd::FollowTextFocus() {
 bool DesktopFrontEnd::Screenshot(const std::filesystem::path& file) {
     // What was presented is gone from the back buffer; draw the same frame again and read it.
     const auto box = Box();
+    tree_->Fingerprint(box);
     tree_->Draw(box);
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);

@@ -81,6 +81,8 @@ public:
     const desktop::FrameStatistics& statistics() const { return statistics_; }
     // Window pixels drawn since the window opened (TreeRenderer::drawnPixels).
     std::uint64_t drawnPixels() const;
+    // Drawn frames that moved the window's picture first (TreeRenderer::movedFrames).
+    std::uint64_t movedFrames() const;
     // Textures of pictures and placeholders held now (TreeRenderer::Rest).
     std::size_t heldPictures() const;
 

@@ -1,5 +1,7 @@
 #include "app/desktop/DrawList.h"
 
+#include "app/desktop/WindowPixels.h"
+
 #include <algorithm>
 
 namespace app::desktop {
@@ -26,12 +28,13 @@ void DrawList::Clear() {
     vertices_.clear();
 }
 
-void DrawList::BeginGraphic(const void* id, const DrawnState& state) {
+void DrawList::BeginGraphic(const void* id, const DrawnState& state, const DrawnState& shape) {
     DrawnGraphic graphic;
     graphic.id = id;
     graphic.firstPrimitive = int(primitives_.size());
     graphics_.push_back(graphic);
     open_ = state;
+    openShape_ = shape;
 }
 
 void DrawList::Add(const Primitive& primitive) {
@@ -53,6 +56,34 @@ void DrawList::EndGraphic() {
     for (int i = graphic.firstPrimitive; i < int(primitives_.size()); ++i)
         graphic.bounds = Union(graphic.bounds, primitives_[std::size_t(i)].bounds);
     graphic.hash = open_.value();
+    HashShape(graphic, openShape_);
+}
+
+// Only unscaled copies are moved with the window's picture: what one draws at pixels moved by
+// whole pixels is what it drew, moved, cut by the stage's edge or not. Fills, turned copies and
+// triangles are placed by fractions, and a stretched copy that the stage's edge cuts is
+// sampled from where the cut falls.
+void DrawList::HashShape(DrawnGraphic& graphic, DrawnState shape) const {
+    const SDL_Point origin{graphic.bounds.x, graphic.bounds.y};
+    const auto relative = [&](SDL_Rect r) {
+        return SDL_RectEmpty(&r) ? SDL_Rect{} : SDL_Rect{r.x - origin.x, r.y - origin.y, r.w, r.h};
+    };
+    graphic.movable = true;
+    for (int i = graphic.firstPrimitive; i < graphic.firstPrimitive + graphic.primitiveCount; ++i) {
+        const Primitive& p = primitives_[std::size_t(i)];
+        if (p.kind != Primitive::Kind::Copy) graphic.movable = false;
+        shape.Add(p.kind);
+        shape.Add(p.blend);
+        shape.Add(p.tint);
+        shape.Add(p.texture);
+        shape.Add(p.source);
+        shape.Add(relative(p.pixels));
+        shape.Add(relative(p.bounds));
+        shape.Add(relative(p.cover));
+    }
+    shape.Add(graphic.bounds.w);
+    shape.Add(graphic.bounds.h);
+    graphic.shape = shape.value();
 }
 
 // Field by field: the structure's padding holds no defined bytes.
@@ -89,13 +120,46 @@ void DrawList::Replay(SDL_Renderer& renderer, const SDL_Rect& clip, SDL_Color ba
     SDL_RenderSetClipRect(&renderer, &clip);
     if (first == 0) FillBackground(renderer, clip, background);
     for (std::size_t i = first; i < primitives_.size(); ++i) {
+        const Primitive& primitive = primitives_[i];
         SDL_Rect shown;
-        if (!SDL_IntersectRect(&primitives_[i].bounds, &clip, &shown)) continue;
+        if (!SDL_IntersectRect(&primitive.bounds, &clip, &shown)) continue;
         const bool hidden = std::any_of(covering_.begin(), covering_.end(), [&](int k) {
             return std::size_t(k) > i && Contains(primitives_[std::size_t(k)].cover, shown);
         });
-        if (!hidden) DrawPrimitive(renderer, primitives_[i], vertices_.data(), software);
+        if (hidden) continue;
+        // A copy or fill is cut exactly where it is clipped: leave out the edges that later
+        // opaque ones paint over (the sky under the hills, the hills under the meadow).
+        const bool cut = (primitive.kind == Primitive::Kind::Copy || primitive.kind == Primitive::Kind::Fill) &&
+                         TrimCovered(i, shown);
+        if (cut && (shown.w <= 0 || shown.h <= 0)) continue;
+        if (cut) SDL_RenderSetClipRect(&renderer, &shown);
+        DrawPrimitive(renderer, primitive, vertices_.data(), software, cut ? shown : clip);
+        if (cut) SDL_RenderSetClipRect(&renderer, &clip);
     }
+}
+
+// Shrinks shown by the later opaque primitives that span it across or down and cover one of its
+// edges; true when it shrank.
+bool DrawList::TrimCovered(std::size_t index, SDL_Rect& shown) const {
+    bool trimmed = false;
+    for (bool again = true; again && shown.w > 0 && shown.h > 0;) {
+        again = false;
+        for (const int k : covering_) {
+            if (std::size_t(k) <= index) continue;
+            const SDL_Rect& c = primitives_[std::size_t(k)].cover;
+            const int right = shown.x + shown.w, bottom = shown.y + shown.h;
+            if (c.x <= shown.x && c.x + c.w >= right) {  // across it
+                if (c.y <= shown.y && c.y + c.h > shown.y) shown.h = bottom - (shown.y = c.y + c.h), again = true;
+                else if (c.y < bottom && c.y + c.h >= bottom) shown.h = c.y - shown.y, again = true;
+            } else if (c.y <= shown.y && c.y + c.h >= bottom) {  // down it
+                if (c.x <= shown.x && c.x + c.w > shown.x) shown.w = right - (shown.x = c.x + c.w), again = true;
+                else if (c.x < right && c.x + c.w >= right) shown.w = c.x - shown.x, again = true;
+            }
+            if (shown.w <= 0 || shown.h <= 0) break;
+        }
+        trimmed = trimmed || again;
+    }
+    return trimmed;
 }
 
 // The background where no opaque primitive covers the clip: the clip less each cover, as long as
@@ -132,7 +196,8 @@ void DrawList::FillBackground(SDL_Renderer& renderer, const SDL_Rect& clip, SDL_
     SDL_RenderFillRects(&renderer, pieces_.data(), int(pieces_.size()));
 }
 
-void DrawPrimitive(SDL_Renderer& renderer, const Primitive& p, const SDL_Vertex* vertices, bool software) {
+void DrawPrimitive(SDL_Renderer& renderer, const Primitive& p, const SDL_Vertex* vertices, bool software,
+                   const SDL_Rect& clip) {
     SDL_Texture* const texture = p.texture;
     if (texture) {
         SDL_SetTextureColorMod(texture, p.tint.r, p.tint.g, p.tint.b);
@@ -151,8 +216,8 @@ void DrawPrimitive(SDL_Renderer& renderer, const Primitive& p, const SDL_Vertex*
             // it, also after the textures were freed at rest). The software renderer truncates a
             // fractional place and size each on its own, which left a pixel's gap between the
             // parts of a sliced picture: it draws at the rounded edges instead.
-            if (software) SDL_RenderCopy(&renderer, texture, &p.source, &p.pixels);
-            else SDL_RenderCopyF(&renderer, texture, &p.source, &p.target);
+            if (!software) SDL_RenderCopyF(&renderer, texture, &p.source, &p.target);
+            else if (!SharpCopy(renderer, p, clip)) SDL_RenderCopy(&renderer, texture, &p.source, &p.pixels);
             break;
         case Primitive::Kind::Turned: {
             if (!software) {
@@ -161,6 +226,7 @@ void DrawPrimitive(SDL_Renderer& renderer, const Primitive& p, const SDL_Vertex*
             }
             // The software renderer turns a smoothed picture several times slower than a sharp
             // one, and a turning picture is a moving one, where the difference does not show.
+            if (SharpCopy(renderer, p, clip)) break;
             SDL_ScaleMode mode = SDL_ScaleModeLinear;
             SDL_GetTextureScaleMode(texture, &mode);
             SDL_RenderFlush(&renderer);  // copies queued before are drawn in their own mode

@@ -43,6 +43,12 @@ struct Primitive {
 struct DrawnGraphic {
     const void* id = nullptr;  // the graphic component
     std::uint64_t hash = 0;
+    // The hash of all but where it is: its state less its place's translation, and its
+    // primitives relative to its bounds. Two graphics of one shape whose primitives are all
+    // unscaled copies (movable) show the same pixels, one moved by the difference of their
+    // bounds, so the window's picture of it can be moved instead of drawn again.
+    std::uint64_t shape = 0;
+    bool movable = true;
     SDL_Rect bounds{};         // the union of its primitives' bounds (empty: it draws nothing)
     int firstPrimitive = 0;
     int primitiveCount = 0;
@@ -51,8 +57,9 @@ struct DrawnGraphic {
 class DrawList {
 public:
     void Clear();
-    // Opens a graphic; the primitives added until the next one are its own.
-    void BeginGraphic(const void* id, const DrawnState& state);
+    // Opens a graphic; the primitives added until the next one are its own. shape: its state
+    // less its translation (state is shape with the translation added).
+    void BeginGraphic(const void* id, const DrawnState& state, const DrawnState& shape);
     void Add(const Primitive& primitive);
     // Triangles: the vertices are copied into the list.
     void AddTriangles(Primitive primitive, std::span<const SDL_Vertex> vertices);
@@ -69,18 +76,24 @@ public:
 
 private:
     void Hash(const Primitive& primitive);
+    void HashShape(DrawnGraphic& graphic, DrawnState shape) const;
     void FillBackground(SDL_Renderer& renderer, const SDL_Rect& clip, SDL_Color background);
+    bool TrimCovered(std::size_t index, SDL_Rect& shown) const;
 
     std::vector<DrawnGraphic> graphics_;
     std::vector<Primitive> primitives_;
     std::vector<SDL_Vertex> vertices_;
-    DrawnState open_;  // the open graphic's hash so far
+    DrawnState open_;       // the open graphic's hash so far
+    DrawnState openShape_;  // and its state less its translation
     // Kept from frame to frame, so that drawing allocates nothing once they have grown.
     std::vector<int> covering_;     // the opaque primitives over the clip being drawn
     std::vector<SDL_Rect> pieces_;  // the background left to fill there
 };
 
-// One primitive, as the renderer is set now (clip rectangle included).
-void DrawPrimitive(SDL_Renderer& renderer, const Primitive& primitive, const SDL_Vertex* vertices, bool software);
+// One primitive, as the renderer is set now (clip rectangle included: clip). On the software
+// renderer a stretched or turned copy of a picture is drawn sharp, straight into the window
+// (SharpCopy in WindowPixels.h).
+void DrawPrimitive(SDL_Renderer& renderer, const Primitive& primitive, const SDL_Vertex* vertices, bool software,
+                   const SDL_Rect& clip);
 
 }  // namespace app::desktop

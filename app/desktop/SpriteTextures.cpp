@@ -42,11 +42,26 @@ bool IsOpaque(SDL_Surface& surface) {
     return opaque;
 }
 
+// A texture whose pixels can be read while drawing (SDL_LockTexture), in the window's order.
+SDL_Texture* ReadableTexture(SDL_Renderer& renderer, SDL_Surface& surface) {
+    SurfacePtr converted{SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_ARGB8888, 0)};
+    if (!converted) return nullptr;
+    SDL_Texture* texture =
+        SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, surface.w, surface.h);
+    if (texture && SDL_UpdateTexture(texture, nullptr, converted->pixels, converted->pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+    return texture;
+}
+
 }  // namespace
 
 SpriteTextures::Entry SpriteTextures::Upload(SDL_Surface& surface) {
     Entry entry;
-    entry.texture.reset(SDL_CreateTextureFromSurface(&renderer_, &surface));
+    entry.opaque = IsOpaque(surface);
+    if (software_ && !entry.opaque) entry.texture.reset(ReadableTexture(renderer_, surface));
+    if (!entry.texture) entry.texture.reset(SDL_CreateTextureFromSurface(&renderer_, &surface));
     if (!entry.texture) {
         engine::LogError("Could not make a texture: {}", SDL_GetError());
         return entry;
@@ -55,7 +70,6 @@ SpriteTextures::Entry SpriteTextures::Upload(SDL_Surface& surface) {
     SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
     entry.width = surface.w;
     entry.height = surface.h;
-    entry.opaque = IsOpaque(surface);
     if (!entry.opaque) entry.rows = FindRowBands(surface);
     return entry;
 }

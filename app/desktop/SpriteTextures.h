@@ -39,9 +39,11 @@ struct TextureView {
 
 class SpriteTextures {
 public:
-    // copies: where the software renderer keeps scaled copies of these textures, which go with them.
-    SpriteTextures(SDL_Renderer& renderer, Fonts& fonts, ScaledCopies& copies)
-        : renderer_(renderer), fonts_(fonts), copies_(copies) {}
+    // copies: where the software renderer keeps scaled copies of these textures, which go with
+    // them. software: SDL's software renderer, whose textures of pictures that are not opaque are
+    // then streaming ARGB8888 ones, whose pixels SharpCopy reads (WindowPixels.h).
+    SpriteTextures(SDL_Renderer& renderer, Fonts& fonts, ScaledCopies& copies, bool software)
+        : renderer_(renderer), fonts_(fonts), copies_(copies), software_(software) {}
 
     // A placeholder takes the shape it is drawn in (so its name is not stretched); a picture
     // is what its file holds.
@@ -76,6 +78,7 @@ private:
     SDL_Renderer& renderer_;
     Fonts& fonts_;
     ScaledCopies& copies_;
+    bool software_;
     PlaceholderNotices placeholderNotices_;
     std::map<std::filesystem::path, Entry> pictures_;  // an entry without texture: unreadable
     // Placeholders by name, caption and size; found without making a key, so drawing allocates nothing.

@@ -2,10 +2,12 @@
 
 #include "app/desktop/RectangleCopy.h"
 #include "app/desktop/TextFit.h"
+#include "app/desktop/WindowPixels.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -74,19 +77,26 @@ engine::Color Shaded(engine::Color colour, float shade) {
     return {colour.r * shade, colour.g * shade, colour.b * shade, colour.a};
 }
 
+// The place less its translation, which AddTranslation adds: a graphic's shape (DrawList.h).
 void AddPlace(DrawnState& state, const Affine& m) {
-    for (const float f : {m.a, m.b, m.c, m.d, m.tx, m.ty}) state.Add(f);
+    for (const float f : {m.a, m.b, m.c, m.d}) state.Add(f);
+}
+
+void AddTranslation(DrawnState& state, const Affine& m) {
+    state.Add(m.tx);
+    state.Add(m.ty);
 }
 
 void AddColour(DrawnState& state, engine::Color c) {
     for (const float f : {c.r, c.g, c.b, c.a}) state.Add(f);
 }
 
-// What a graphic's pixels depend on (besides its textures' contents), for DrawnState.
-void AddImageState(DrawnState& state, const engine::Image& image, const Affine& toWindow, float shade) {
+// What a graphic's pixels depend on (besides its textures' contents), for DrawnState, but for
+// its translation.
+void AddImageState(DrawnState& state, const engine::Image& image, const Affine& toWindow, engine::Color colour) {
     state.Add('I');
     AddPlace(state, toWindow);
-    AddColour(state, Shaded(image.drawColor(), shade));
+    AddColour(state, colour);
     state.Add(image.type);
     state.Add(image.sprite);
     if (image.sprite) state.Add(std::string_view(image.sprite->picture.native()));
@@ -99,16 +109,25 @@ void AddImageState(DrawnState& state, const engine::Image& image, const Affine& 
 }
 
 void AddTextState(DrawnState& state, const engine::Text& text, const Affine& toWindow, float pixelsPerUnit,
-                  float shade) {
+                  engine::Color colour) {
     state.Add('T');
     AddPlace(state, toWindow);
-    AddColour(state, Shaded(text.drawColor(), shade));
+    AddColour(state, colour);
     state.Add(std::string_view(text.text));
     state.Add(text.fontSize);
     state.Add(text.bold);
     state.Add(text.alignment);
     state.Add(text.transform().size);
     state.Add(pixelsPerUnit);
+}
+
+// The alpha of the enabled canvas groups on the object and above it (Graphic::drawColor): only
+// an object's first group counts.
+float GroupAlpha(const engine::GameObject* object) {
+    float alpha = 1;
+    for (; object; object = object->parent())
+        if (const auto* group = object->GetComponent<engine::CanvasGroup>(); group && group->enabled()) alpha *= group->alpha;
+    return alpha;
 }
 
 // Frames that draw nothing before the textures are freed: a second at 60 frames a second.
@@ -127,11 +146,11 @@ TreeRenderer::TreeRenderer(engine::Engine& engine, SDL_Renderer& renderer)
       software_(IsSoftware(renderer)),
       fonts_(engine.resources().contentRoot()),
       scaled_(renderer),
-      sprites_(renderer, fonts_, scaled_),
+      sprites_(renderer, fonts_, scaled_, software_),
       texts_(renderer, fonts_, software_) {}
 
-template <typename Visit>
-void TreeRenderer::Walk(const Letterbox& box, Visit& visit) {
+void TreeRenderer::Collect(const Letterbox& box) {
+    visits_.clear();
     engine_.FindObjectsOfType(canvases_);
     std::erase_if(canvases_, [](const engine::Canvas* c) {
         return !c->enabled() || !c->isRootCanvas() || c->gameObject().destroyed();
@@ -152,13 +171,12 @@ void TreeRenderer::Walk(const Letterbox& box, Visit& visit) {
         const auto& object = canvas->gameObject();
         const auto* parent = object.parent();
         const Affine parentWorld = parent ? parent->transform().WorldMatrix() : Affine{};
-        WalkObject(object, Affine::Compose(worldToWindow, parentWorld), box.scale * k, 1, visit);
+        CollectObject(object, Affine::Compose(worldToWindow, parentWorld), box.scale * k, 1, GroupAlpha(parent));
     }
 }
 
-template <typename Visit>
-void TreeRenderer::WalkObject(const engine::GameObject& object, const Affine& parentToWindow, float pixelsPerUnit,
-                              float shade, Visit& visit) {
+void TreeRenderer::CollectObject(const engine::GameObject& object, const Affine& parentToWindow, float pixelsPerUnit,
+                                 float shade, float alpha) {
     if (!object.activeInHierarchy() || object.destroyed()) return;
     Affine local = object.transform().LocalMatrix();
     if (&object == pressed_)
@@ -168,36 +186,41 @@ void TreeRenderer::WalkObject(const engine::GameObject& object, const Affine& pa
             shade *= kPressShade;
         }
     const Affine toWindow = Affine::Compose(parentToWindow, local);
-    for (const auto& component : object.components()) {
+    // The types are final, so an exact type check finds them (cheaper than a cast per component).
+    const auto& components = object.components();
+    for (const auto& component : components)
+        if (typeid(*component) == typeid(engine::CanvasGroup)) {
+            if (component->enabled()) alpha *= static_cast<const engine::CanvasGroup&>(*component).alpha;
+            break;
+        }
+    for (const auto& component : components) {
         if (!component->enabled()) continue;
-        if (const auto* image = dynamic_cast<const engine::Image*>(component.get()))
-            visit.Image(*image, toWindow, shade);
-        else if (const auto* text = dynamic_cast<const engine::Text*>(component.get()))
-            visit.Text(*text, toWindow, pixelsPerUnit, shade);
+        const auto& type = typeid(*component);
+        if (type != typeid(engine::Image) && type != typeid(engine::Text)) continue;
+        const auto& graphic = static_cast<const engine::Graphic&>(*component);
+        Visit& visit = visits_.emplace_back();
+        visit.image = type == typeid(engine::Image) ? static_cast<const engine::Image*>(&graphic) : nullptr;
+        visit.text = visit.image ? nullptr : static_cast<const engine::Text*>(&graphic);
+        visit.toWindow = toWindow;
+        visit.pixelsPerUnit = pixelsPerUnit;
+        visit.colour = Shaded({graphic.color.r, graphic.color.g, graphic.color.b, graphic.color.a * alpha}, shade);
     }
-    for (const auto& child : object.children()) WalkObject(*child, toWindow, pixelsPerUnit, shade, visit);
+    for (const auto& child : object.children()) CollectObject(*child, toWindow, pixelsPerUnit, shade, alpha);
 }
 
 void TreeRenderer::Draw(const Letterbox& box, bool whole) {
-    struct Drawer {
-        TreeRenderer& self;
-        void Image(const engine::Image& image, const Affine& toWindow, float shade) {
-            DrawnState state;
-            AddImageState(state, image, toWindow, shade);
-            self.drawing_.BeginGraphic(&image, state);
-            self.DrawImage(image, toWindow, shade);
-            self.drawing_.EndGraphic();
-        }
-        void Text(const engine::Text& text, const Affine& toWindow, float pixelsPerUnit, float shade) {
-            DrawnState state;
-            AddTextState(state, text, toWindow, pixelsPerUnit, shade);
-            self.drawing_.BeginGraphic(&text, state);
-            self.DrawText(text, toWindow, pixelsPerUnit, shade);
-            self.drawing_.EndGraphic();
-        }
-    } drawer{*this};
     drawing_.Clear();
-    Walk(box, drawer);
+    for (const Visit& visit : visits_) {
+        DrawnState shape;
+        if (visit.image) AddImageState(shape, *visit.image, visit.toWindow, visit.colour);
+        else AddTextState(shape, *visit.text, visit.toWindow, visit.pixelsPerUnit, visit.colour);
+        DrawnState state = shape;
+        AddTranslation(state, visit.toWindow);
+        drawing_.BeginGraphic(visit.image ? static_cast<const void*>(visit.image) : visit.text, state, shape);
+        if (visit.image) DrawImage(*visit.image, visit.toWindow, visit.colour);
+        else DrawText(*visit.text, visit.toWindow, visit.pixelsPerUnit, visit.colour);
+        drawing_.EndGraphic();
+    }
 
     const SDL_Rect stage{int(std::lround(box.left)), int(std::lround(box.top)), int(std::lround(box.width())),
                          int(std::lround(box.height()))};
@@ -215,7 +238,11 @@ void TreeRenderer::Draw(const Letterbox& box, bool whole) {
         }
         changed_.assign(1, stage);
     } else {
-        changes_.Find(drawn_, drawing_, stage, changed_);
+        const SDL_Point move = changes_.Find(drawn_, drawing_, stage, true, changed_);
+        if (move.x != 0 || move.y != 0) {
+            if (MovePicture(renderer_, stage, move)) ++movedFrames_;
+            else changed_.assign(1, stage);
+        }
     }
     for (const SDL_Rect& rect : changed_) {
         drawing_.Replay(renderer_, rect, kBackground, software_);
@@ -240,22 +267,18 @@ void TreeRenderer::Rest() {
 }
 
 std::uint64_t TreeRenderer::Fingerprint(const Letterbox& box) {
-    struct Hasher {
-        DrawnState state;
-        void Image(const engine::Image& image, const Affine& toWindow, float shade) {
-            AddImageState(state, image, toWindow, shade);
-        }
-        void Text(const engine::Text& text, const Affine& toWindow, float pixelsPerUnit, float shade) {
-            AddTextState(state, text, toWindow, pixelsPerUnit, shade);
-        }
-    } hasher;
-    hasher.state.Add(box);
-    Walk(box, hasher);
-    return hasher.state.value();
+    Collect(box);
+    DrawnState state;
+    state.Add(box);
+    for (const Visit& visit : visits_) {
+        if (visit.image) AddImageState(state, *visit.image, visit.toWindow, visit.colour);
+        else AddTextState(state, *visit.text, visit.toWindow, visit.pixelsPerUnit, visit.colour);
+        AddTranslation(state, visit.toWindow);
+    }
+    return state.value();
 }
 
-void TreeRenderer::DrawImage(const engine::Image& image, const Affine& toWindow, float shade) {
-    const engine::Color colour = Shaded(image.drawColor(), shade);
+void TreeRenderer::DrawImage(const engine::Image& image, const Affine& toWindow, engine::Color colour) {
     if (colour.a <= 0) return;
     TextureView view;
     Vec2 size = image.transform().size;
@@ -274,8 +297,8 @@ void TreeRenderer::DrawImage(const engine::Image& image, const Affine& toWindow,
     Submit(view, triangles_, toWindow, colour, true);
 }
 
-void TreeRenderer::DrawText(const engine::Text& text, const Affine& toWindow, float pixelsPerUnit, float shade) {
-    const engine::Color colour = Shaded(text.drawColor(), shade);
+void TreeRenderer::DrawText(const engine::Text& text, const Affine& toWindow, float pixelsPerUnit,
+                            engine::Color colour) {
     if (colour.a <= 0 || text.text.empty() || pixelsPerUnit <= 0) return;
     const Vec2 box = text.transform().size;
     TextKey key;

@@ -40,12 +40,14 @@ class TreeRenderer {
 public:
     TreeRenderer(engine::Engine& engine, SDL_Renderer& renderer);
 
-    // Draws the screen; the caller presents it. Whole: the window anew (the bars, the background
-    // where no opaque picture covers it, every graphic). Otherwise, on SDL's software renderer,
+    // Draws the screen as the last Fingerprint found it; the caller presents it. Whole: the
+    // window anew (the bars, the background where no opaque picture covers it, every graphic). Otherwise, on SDL's software renderer,
     // whose window keeps its picture between presents, only the rectangles where this frame
-    // differs from the last one drawn (ChangedRects): the same pixels, for a fraction of the work.
+    // differs from the last one drawn (ChangedRects), after moving the window's picture where
+    // most of it moved: the same pixels, for a fraction of the work.
     void Draw(const Letterbox& box, bool whole = true);
-    // The fingerprint of what Draw would draw now (DrawnState.h), without drawing.
+    // The fingerprint of what the screen would draw now (DrawnState.h), without drawing; Draw
+    // draws what the last one found (the tree is walked once a frame).
     std::uint64_t Fingerprint(const Letterbox& box);
     // Once per frame that draws nothing: after a second of them every picture's and label's
     // texture is freed (the window keeps showing the last frame; the next drawn frame reads what
@@ -55,20 +57,28 @@ public:
 
     // Window pixels drawn so far (each changed rectangle's, or the stage's for a whole frame).
     std::uint64_t drawnPixels() const { return drawnPixels_; }
+    // Frames that moved the window's picture (the scenery sliding) and drew only the rest.
+    std::uint64_t movedFrames() const { return movedFrames_; }
 
     static constexpr SDL_Color kBars{0, 0, 0, 255};
     static constexpr SDL_Color kBackground{38, 44, 58, 255};
 
 private:
-    // Calls visit.Image(image, toWindow, shade) and visit.Text(text, toWindow, pixelsPerUnit, shade)
-    // for every drawn graphic, in drawing order (shade: what its colours are multiplied by).
-    template <typename Visit>
-    void Walk(const Letterbox& box, Visit& visit);
-    template <typename Visit>
-    void WalkObject(const engine::GameObject& object, const engine::Affine& parentToWindow, float pixelsPerUnit,
-                    float shade, Visit& visit);
-    void DrawImage(const engine::Image& image, const engine::Affine& toWindow, float shade);
-    void DrawText(const engine::Text& text, const engine::Affine& toWindow, float pixelsPerUnit, float shade);
+    // A drawn graphic as the walk found it: an image or a text, its place in the window and its
+    // colour (canvas groups' alpha and a pressed control's shade included).
+    struct Visit {
+        const engine::Image* image = nullptr;
+        const engine::Text* text = nullptr;
+        engine::Affine toWindow;
+        float pixelsPerUnit = 1;
+        engine::Color colour;
+    };
+    // Walks the tree once, into visits_, in drawing order.
+    void Collect(const Letterbox& box);
+    void CollectObject(const engine::GameObject& object, const engine::Affine& parentToWindow, float pixelsPerUnit,
+                       float shade, float alpha);
+    void DrawImage(const engine::Image& image, const engine::Affine& toWindow, engine::Color colour);
+    void DrawText(const engine::Text& text, const engine::Affine& toWindow, float pixelsPerUnit, engine::Color colour);
     // Adds the graphic's primitives to the frame's draw list. lasting: the texture lives as long
     // as the window (a sprite's, not a label's).
     void Submit(const TextureView& view, std::span<const FillVertex> triangles, const engine::Affine& toWindow,
@@ -83,6 +93,7 @@ private:
     TextCache texts_;
     // Kept from frame to frame, so a drawn frame allocates nothing once they have grown.
     std::vector<engine::Canvas*> canvases_;
+    std::vector<Visit> visits_;
     std::vector<FillVertex> triangles_;
     std::vector<SDL_Vertex> vertices_;
     DrawList drawing_;  // this frame's
@@ -91,6 +102,7 @@ private:
     ChangedRects changes_;
     std::vector<SDL_Rect> changed_;
     std::uint64_t drawnPixels_ = 0;
+    std::uint64_t movedFrames_ = 0;
     const engine::GameObject* pressed_ = nullptr;  // the object the pointer holds, in this walk
     int framesAtRest_ = 0;  // frames drawn nothing since the last drawn one
 };

@@ -23,7 +23,7 @@ struct Sprite;
 enum class FillMethod { None, Horizontal, Vertical, Radial360 };
 enum class ImageType { Simple, Sliced };
 
-class Image : public Graphic {
+class Image final : public Graphic {
 public:
     const Sprite* sprite = nullptr;
     ImageType type = ImageType::Simple;

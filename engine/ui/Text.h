@@ -13,7 +13,7 @@ enum class TextAlignment {
     LowerLeft, LowerCenter, LowerRight,
 };
 
-class Text : public Graphic {
+class Text final : public Graphic {
 public:
     std::string text;
     int fontSize = 40;

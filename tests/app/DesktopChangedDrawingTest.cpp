@@ -1,6 +1,8 @@
 // Drawing only what changed shows what drawing every changed frame whole shows: the letters
 // game, played by the autoplayer with a fixed seed in the real window, is drawn both ways and
-// the window's pixels are read back every few frames and compared, in a few window shapes.
+// the window's pixels are read back every few frames and compared, in a few window shapes. The
+// game has all the cases: the scenery sliding (the window's picture moved), sparks turning and
+// cards growing (drawn straight into the window), labels changing, screens changing.
 #if LEARNAPP_HAS_DESKTOP
 
 #include "app/App.h"
@@ -39,6 +41,7 @@ struct Played {
     std::vector<std::vector<std::uint64_t>> tiles;    // the window's pixels, a hash per tile
     std::uint64_t drawnPixels = 0;
     std::uint64_t presents = 0;
+    std::uint64_t movedFrames = 0;
 };
 
 std::uint64_t HashTile(const std::vector<Uint32>& pixels, int width, int height, int tx, int ty) {
@@ -88,6 +91,7 @@ Played Play(const Shape& shape, bool onlyChanges) {
         played.screens.push_back(app.engine().currentScreen());
     }
     played.drawnPixels = frontEnd->drawnPixels();
+    played.movedFrames = frontEnd->movedFrames();
     played.presents = frontEnd->statistics().frames() - frontEnd->statistics().skipped();
     return played;
 }
@@ -116,6 +120,9 @@ TEST_P(DesktopChangedDrawing, ShowsTheSamePixelsAsWholeFramesThroughAPlayedGame)
         }
     }
     EXPECT_EQ(differing, 0) << "tiles that differ over " << whole.tiles.size() << " read-backs";
+    // The scenery slid between tasks: those frames moved the window's picture and drew the rest.
+    EXPECT_EQ(whole.movedFrames, 0u);
+    EXPECT_GT(changed.movedFrames, 20u);
     // And it drew a small part of what whole frames drew.
     EXPECT_LT(double(changed.drawnPixels), 0.5 * double(whole.drawnPixels))
         << changed.drawnPixels << " pixels against " << whole.drawnPixels;

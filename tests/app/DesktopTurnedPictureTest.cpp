@@ -1,5 +1,7 @@
 // Pictures drawn as whole rectangles (upright, turned or mirrored, and from their copies at the
-// drawn size) keep their orientation and follow their size frame by frame.
+// drawn size) keep their orientation and follow their size frame by frame: opaque ones, which
+// the renderer turns and stretches, and ones with clear pixels, drawn sharp straight into the
+// window (SharpCopy).
 #if LEARNAPP_HAS_DESKTOP
 
 #include <gtest/gtest.h>
@@ -16,14 +18,17 @@ using testing_support::Rgb;
 
 constexpr Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255};
 
-// A picture whose left half is red, its top right quarter green and its bottom right quarter blue.
-const engine::Sprite* HalvesSprite(DesktopWorld& world) {
+// A picture whose left half is red, its top right quarter green and its bottom right quarter
+// blue; with a clear corner pixel when asked.
+const engine::Sprite* HalvesSprite(DesktopWorld& world, bool clearCorner) {
     std::filesystem::create_directories(world.content / "pictures/Test");
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 64, 32, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(picture, nullptr, SDL_MapRGBA(picture->format, 255, 0, 0, 255));
     const SDL_Rect topRight{32, 0, 32, 16}, bottomRight{32, 16, 32, 16};
     SDL_FillRect(picture, &topRight, SDL_MapRGBA(picture->format, 0, 255, 0, 255));
     SDL_FillRect(picture, &bottomRight, SDL_MapRGBA(picture->format, 0, 0, 255, 255));
+    const SDL_Rect corner{0, 0, 1, 1};
+    if (clearCorner) SDL_FillRect(picture, &corner, SDL_MapRGBA(picture->format, 0, 0, 0, 0));
     EXPECT_EQ(IMG_SavePNG(picture, (world.content / "pictures/Test/halves.png").c_str()), 0);
     SDL_FreeSurface(picture);
     return world->resources().RegisterAtlas("Test", {"halves"}, {200, 100}).GetSprite("halves");
@@ -38,7 +43,9 @@ struct Pose {
     Vec2 red, green, blue;
 };
 
-TEST(DesktopTurnedPicture, TurnedAndMirroredPicturesKeepTheirOrientation) {
+class DesktopTurnedPicture : public testing::TestWithParam<bool> {};  // a clear corner pixel
+
+TEST_P(DesktopTurnedPicture, TurnedAndMirroredPicturesKeepTheirOrientation) {
     const Pose poses[] = {
         {"upright", 0, {1, 1}, {-50, 0}, {50, 25}, {50, -25}},
         {"a quarter turn counter-clockwise", 90, {1, 1}, {0, -50}, {-25, 50}, {25, 50}},
@@ -51,7 +58,7 @@ TEST(DesktopTurnedPicture, TurnedAndMirroredPicturesKeepTheirOrientation) {
     };
     DesktopWorld world;
     ASSERT_TRUE(world.frontEnd);
-    const auto* sprite = HalvesSprite(world);
+    const auto* sprite = HalvesSprite(world, GetParam());
     ASSERT_NE(sprite, nullptr);
     auto& canvas = world.AddCanvas();
     std::vector<Vec2> centres;
@@ -76,12 +83,12 @@ TEST(DesktopTurnedPicture, TurnedAndMirroredPicturesKeepTheirOrientation) {
     }
 }
 
-TEST(DesktopTurnedPicture, APictureThatSettlesOrKeepsGrowingIsDrawnAtItsSizeEveryFrame) {
+TEST_P(DesktopTurnedPicture, APictureThatSettlesOrKeepsGrowingIsDrawnAtItsSizeEveryFrame) {
     DesktopWorld world;
     ASSERT_TRUE(world.frontEnd);
     auto& canvas = world.AddCanvas();
     auto& image = world.AddImage(canvas, "Growing", {0, 0}, {200, 100}, {1, 1, 1, 1});
-    image.sprite = HalvesSprite(world);
+    image.sprite = HalvesSprite(world, GetParam());
     const Rgb bg = DesktopWorld::kBackground;
     for (int frame = 0; frame < 8; ++frame) {
         // Growing for five frames, then settled at its last width.
@@ -97,6 +104,9 @@ TEST(DesktopTurnedPicture, APictureThatSettlesOrKeepsGrowingIsDrawnAtItsSizeEver
             << "frame " << frame << ": saw " << shot->At(outside.x, outside.y);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Pictures, DesktopTurnedPicture, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& clear) { return clear.param ? "WithClearPixels" : "Opaque"; });
 
 }  // namespace
 

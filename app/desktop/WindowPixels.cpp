@@ -1,0 +1,118 @@
+#include "app/desktop/WindowPixels.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <numbers>
+
+namespace app::desktop {
+
+SDL_Surface* WindowPixels(SDL_Renderer& renderer) {
+    SDL_Window* window = SDL_RenderGetWindow(&renderer);
+    if (!window || SDL_GetRenderTarget(&renderer)) return nullptr;
+    SDL_RenderFlush(&renderer);
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (!surface || !surface->pixels || SDL_MUSTLOCK(surface)) return nullptr;
+    const Uint32 format = surface->format->format;
+    return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888 ? surface : nullptr;
+}
+
+bool MovePicture(SDL_Renderer& renderer, const SDL_Rect& area, SDL_Point by) {
+    SDL_Surface* surface = WindowPixels(renderer);
+    if (!surface) return false;
+    const SDL_Rect all{0, 0, surface->w, surface->h};
+    SDL_Rect inside;
+    if (!SDL_IntersectRect(&area, &all, &inside)) return false;
+    // The part that stays inside once moved, and where it goes.
+    const SDL_Rect back{inside.x - by.x, inside.y - by.y, inside.w, inside.h};
+    SDL_Rect from;
+    if (!SDL_IntersectRect(&inside, &back, &from)) return true;  // all of it moves out
+    auto* pixels = static_cast<unsigned char*>(surface->pixels);
+    const auto row = [&](int y) { return pixels + std::ptrdiff_t(y) * surface->pitch; };
+    const std::size_t bytes = std::size_t(from.w) * 4;
+    // Rows in the order that reads each before it is written over.
+    if (by.y > 0)
+        for (int y = from.y + from.h - 1; y >= from.y; --y)
+            std::memmove(row(y + by.y) + (from.x + by.x) * 4, row(y) + from.x * 4, bytes);
+    else
+        for (int y = from.y; y < from.y + from.h; ++y)
+            std::memmove(row(y + by.y) + (from.x + by.x) * 4, row(y) + from.x * 4, bytes);
+    return true;
+}
+
+bool SharpCopy(SDL_Renderer& renderer, const Primitive& p, const SDL_Rect& clip) {
+    if (!p.texture || p.blend != SDL_BLENDMODE_BLEND) return false;
+    Uint32 format = 0;
+    int textureWidth = 0, textureHeight = 0;
+    if (SDL_QueryTexture(p.texture, &format, nullptr, &textureWidth, &textureHeight) != 0 ||
+        format != SDL_PIXELFORMAT_ARGB8888)
+        return false;
+    SDL_Surface* window = WindowPixels(renderer);
+    if (!window) return false;
+    void* texels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(p.texture, nullptr, &texels, &pitch) != 0) return false;  // not a streaming one
+
+    SDL_Rect area;
+    const SDL_Rect all{0, 0, window->w, window->h};
+    SDL_Rect shown;
+    const SDL_Rect source = p.source;
+    const bool turned = p.kind == Primitive::Kind::Turned;
+    // A stretched copy fills its whole pixels, as the renderer draws it; a turned one its target.
+    const SDL_FRect target = turned ? p.target : SDL_FRect{float(p.pixels.x), float(p.pixels.y), float(p.pixels.w),
+                                                            float(p.pixels.h)};
+    if (target.w <= 0 || target.h <= 0 || source.w <= 0 || source.h <= 0 || source.x < 0 || source.y < 0 ||
+        source.x + source.w > textureWidth || source.y + source.h > textureHeight ||
+        !SDL_IntersectRect(&p.bounds, &clip, &shown) || !SDL_IntersectRect(&shown, &all, &area)) {
+        SDL_UnlockTexture(p.texture);
+        return true;  // nothing of it shows
+    }
+
+    // Window -> picture: about the target's centre, turned back by the angle (clockwise in the
+    // window), flipped, scaled to the source; in 16.16 fixed point along a row.
+    const double radians = turned ? p.angle * std::numbers::pi / 180 : 0;
+    const double c = std::cos(radians), s = std::sin(radians);
+    const double flip = turned && (p.flip & SDL_FLIP_VERTICAL) ? -1 : 1;
+    const double mirror = turned && (p.flip & SDL_FLIP_HORIZONTAL) ? -1 : 1;
+    const double cx = double(target.x) + double(target.w) / 2, cy = double(target.y) + double(target.h) / 2;
+    const double su = double(source.w) / double(target.w), sv = double(source.h) / double(target.h);
+    constexpr double kOne = 65536;
+    const std::int64_t du = std::llround(c * mirror * su * kOne), dv = std::llround(-s * flip * sv * kOne);
+    const std::int64_t width = std::int64_t(source.w) << 16, height = std::int64_t(source.h) << 16;
+    // Weights out of 256 (255 -> 256), red and blue side by side in one word: a tinted pixel of
+    // alpha a over d is (c * a + d * (256 - a)) / 256 per channel, to within one step of 255.
+    const auto weight = [](std::uint32_t v) { return v + (v >> 7); };
+    const std::uint32_t wr = weight(p.tint.r), wg = weight(p.tint.g), wb = weight(p.tint.b), wa = weight(p.tint.a);
+    const bool white = wr == 256 && wg == 256 && wb == 256;
+    const auto* pixels = static_cast<const std::uint32_t*>(texels) + std::ptrdiff_t(source.y) * (pitch / 4) + source.x;
+    const std::ptrdiff_t stride = pitch / 4;
+
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const double dx = double(area.x) + 0.5 - cx, dy = double(y) + 0.5 - cy;
+        const double lx = (dx * c + dy * s) * mirror, ly = (-dx * s + dy * c) * flip;
+        std::int64_t u = std::llround((lx * su + double(source.w) / 2) * kOne);
+        std::int64_t v = std::llround((ly * sv + double(source.h) / 2) * kOne);
+        auto* out = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(window->pixels) +
+                                                     std::ptrdiff_t(y) * window->pitch) + area.x;
+        for (int x = 0; x < area.w; ++x, u += du, v += dv) {
+            if (u < 0 || v < 0 || u >= width || v >= height) continue;
+            const std::uint32_t texel = pixels[(v >> 16) * stride + (u >> 16)];
+            const std::uint32_t a = weight(texel >> 24) * wa >> 8;
+            if (a == 0) continue;
+            std::uint32_t rb = texel & 0xff00ffu, g = texel & 0xff00u;
+            if (!white) {
+                rb = ((((texel >> 16) & 255) * wr >> 8) << 16) | ((texel & 255) * wb >> 8);
+                g = (g * wg >> 8) & 0xff00u;
+            }
+            const std::uint32_t d = out[x], keep = 256 - a;
+            rb = ((rb * a + (d & 0xff00ffu) * keep) >> 8) & 0xff00ffu;
+            g = ((g * a + (d & 0xff00u) * keep) >> 8) & 0xff00u;
+            out[x] = 0xff000000u | rb | g;
+        }
+    }
+    SDL_UnlockTexture(p.texture);
+    return true;
+}
+
+}  // namespace app::desktop
