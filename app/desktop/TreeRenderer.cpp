@@ -240,7 +240,7 @@ void TreeRenderer::Draw(const Letterbox& box, bool whole) {
     } else {
         const SDL_Point move = changes_.Find(drawn_, drawing_, stage, true, changed_);
         if (move.x != 0 || move.y != 0) {
-            if (MovePicture(renderer_, stage, move)) ++movedFrames_;
+            if (MovePicture(renderer_, stage, move, changed_)) ++movedFrames_;
             else changed_.assign(1, stage);
         }
     }

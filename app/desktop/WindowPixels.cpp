@@ -1,5 +1,7 @@
 #include "app/desktop/WindowPixels.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -18,26 +20,56 @@ SDL_Surface* WindowPixels(SDL_Renderer& renderer) {
     return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888 ? surface : nullptr;
 }
 
-bool MovePicture(SDL_Renderer& renderer, const SDL_Rect& area, SDL_Point by) {
+bool MovePicture(SDL_Renderer& renderer, const SDL_Rect& area, SDL_Point by, std::span<const SDL_Rect> redrawn) {
     SDL_Surface* surface = WindowPixels(renderer);
     if (!surface) return false;
     const SDL_Rect all{0, 0, surface->w, surface->h};
     SDL_Rect inside;
     if (!SDL_IntersectRect(&area, &all, &inside)) return false;
-    // The part that stays inside once moved, and where it goes.
-    const SDL_Rect back{inside.x - by.x, inside.y - by.y, inside.w, inside.h};
-    SDL_Rect from;
-    if (!SDL_IntersectRect(&inside, &back, &from)) return true;  // all of it moves out
+    // The part that stays inside once moved, where it goes.
+    const SDL_Rect moved{inside.x + by.x, inside.y + by.y, inside.w, inside.h};
+    SDL_Rect to;
+    if (!SDL_IntersectRect(&inside, &moved, &to)) return true;  // all of it moves out
     auto* pixels = static_cast<unsigned char*>(surface->pixels);
-    const auto row = [&](int y) { return pixels + std::ptrdiff_t(y) * surface->pitch; };
-    const std::size_t bytes = std::size_t(from.w) * 4;
+    const auto at = [&](int x, int y) { return pixels + std::ptrdiff_t(y) * surface->pitch + std::ptrdiff_t(x) * 4; };
+    // A row's spans between the redrawn rectangles, in the order that reads each pixel before it
+    // is written over: left to right when moving left, right to left when moving right.
+    std::array<std::pair<int, int>, 64> cuts;  // the redrawn spans of the row, by their left edge
+    const auto moveRow = [&](int y) {
+        std::size_t count = 0;
+        for (const SDL_Rect& r : redrawn)
+            if (y >= r.y && y < r.y + r.h && count < cuts.size()) {
+                std::size_t i = count++;
+                for (; i > 0 && cuts[i - 1].first > r.x; --i) cuts[i] = cuts[i - 1];
+                cuts[i] = {r.x, r.x + r.w};
+            }
+        const auto span = [&](int left, int right) {
+            left = std::max(left, to.x);
+            right = std::min(right, to.x + to.w);
+            if (right > left)
+                std::memmove(at(left, y), at(left - by.x, y - by.y), std::size_t(right - left) * 4);
+        };
+        if (by.x <= 0) {
+            int x = to.x;
+            for (std::size_t i = 0; i < count; ++i) {
+                span(x, cuts[i].first);
+                x = std::max(x, cuts[i].second);
+            }
+            span(x, to.x + to.w);
+        } else {
+            int x = to.x + to.w;
+            for (std::size_t i = count; i > 0; --i) {
+                span(std::max(cuts[i - 1].second, to.x), x);
+                x = std::min(x, cuts[i - 1].first);
+            }
+            span(to.x, x);
+        }
+    };
     // Rows in the order that reads each before it is written over.
     if (by.y > 0)
-        for (int y = from.y + from.h - 1; y >= from.y; --y)
-            std::memmove(row(y + by.y) + (from.x + by.x) * 4, row(y) + from.x * 4, bytes);
+        for (int y = to.y + to.h - 1; y >= to.y; --y) moveRow(y);
     else
-        for (int y = from.y; y < from.y + from.h; ++y)
-            std::memmove(row(y + by.y) + (from.x + by.x) * 4, row(y) + from.x * 4, bytes);
+        for (int y = to.y; y < to.y + to.h; ++y) moveRow(y);
     return true;
 }
 

@@ -8,6 +8,8 @@
 
 #include <SDL.h>
 
+#include <span>
+
 namespace app::desktop {
 
 // The window's pixels, with the renderer's queued drawing done: a 32-bit RGB surface, or null
@@ -15,9 +17,10 @@ namespace app::desktop {
 SDL_Surface* WindowPixels(SDL_Renderer& renderer);
 
 // Moves the picture of the area by whole pixels, in place: what lay at p inside it is then at
-// p + by, where that is inside it too; the rest of the area keeps what it showed. False, with
-// nothing moved, when the window's pixels cannot be written.
-bool MovePicture(SDL_Renderer& renderer, const SDL_Rect& area, SDL_Point by);
+// p + by, where that is inside it too, except inside the rectangles `redrawn` (which are drawn
+// again next); the rest of the area keeps what it showed. False, with nothing moved, when the
+// window's pixels cannot be written.
+bool MovePicture(SDL_Renderer& renderer, const SDL_Rect& area, SDL_Point by, std::span<const SDL_Rect> redrawn);
 
 // Draws a turned (Turned) or stretched (CopyF) blended copy within clip, each window pixel from
 // the picture's pixel under its centre, tinted and blended as SDL_BLENDMODE_BLEND does (to
