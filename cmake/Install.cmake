@@ -51,6 +51,9 @@ add_custom_command(OUTPUT "${man}.gz"
   COMMENT "Making the man page learnapp.1"
   VERBATIM)
 add_custom_target(learnapp_install_files ALL DEPENDS ${icon_outputs} "${man}.gz")
+# The window shows its build's icon, so the program alone (./run) brings the icons too.
+add_custom_target(learnapp_icons DEPENDS ${icon_outputs})
+add_dependencies(learnapp learnapp_icons)
 
 install(TARGETS learnapp RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 foreach(folder Audio loc pictures icons)
