@@ -130,8 +130,9 @@ bool SharpCopy(SDL_Renderer& renderer, const Primitive& p, const SDL_Rect& clip)
         for (int x = 0; x < area.w; ++x, u += du, v += dv) {
             if (u < 0 || v < 0 || u >= width || v >= height) continue;
             const std::uint32_t texel = pixels[(v >> 16) * stride + (u >> 16)];
+            // No test for a clear pixel: at a = 0 the sum below is d itself, and a branch on the
+            // sparks' ragged edges would be mispredicted half the time.
             const std::uint32_t a = weight(texel >> 24) * wa >> 8;
-            if (a == 0) continue;
             std::uint32_t rb = texel & 0xff00ffu, g = texel & 0xff00u;
             if (!white) {
                 rb = ((((texel >> 16) & 255) * wr >> 8) << 16) | ((texel & 255) * wb >> 8);
