@@ -12,6 +12,8 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 app=${1:-build/release/app/learnapp}
 rounds=${ROUNDS:-3}
 [[ -x $app ]] || { echo "busy-frame: build the release preset first (./run builds it)" >&2; exit 1; }
+# A copy of the program elsewhere (another build to compare) draws this checkout's content.
+export LEARNAPP_CONTENT=${LEARNAPP_CONTENT:-$PWD/build/release/content}
 command -v Xvfb >/dev/null || { echo "busy-frame: Xvfb is not installed" >&2; exit 1; }
 gcompris=$(command -v gcompris-qt || echo /usr/games/gcompris-qt)
 [[ -x $gcompris ]] || { echo "busy-frame: gcompris-qt is not installed (Debian package gcompris-qt)" >&2; exit 1; }
