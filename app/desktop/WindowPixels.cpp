@@ -1,5 +1,7 @@
 #include "app/desktop/WindowPixels.h"
 
+#include "app/desktop/SharpRow.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -111,38 +113,26 @@ bool SharpCopy(SDL_Renderer& renderer, const Primitive& p, const SDL_Rect& clip)
     const double su = double(source.w) / double(target.w), sv = double(source.h) / double(target.h);
     constexpr double kOne = 65536;
     const std::int64_t du = std::llround(c * mirror * su * kOne), dv = std::llround(-s * flip * sv * kOne);
-    const std::int64_t width = std::int64_t(source.w) << 16, height = std::int64_t(source.h) << 16;
-    // Weights out of 256 (255 -> 256), red and blue side by side in one word: a tinted pixel of
-    // alpha a over d is (c * a + d * (256 - a)) / 256 per channel, to within one step of 255.
-    const auto weight = [](std::uint32_t v) { return v + (v >> 7); };
-    const std::uint32_t wr = weight(p.tint.r), wg = weight(p.tint.g), wb = weight(p.tint.b), wa = weight(p.tint.a);
-    const bool white = wr == 256 && wg == 256 && wb == 256;
-    const auto* pixels = static_cast<const std::uint32_t*>(texels) + std::ptrdiff_t(source.y) * (pitch / 4) + source.x;
-    const std::ptrdiff_t stride = pitch / 4;
-
+    SharpRow row;
+    row.pixels = static_cast<const std::uint32_t*>(texels) + std::ptrdiff_t(source.y) * (pitch / 4) + source.x;
+    row.stride = pitch / 4;
+    row.du = du;
+    row.dv = dv;
+    row.width = std::int64_t(source.w) << 16;
+    row.height = std::int64_t(source.h) << 16;
+    row.wr = SharpRow::Weight(p.tint.r);
+    row.wg = SharpRow::Weight(p.tint.g);
+    row.wb = SharpRow::Weight(p.tint.b);
+    row.wa = SharpRow::Weight(p.tint.a);
+    row.white = row.wr == 256 && row.wg == 256 && row.wb == 256;
     for (int y = area.y; y < area.y + area.h; ++y) {
         const double dx = double(area.x) + 0.5 - cx, dy = double(y) + 0.5 - cy;
         const double lx = (dx * c + dy * s) * mirror, ly = (-dx * s + dy * c) * flip;
-        std::int64_t u = std::llround((lx * su + double(source.w) / 2) * kOne);
-        std::int64_t v = std::llround((ly * sv + double(source.h) / 2) * kOne);
+        const std::int64_t u = std::llround((lx * su + double(source.w) / 2) * kOne);
+        const std::int64_t v = std::llround((ly * sv + double(source.h) / 2) * kOne);
         auto* out = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(window->pixels) +
                                                      std::ptrdiff_t(y) * window->pitch) + area.x;
-        for (int x = 0; x < area.w; ++x, u += du, v += dv) {
-            if (u < 0 || v < 0 || u >= width || v >= height) continue;
-            const std::uint32_t texel = pixels[(v >> 16) * stride + (u >> 16)];
-            // No test for a clear pixel: at a = 0 the sum below is d itself, and a branch on the
-            // sparks' ragged edges would be mispredicted half the time.
-            const std::uint32_t a = weight(texel >> 24) * wa >> 8;
-            std::uint32_t rb = texel & 0xff00ffu, g = texel & 0xff00u;
-            if (!white) {
-                rb = ((((texel >> 16) & 255) * wr >> 8) << 16) | ((texel & 255) * wb >> 8);
-                g = (g * wg >> 8) & 0xff00u;
-            }
-            const std::uint32_t d = out[x], keep = 256 - a;
-            rb = ((rb * a + (d & 0xff00ffu) * keep) >> 8) & 0xff00ffu;
-            g = ((g * a + (d & 0xff00u) * keep) >> 8) & 0xff00u;
-            out[x] = 0xff000000u | rb | g;
-        }
+        row.Blend(out, area.w, u, v);
     }
     SDL_UnlockTexture(p.texture);
     return true;
