@@ -2,7 +2,10 @@
 // The inner loop of a sharp copy (WindowPixels.h): one window row blended from a picture, one
 // pixel at a time or, where the processor has AVX2, eight.
 
+#if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
+#define LEARNAPP_SHARP_ROW_AVX2 1
+#endif
 
 #include <cstddef>
 #include <cstdint>
@@ -24,7 +27,9 @@ struct SharpRow {
 
     void Blend(std::uint32_t* out, int count, std::int64_t u, std::int64_t v) const {
         int done = 0;
+#ifdef LEARNAPP_SHARP_ROW_AVX2
         if (Vectors(count, u, v)) done = Blend8(out, count, u, v);
+#endif
         Blend1(out + done, count - done, u + du * done, v + dv * done);
     }
 
@@ -45,6 +50,7 @@ struct SharpRow {
         }
     }
 
+#ifdef LEARNAPP_SHARP_ROW_AVX2
     // Eight pixels a step where the processor has AVX2 and the row's coordinates fit 32 bits:
     // the same arithmetic as Blend1, channel by channel in 16-bit lanes, the texels gathered.
     bool Vectors(int count, std::int64_t u, std::int64_t v) const {
@@ -98,6 +104,7 @@ struct SharpRow {
         }
         return x;
     }
+#endif
 
     static std::uint32_t Weight(std::uint32_t v) { return v + (v >> 7); }
 };

@@ -126,7 +126,8 @@ void AddTextState(DrawnState& state, const engine::Text& text, const Affine& toW
 float GroupAlpha(const engine::GameObject* object) {
     float alpha = 1;
     for (; object; object = object->parent())
-        if (const auto* group = object->GetComponent<engine::CanvasGroup>(); group && group->enabled()) alpha *= group->alpha;
+        if (const auto* group = object->GetComponent<engine::CanvasGroup>(); group && group->enabled())
+            alpha *= group->alpha;
     return alpha;
 }
 

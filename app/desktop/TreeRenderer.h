@@ -41,10 +41,11 @@ public:
     TreeRenderer(engine::Engine& engine, SDL_Renderer& renderer);
 
     // Draws the screen as the last Fingerprint found it; the caller presents it. Whole: the
-    // window anew (the bars, the background where no opaque picture covers it, every graphic). Otherwise, on SDL's software renderer,
-    // whose window keeps its picture between presents, only the rectangles where this frame
-    // differs from the last one drawn (ChangedRects), after moving the window's picture where
-    // most of it moved: the same pixels, for a fraction of the work.
+    // window anew (the bars, the background where no opaque picture covers it, every graphic).
+    // Otherwise, on SDL's software renderer, whose window keeps its picture between presents,
+    // only the rectangles where this frame differs from the last one drawn (ChangedRects),
+    // after moving the window's picture where most of it moved: the same pixels, for a fraction
+    // of the work.
     void Draw(const Letterbox& box, bool whole = true);
     // The fingerprint of what the screen would draw now (DrawnState.h), without drawing; Draw
     // draws what the last one found (the tree is walked once a frame).

@@ -9,6 +9,8 @@
 #include <random>
 #include <vector>
 
+#ifdef LEARNAPP_SHARP_ROW_AVX2  // the eight-pixel row exists on x86 only
+
 namespace {
 
 TEST(SharpRow, EightAtATimeGivesThePixelsOfOneAtATime) {
@@ -48,4 +50,5 @@ TEST(SharpRow, EightAtATimeGivesThePixelsOfOneAtATime) {
 
 }  // namespace
 
+#endif
 #endif
