@@ -121,16 +121,6 @@ void AddTextState(DrawnState& state, const engine::Text& text, const Affine& toW
     state.Add(pixelsPerUnit);
 }
 
-// The alpha of the enabled canvas groups on the object and above it (Graphic::drawColor): only
-// an object's first group counts.
-float GroupAlpha(const engine::GameObject* object) {
-    float alpha = 1;
-    for (; object; object = object->parent())
-        if (const auto* group = object->GetComponent<engine::CanvasGroup>(); group && group->enabled())
-            alpha *= group->alpha;
-    return alpha;
-}
-
 // Frames that draw nothing before the textures are freed: a second at 60 frames a second.
 constexpr int kRestFrames = 60;
 
@@ -172,7 +162,8 @@ void TreeRenderer::Collect(const Letterbox& box) {
         const auto& object = canvas->gameObject();
         const auto* parent = object.parent();
         const Affine parentWorld = parent ? parent->transform().WorldMatrix() : Affine{};
-        CollectObject(object, Affine::Compose(worldToWindow, parentWorld), box.scale * k, 1, GroupAlpha(parent));
+        CollectObject(object, Affine::Compose(worldToWindow, parentWorld), box.scale * k, 1,
+                      engine::CanvasGroup::AlphaAt(parent));
     }
 }
 

@@ -11,4 +11,11 @@ bool CanvasGroup::AllowsInteraction(const GameObject& object) {
     return true;
 }
 
+float CanvasGroup::AlphaAt(const GameObject* object) {
+    float alpha = 1;
+    for (auto* at = object; at; at = at->parent())
+        if (auto* group = at->GetComponent<CanvasGroup>(); group && group->enabled()) alpha *= group->alpha;
+    return alpha;
+}
+
 }  // namespace engine

@@ -18,6 +18,9 @@ public:
 
     // Whether the groups enclosing the object (itself included) allow interaction.
     static bool AllowsInteraction(const GameObject& object);
+    // The product of the enabled groups' alphas on the object and above it (1 for none); only an
+    // object's first group counts.
+    static float AlphaAt(const GameObject* object);
 };
 
 }  // namespace engine

@@ -8,8 +8,7 @@ namespace engine {
 
 Color Graphic::drawColor() const {
     Color result = color;
-    for (auto* object = &gameObject(); object; object = object->parent())
-        if (auto* group = object->GetComponent<CanvasGroup>(); group && group->enabled()) result.a *= group->alpha;
+    result.a *= CanvasGroup::AlphaAt(&gameObject());
     return result;
 }
 
